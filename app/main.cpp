@@ -1,0 +1,16 @@
+// The game binary.
+#include <iostream>
+
+#include "engine/app/application.h"
+#include "scenes/build_list.h"
+
+int main(int argc, char** argv) {
+  auto parsed = engine::parseAppOptions(argc, argv);
+  if (auto* error = std::get_if<std::string>(&parsed)) {
+    std::cerr << *error << "\n" << engine::appUsage();
+    return 2;
+  }
+  auto options = std::get<engine::AppOptions>(parsed);
+  if (options.dataRoot.empty()) options.dataRoot = GAME_DATA_ROOT;
+  return engine::Application(options).run(scenes::registerAll);
+}

@@ -1,0 +1,50 @@
+# A room is one folder of code built into one static library named after it.
+# Sources are gathered from the folder (and its sub-folders), so adding a file needs no edit here.
+function(add_room_library name dir)
+  cmake_parse_arguments(ROOM "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ROOM_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ROOM_DEPS})
+  endif()
+endfunction()
+
+# The game's rooms. core is the floor; the others may use core and the engine.
+function(add_game_room room)
+  set(deps engine)
+  if(NOT room STREQUAL "core")
+    list(APPEND deps core)
+  endif()
+  if(room STREQUAL "scenes")
+    list(APPEND deps match season menu shop)
+  endif()
+  add_room_library(${room} "${CMAKE_SOURCE_DIR}/${room}" DEPS ${deps})
+  target_compile_definitions(${room} INTERFACE GAME_DATA_ROOT="${GAME_DATA_ROOT}")
+endfunction()
+
+# A test program: every .cpp of a folder of tests/, linked with the given libraries and GoogleTest.
+function(add_game_test name dir)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE GAME_DATA_ROOT="${GAME_DATA_ROOT}"
+                                             GAME_SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# A benchmark program: one .cpp file linked with Google Benchmark.
+function(add_game_bench name source)
+  cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE GAME_DATA_ROOT="${GAME_DATA_ROOT}")
+endfunction()

@@ -1,0 +1,91 @@
+#include "engine/app/application.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "engine/app/script.h"
+#include "engine/app/window.h"
+#include "engine/platform/log.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<std::string> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+int Application::run(const std::function<void(World&)>& setup) {
+  std::optional<ScriptPlayer> script;
+  if (!options_.scriptPath.empty()) {
+    auto text = readFile(options_.scriptPath);
+    if (!text) {
+      std::cerr << options_.scriptPath << ": cannot be read\n";
+      return 2;
+    }
+    auto parsed = parseScript(*text);
+    if (auto* e = std::get_if<ScriptError>(&parsed)) {
+      std::cerr << options_.scriptPath << ":" << e->line << ": " << e->message << "\n";
+      return 2;
+    }
+    script.emplace(std::get<std::vector<ScriptCommand>>(std::move(parsed)));
+  }
+
+  std::unique_ptr<Window> window;
+  if (!options_.headless) {
+    window = Window::open("Football Career");
+    if (!window) return 1;
+  }
+
+  World world;
+  if (!options_.dataRoot.empty()) world.resources().setDataRoot(options_.dataRoot);
+  if (window) world.input().setScreen(window->drawableWidth(), window->drawableHeight(), window->dpi());
+  else world.input().setScreen(Window::kDefaultWidth, Window::kDefaultHeight, 160);
+  setup(world);
+  if (world.scenes().count() > 0) world.loadNow(0);
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  int frames = 0;
+  int exitCode = 0;
+  while (!world.quitRequested()) {
+    if (window && !window->pollEvents(world)) break;
+    float dt = static_cast<float>(options_.frameSeconds);
+    if (window) {
+      auto now = Clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    if (script && !script->beforeFrame(world, dt)) {
+      if (script->error()) {
+        std::cerr << options_.scriptPath << ":" << script->error()->line << ": " << script->error()->message << "\n";
+        exitCode = 2;
+        break;
+      }
+      script.reset();
+      if (!window) break;  // a headless run ends with its script
+    }
+    if (window) window->beginFrame();
+    world.step(dt);
+    ++frames;
+    bool last_frame = options_.maxFrames > 0 && frames >= options_.maxFrames;
+    if (window && last_frame && !options_.screenshotPath.empty()) window->saveScreenshot(options_.screenshotPath);
+    if (window) window->present();
+    if (last_frame) break;
+  }
+  world.quit();
+  log::info("quit after " + std::to_string(frames) + " frames");
+  return exitCode;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Resource templates (named factories of object trees) and the text files shipped in the
+// data folder.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Resources {
+ public:
+  // The factory fills the new root object, which is already named after the template.
+  using Factory = std::function<void(GameObject& root)>;
+
+  void addTemplate(std::string name, Factory factory);
+  bool hasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
+  // A fresh copy named "<name>(Clone)"; an empty handle and an error line when unknown.
+  Ref<GameObject> instantiate(const std::string& name, Transform* parent = nullptr);
+  Ref<GameObject> instantiate(const std::string& name, Vector3 position, Quaternion rotation,
+                              Transform* parent = nullptr);
+
+  void setDataRoot(std::string root) { dataRoot_ = std::move(root); }
+  const std::string& dataRoot() const { return dataRoot_; }
+  // The text of a data file: "TeamsDB" finds TeamsDB.csv, TeamsDB.txt or TeamsDB.json.
+  std::optional<std::string> loadText(const std::string& name) const;
+
+ private:
+  struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+  };
+  Ref<GameObject> build(const std::string& name, Transform* parent, std::optional<Pose> pose);
+
+  std::map<std::string, Factory> templates_;
+  std::string dataRoot_ = "data";
+};
+
+}  // namespace engine

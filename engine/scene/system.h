@@ -1,0 +1,17 @@
+#pragma once
+// A system is an engine service that takes part in the frame: physics after the fixed
+// behaviour steps, animation after the routines, rendering after the late steps.
+namespace engine {
+
+class Scene;
+
+class System {
+ public:
+  virtual ~System() = default;
+  virtual void fixedStep(float dt) { (void)dt; }
+  virtual void animate(float dt) { (void)dt; }
+  virtual void render() {}
+  virtual void sceneLoaded(Scene& scene) { (void)scene; }
+};
+
+}  // namespace engine

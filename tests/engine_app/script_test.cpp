@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/app_options.h"
+#include "engine/app/script.h"
+#include "engine/scene/world.h"
+
+using namespace engine;
+
+TEST(Script, BadLinesReportTheirNumber) {
+  struct Case {
+    const char* text;
+    int line;
+  } cases[] = {
+      {"wait 1\nfly 3\n", 2},
+      {"wait\n", 1},
+      {"wait -1\n", 1},
+      {"# comment\n\ntap 10\n", 3},
+      {"tap @\n", 1},
+      {"swipe 0 0 10 10 0\n", 1},
+      {"key Banana\n", 1},
+      {"quit now\n", 1},
+      {"frames 2 3\n", 1},
+  };
+  for (auto& c : cases) {
+    auto parsed = parseScript(c.text);
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << c.text;
+    EXPECT_EQ(std::get<ScriptError>(parsed).line, c.line) << c.text;
+  }
+  auto good = parseScript("wait 0.5 # half a second\ntap 1 2\ntap @Button\nswipe 0 0 5 5 0.1\nkey A\npause\nresume\nquit\n");
+  ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(good));
+  EXPECT_EQ(std::get<std::vector<ScriptCommand>>(good).size(), 8u);
+}
+
+namespace {
+// Journals the touches it sees each frame.
+class TouchLog : public Behaviour {
+ public:
+  std::vector<std::string> seen;
+  void onFrame() override {
+    Input& in = world().input();
+    for (const Touch& t : in.touches())
+      seen.push_back(std::to_string(static_cast<int>(t.phase)) + "@" + std::to_string(static_cast<int>(t.position.x)));
+  }
+};
+}  // namespace
+
+TEST(Script, PlayerFeedsTapsSwipesAndWaits) {
+  World world;
+  TouchLog& log = GameObject::create("log").addComponent<TouchLog>();
+  auto commands = std::get<std::vector<ScriptCommand>>(parseScript("tap 5 5\nwait 0.05\nswipe 0 0 100 0 0.05\nquit\n"));
+  ScriptPlayer player(commands);
+  int frames = 0;
+  while (player.beforeFrame(world, 0.025f) && frames < 100) {
+    world.step(0.025f);
+    ++frames;
+  }
+  EXPECT_TRUE(world.quitRequested());
+  // Began at 5, ended at 5; then a swipe that begins at 0, moves and ends at 100.
+  ASSERT_GE(log.seen.size(), 5u);
+  EXPECT_EQ(log.seen[0], "0@5");
+  EXPECT_EQ(log.seen[1], "3@5");
+  EXPECT_EQ(log.seen.back(), "3@100");
+}
+
+TEST(Script, TapOnAMissingObjectStopsWithItsLine) {
+  World world;
+  auto commands = std::get<std::vector<ScriptCommand>>(parseScript("wait 0\ntap @Missing\n"));
+  ScriptPlayer player(commands);
+  player.setLocator([](const std::string&) { return std::nullopt; });
+  while (player.beforeFrame(world, 0.02f)) world.step(0.02f);
+  ASSERT_TRUE(player.error());
+  EXPECT_EQ(player.error()->line, 2);
+}
+
+TEST(AppOptions, ParsesAndRejects) {
+  const char* good[] = {"game", "--headless", "--frames", "3", "--data-dir", "/tmp/x"};
+  auto o = parseAppOptions(6, good);
+  ASSERT_TRUE(std::holds_alternative<AppOptions>(o));
+  EXPECT_TRUE(std::get<AppOptions>(o).headless);
+  EXPECT_EQ(std::get<AppOptions>(o).maxFrames, 3);
+  const char* bad[] = {"game", "--frames", "many"};
+  EXPECT_TRUE(std::holds_alternative<std::string>(parseAppOptions(3, bad)));
+  const char* missing[] = {"game", "--script"};
+  EXPECT_TRUE(std::holds_alternative<std::string>(parseAppOptions(2, missing)));
+}
