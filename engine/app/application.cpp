@@ -1,5 +1,7 @@
 #include "engine/app/application.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -85,6 +87,10 @@ int Application::run(const std::function<void(World&)>& setup) {
   }
   world.quit();
   log::info("quit after " + std::to_string(frames) + " frames");
+  if (window) {
+    window.reset();
+    SDL_Quit();  // also closes SDL's connection to the session bus
+  }
   return exitCode;
 }
 
