@@ -11,6 +11,9 @@
 #include "engine/app/script.h"
 #include "engine/app/window.h"
 #include "engine/platform/log.h"
+#include "engine/render/gl_backend.h"
+#include "engine/render/headless_backend.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -51,6 +54,8 @@ int Application::run(const std::function<void(World&)>& setup) {
 
   World world;
   if (!options_.dataRoot.empty()) world.resources().setDataRoot(options_.dataRoot);
+  // The window's GL context draws; without one the render system keeps its headless backend.
+  if (window) world.system<RenderSystem>().setBackend(std::make_unique<GlBackend>());
   if (window) world.input().setScreen(window->drawableWidth(), window->drawableHeight(), window->dpi());
   else world.input().setScreen(Window::kDefaultWidth, Window::kDefaultHeight, 160);
   setup(world);
@@ -88,6 +93,8 @@ int Application::run(const std::function<void(World&)>& setup) {
   world.quit();
   log::info("quit after " + std::to_string(frames) + " frames");
   if (window) {
+    // GPU objects go while their context still exists.
+    world.system<RenderSystem>().setBackend(std::make_unique<HeadlessBackend>());
     window.reset();
     SDL_Quit();  // also closes SDL's connection to the session bus
   }

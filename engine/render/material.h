@@ -26,6 +26,7 @@ class Material {
   Vector2 textureScale{1, 1};
   bool transparent = false;  // blended after the opaque surfaces, back to front
   bool lit = true;           // false: colour and texture as they are, no light
+  bool doubleSided = false;  // both faces drawn (nets, trails, particles)
 };
 
 }  // namespace engine

@@ -1,0 +1,65 @@
+// Draws the test scene into a real window (under Xvfb with Mesa's software driver in the
+// checks), saves a PNG and checks that it shows the scene.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "engine/app/window.h"
+#include "engine/render/gl_backend.h"
+#include "engine/render/headless_backend.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
+#include "tests/smoke/render_test_scene.h"
+
+namespace {
+
+using namespace engine;
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;  // top row first, as PNG files hold it
+  const unsigned char* at(int x, int yFromBottom) const {
+    return &rgba[(static_cast<size_t>(height - 1 - yFromBottom) * width + x) * 4];
+  }
+};
+
+Image load(const std::string& path) {
+  Image image;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
+  if (!data) return image;
+  image.rgba.assign(data, data + static_cast<size_t>(image.width) * image.height * 4);
+  stbi_image_free(data);
+  return image;
+}
+
+TEST(Smoke, WindowShowsTheTestScene) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  auto window = Window::open("smoke", Window::kDefaultWidth, Window::kDefaultHeight);
+  ASSERT_TRUE(window) << "no window under DISPLAY " << std::getenv("DISPLAY");
+  std::string path = (std::filesystem::temp_directory_path() / "football_smoke.png").string();
+  {
+    World world;
+    world.system<RenderSystem>().setBackend(std::make_unique<GlBackend>());
+    test::RenderTestScene scene = test::buildRenderTestScene(24);
+    for (int frame = 0; frame < 3; ++frame) {
+      window->pollEvents(world);
+      window->beginFrame();
+      world.step(1.0f / 60);
+    }
+    ASSERT_TRUE(window->saveScreenshot(path));
+    window->present();
+    world.system<RenderSystem>().setBackend(std::make_unique<HeadlessBackend>());
+  }
+  Image image = load(path);
+  ASSERT_GT(image.width, 0);
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7)
+    colours.insert(image.rgba[i] | image.rgba[i + 1] << 8 | image.rgba[i + 2] << 16);
+  EXPECT_GT(colours.size(), 50u) << "the picture is nearly blank";
+}
+
+}  // namespace
