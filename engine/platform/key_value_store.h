@@ -1,0 +1,57 @@
+#pragma once
+// The persistent store of integers and texts under text keys. Every write reaches the
+// store at once; a group gathers many writes into one all-or-nothing save:
+//   { auto group = store.group(); store.setString(...); ... }  // saved here
+// Groups opened inside a group join it; the outermost one saves. A group left by an
+// exception saves nothing of what was written inside it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class KeyValueStore {
+ public:
+  class WriteGroup {
+   public:
+    explicit WriteGroup(KeyValueStore& store);
+    ~WriteGroup();
+    WriteGroup(WriteGroup&& other) noexcept;
+    WriteGroup(const WriteGroup&) = delete;
+    WriteGroup& operator=(const WriteGroup&) = delete;
+    WriteGroup& operator=(WriteGroup&&) = delete;
+
+   private:
+    KeyValueStore* store_;
+    int exceptionsAtStart_;
+  };
+
+  virtual ~KeyValueStore() = default;
+
+  virtual bool hasKey(std::string_view key) const = 0;
+  // A key that holds the other type reads as missing.
+  virtual int getInt(std::string_view key, int fallback = 0) const = 0;
+  virtual std::string getString(std::string_view key, std::string_view fallback = "") const = 0;
+  virtual void setInt(std::string_view key, int value) = 0;
+  virtual void setString(std::string_view key, std::string_view value) = 0;
+  virtual void deleteKey(std::string_view key) = 0;
+  virtual void deleteAll() = 0;
+  // Every key, in no particular order.
+  virtual std::vector<std::string> keys() const = 0;
+
+  [[nodiscard]] WriteGroup group() { return WriteGroup(*this); }
+  bool inGroup() const { return groupDepth_ > 0; }
+
+ protected:
+  // Called for the outermost group only.
+  virtual void beginGroup() = 0;
+  virtual void endGroup(bool keep) = 0;
+
+ private:
+  void enterGroup();
+  void leaveGroup(bool failed);
+  int groupDepth_ = 0;
+  bool groupFailed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/platform/memory_store.h"
+
+namespace engine {
+
+bool MemoryStore::hasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+
+int MemoryStore::getInt(std::string_view key, int fallback) const {
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return fallback;
+  const int* value = std::get_if<int>(&found->second);
+  return value ? *value : fallback;
+}
+
+std::string MemoryStore::getString(std::string_view key, std::string_view fallback) const {
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return std::string(fallback);
+  const std::string* value = std::get_if<std::string>(&found->second);
+  return value ? *value : std::string(fallback);
+}
+
+void MemoryStore::setInt(std::string_view key, int value) { entries_.insert_or_assign(std::string(key), value); }
+
+void MemoryStore::setString(std::string_view key, std::string_view value) {
+  entries_.insert_or_assign(std::string(key), std::string(value));
+}
+
+void MemoryStore::deleteKey(std::string_view key) {
+  if (const auto found = entries_.find(key); found != entries_.end()) entries_.erase(found);
+}
+
+void MemoryStore::deleteAll() { entries_.clear(); }
+
+std::vector<std::string> MemoryStore::keys() const {
+  std::vector<std::string> out;
+  for (const auto& [key, value] : entries_) out.push_back(key);
+  return out;
+}
+
+void MemoryStore::beginGroup() { beforeGroup_ = entries_; }
+
+void MemoryStore::endGroup(bool keep) {
+  if (!keep) entries_ = std::move(*beforeGroup_);
+  beforeGroup_.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// A key-value store held in memory (tests, and a fallback when no file can be used).
+#include <map>
+#include <optional>
+#include <variant>
+
+#include "engine/platform/key_value_store.h"
+
+namespace engine {
+
+class MemoryStore final : public KeyValueStore {
+ public:
+  bool hasKey(std::string_view key) const override;
+  int getInt(std::string_view key, int fallback = 0) const override;
+  std::string getString(std::string_view key, std::string_view fallback = "") const override;
+  void setInt(std::string_view key, int value) override;
+  void setString(std::string_view key, std::string_view value) override;
+  void deleteKey(std::string_view key) override;
+  void deleteAll() override;
+  std::vector<std::string> keys() const override;
+
+ private:
+  using Value = std::variant<int, std::string>;
+  using Entries = std::map<std::string, Value, std::less<>>;
+  void beginGroup() override;
+  void endGroup(bool keep) override;
+  Entries entries_;
+  std::optional<Entries> beforeGroup_;
+};
+
+}  // namespace engine
