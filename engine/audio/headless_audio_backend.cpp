@@ -1,0 +1,32 @@
+#include "engine/audio/headless_audio_backend.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void HeadlessAudioBackend::frameElapsed(double realSeconds) {
+  if (!(realSeconds > 0)) return;
+  pendingFrames_ += realSeconds * sampleRate();
+  // Frame times arrive as floats (0.02f is a hair under 0.02 s): a count within a hundredth
+  // of a whole number is taken as that number, so a 960-sample frame never comes out as 959.
+  double whole = std::round(pendingFrames_);
+  if (std::abs(pendingFrames_ - whole) >= 0.01) whole = std::floor(pendingFrames_);
+  pendingFrames_ = std::max(0.0, pendingFrames_ - whole);
+  const int frames = static_cast<int>(whole);
+  if (frames > 0) {
+    scratch_.resize(static_cast<size_t>(frames) * Mixer::kOutputChannels);
+    mixing().mix(scratch_.data(), frames);
+    if (recording_) recorded_.insert(recorded_.end(), scratch_.begin(), scratch_.end());
+  }
+  mixing().reap();
+}
+
+std::vector<float> HeadlessAudioBackend::render(int frames) {
+  std::vector<float> out(static_cast<size_t>(std::max(frames, 0)) * Mixer::kOutputChannels);
+  if (frames > 0) mixing().mix(out.data(), frames);
+  mixing().reap();
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Mixer::Mixer(int sampleRate) : sampleRate_(sampleRate) {}
+
+ChannelId Mixer::openChannel(const ChannelSettings& settings) {
+  std::lock_guard lock(mutex_);
+  ChannelId id = nextChannel_++;
+  channels_.emplace(id, settings);
+  return id;
+}
+
+void Mixer::closeChannel(ChannelId channel) {
+  std::lock_guard lock(mutex_);
+  channels_.erase(channel);
+  for (Voice& v : voices_)
+    if (v.channel == channel) v.ended = true;
+}
+
+void Mixer::configure(ChannelId channel, const ChannelSettings& settings) {
+  std::lock_guard lock(mutex_);
+  if (auto it = channels_.find(channel); it != channels_.end()) it->second = settings;
+}
+
+VoiceId Mixer::start(ChannelId channel, const VoiceStart& start) {
+  std::lock_guard lock(mutex_);
+  auto it = channels_.find(channel);
+  if (it == channels_.end() || !start.clip) return 0;
+  const ChannelSettings& c = it->second;
+  double frame = std::clamp(start.startSeconds, 0.0, start.clip->lengthSeconds()) * start.clip->sampleRate();
+  // The first frame sounds at full gain: a ramp from silence would blunt every attack.
+  float gain = c.mute ? 0 : c.volume * start.volumeScale;
+  voices_.push_back({nextVoice_++, channel, start.clip, start.volumeScale, start.loop, frame, gain});
+  running_.reserve(voices_.size());
+  return voices_.back().id;
+}
+
+void Mixer::stop(VoiceId voice) {
+  std::lock_guard lock(mutex_);
+  if (Voice* v = find(voice)) v->ended = true;
+}
+
+void Mixer::stopChannel(ChannelId channel) {
+  std::lock_guard lock(mutex_);
+  for (Voice& v : voices_)
+    if (v.channel == channel) v.ended = true;
+}
+
+void Mixer::setLoop(VoiceId voice, bool loop) {
+  std::lock_guard lock(mutex_);
+  if (Voice* v = find(voice)) v->loop = loop;
+}
+
+void Mixer::seek(VoiceId voice, double seconds) {
+  std::lock_guard lock(mutex_);
+  if (Voice* v = find(voice))
+    v->frame = std::clamp(seconds, 0.0, v->clip->lengthSeconds()) * v->clip->sampleRate();
+}
+
+std::optional<double> Mixer::position(VoiceId voice) const {
+  std::lock_guard lock(mutex_);
+  const Voice* v = find(voice);
+  if (!v) return std::nullopt;
+  return v->frame / v->clip->sampleRate();
+}
+
+bool Mixer::sounding(ChannelId channel) const {
+  std::lock_guard lock(mutex_);
+  return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return !v.ended && v.channel == channel; });
+}
+
+size_t Mixer::channelCount() const {
+  std::lock_guard lock(mutex_);
+  return channels_.size();
+}
+
+size_t Mixer::voiceCount() const {
+  std::lock_guard lock(mutex_);
+  return std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.ended; });
+}
+
+void Mixer::reap() {
+  std::lock_guard lock(mutex_);
+  std::erase_if(voices_, [](const Voice& v) { return v.ended; });
+}
+
+Mixer::Voice* Mixer::find(VoiceId id) {
+  for (Voice& v : voices_)
+    if (v.id == id && !v.ended) return &v;
+  return nullptr;
+}
+
+const Mixer::Voice* Mixer::find(VoiceId id) const { return const_cast<Mixer*>(this)->find(id); }
+
+void Mixer::mix(float* out, int frames) {
+  std::fill(out, out + static_cast<size_t>(frames) * kOutputChannels, 0.0f);
+  std::lock_guard lock(mutex_);
+  running_.clear();
+  for (Voice& v : voices_) {
+    if (v.ended) continue;
+    auto it = channels_.find(v.channel);
+    if (it != channels_.end() && !it->second.paused) running_.push_back(&v);
+  }
+  // Past the voice limit the least important voices (by channel priority, then the newest)
+  // are moved to the back and only advance.
+  size_t audible = std::min(running_.size(), static_cast<size_t>(kAudibleVoices));
+  if (running_.size() > audible) {
+    std::partial_sort(running_.begin(), running_.begin() + audible, running_.end(), [&](Voice* a, Voice* b) {
+      int pa = channels_[a->channel].priority, pb = channels_[b->channel].priority;
+      return pa != pb ? pa < pb : a->id < b->id;
+    });
+  }
+  for (size_t i = 0; i < running_.size(); ++i) {
+    Voice& v = *running_[i];
+    const ChannelSettings& c = channels_[v.channel];
+    double step = c.pitch * v.clip->sampleRate() / static_cast<double>(sampleRate_);
+    if (i < audible) render(v, c, step, out, frames);
+    else skip(v, step, frames);
+  }
+  for (size_t i = 0; i < static_cast<size_t>(frames) * kOutputChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void Mixer::render(Voice& v, const ChannelSettings& c, double step, float* out, int frames) {
+  const float* data = v.clip->samples().data();
+  const int channels = v.clip->channels();
+  const int64_t length = v.clip->frames();
+  const float target = c.mute ? 0 : c.volume * v.volumeScale;
+  const float ramp = (target - v.gain) / static_cast<float>(frames);
+  float gain = v.gain;
+  for (int i = 0; i < frames; ++i) {
+    if (v.frame >= static_cast<double>(length)) {
+      if (!v.loop || length == 0) {
+        v.ended = true;
+        break;
+      }
+      v.frame = std::fmod(v.frame, static_cast<double>(length));
+    }
+    // Linear interpolation between the frame under the read position and the next one,
+    // which wraps to the start in a loop and is silence past the end otherwise.
+    const int64_t at = static_cast<int64_t>(v.frame);
+    const float t = static_cast<float>(v.frame - static_cast<double>(at));
+    const int64_t next = at + 1 < length ? at + 1 : (v.loop ? 0 : -1);
+    gain += ramp;
+    for (int k = 0; k < kOutputChannels; ++k) {
+      const int source = channels == 1 ? 0 : k;
+      const float a = data[at * channels + source];
+      const float b = next >= 0 ? data[next * channels + source] : 0.0f;
+      out[i * kOutputChannels + k] += (a + (b - a) * t) * gain;
+    }
+    v.frame += step;
+  }
+  if (!v.loop && v.frame >= static_cast<double>(length)) v.ended = true;
+  v.gain = target;
+}
+
+void Mixer::skip(Voice& v, double step, int frames) {
+  const double length = static_cast<double>(v.clip->frames());
+  v.frame += step * frames;
+  if (v.frame < length) return;
+  if (v.loop && length > 0) v.frame = std::fmod(v.frame, length);
+  else v.ended = true;
+}
+
+}  // namespace engine
