@@ -1,0 +1,80 @@
+#pragma once
+// A small synthesiser for sounds made in code: oscillators, noise, envelopes and filters
+// written into a mono buffer, which then becomes a clip. A looping buffer wraps whatever
+// runs past its end to its start, and its filters start in the state the loop ends in, so
+// the seam does not click.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine::synth {
+
+enum class Wave { Sine, Triangle, Square, Saw };
+
+// A linear attack to full level, a hold, then a release that falls to silence.
+struct Envelope {
+  float attack = 0.005f;
+  float hold = 0;
+  float release = 0.2f;
+  float curve = 4;  // how fast the release falls away: 1 is linear, larger is more percussive
+
+  float seconds() const { return attack + hold + release; }
+  float at(float t) const;  // level in [0, 1] at t seconds
+};
+
+struct Tone {
+  Wave wave = Wave::Sine;
+  float startHz = 440;
+  float endHz = 0;  // the pitch glides (evenly in octaves) to it; 0 keeps startHz
+  float vibratoHz = 0;
+  float vibratoSemitones = 0;
+  Envelope envelope;
+  float gain = 0.5f;
+};
+
+float noteHz(int midiNote);  // 69 is A4 at 440 Hz
+
+class Sound {
+ public:
+  Sound(int sampleRate, float seconds, bool loop = false);
+
+  int sampleRate() const { return sampleRate_; }
+  bool loops() const { return loop_; }
+  float seconds() const { return static_cast<float>(samples_.size()) / sampleRate_; }
+  const std::vector<float>& samples() const { return samples_; }
+
+  // Adds a tone or white noise (of the given seed) that starts `at` seconds in.
+  Sound& add(const Tone& tone, float at = 0);
+  Sound& noise(const Envelope& envelope, float gain, uint32_t seed, float at = 0);
+  // Adds another sound of the same rate.
+  Sound& mix(const Sound& other, float gain = 1, float at = 0);
+
+  // Second-order filters; `q` 0.707 is the flattest.
+  Sound& lowPass(float hz, float q = 0.707f);
+  Sound& highPass(float hz, float q = 0.707f);
+  Sound& bandPass(float hz, float q);
+
+  // Multiplies every sample by `level(seconds)`.
+  Sound& shape(const std::function<float(float)>& level);
+  Sound& gain(float factor);
+  // Scales so the loudest sample is `peak`; silence stays silence.
+  Sound& normalize(float peak);
+
+  AudioClipPtr clip(std::string name) const;
+
+ private:
+  struct Biquad {
+    float b0, b1, b2, a1, a2;
+  };
+  Sound& filter(const Biquad& f);
+  void write(int64_t index, float value);
+
+  int sampleRate_;
+  bool loop_;
+  std::vector<float> samples_;
+};
+
+}  // namespace engine::synth
