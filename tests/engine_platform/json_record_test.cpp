@@ -1,0 +1,214 @@
+// JSON records: every field kind, member order, escaping, missing members, broken text.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <random>
+
+#include "engine/platform/json_record.h"
+#include "engine/platform/log.h"
+
+namespace {
+
+enum class Kind { Boots = 0, Hair = 3, Luxury = 7 };
+
+struct Inner {
+  int key = 0;
+  std::string name;
+};
+
+struct Sample {
+  bool flag = false;
+  int count = 1;  // a non-zero default, like a save record's matchday
+  int64_t big = 0;
+  float ratio = 0;
+  double precise = 0;
+  std::string text;
+  engine::Color color = engine::Color(0, 0, 0, 0);
+  Kind kind = Kind::Boots;
+  Inner inner;
+  std::vector<Inner> items;
+  std::vector<float> values;
+  int notStored = 42;
+};
+
+}  // namespace
+
+template <>
+struct engine::RecordFields<Inner> {
+  static constexpr auto list() { return std::make_tuple(field("key", &Inner::key), field("name", &Inner::name)); }
+};
+
+template <>
+struct engine::RecordFields<Sample> {
+  static constexpr auto list() {
+    return std::make_tuple(field("flag", &Sample::flag), field("count", &Sample::count), field("big", &Sample::big),
+                           field("ratio", &Sample::ratio), field("precise", &Sample::precise),
+                           field("text", &Sample::text), field("color", &Sample::color), field("kind", &Sample::kind),
+                           field("inner", &Sample::inner), field("items", &Sample::items),
+                           field("values", &Sample::values));
+  }
+};
+
+namespace {
+
+Sample filled() {
+  Sample s;
+  s.flag = true;
+  s.count = -17;
+  s.big = INT64_MIN;
+  s.ratio = 0.1f;
+  s.precise = 1.0 / 3.0;
+  s.text = "Jos\xC3\xA9 \"El Ni\xC3\xB1o\" \\ back\\slash\ttab\nline \x01 \xF0\x9F\x98\x80";
+  s.color = engine::Color(1.0f, 0.5f, 0.25f, 0.123456789f);
+  s.kind = Kind::Luxury;
+  s.inner = {5, "Botas"};
+  s.items = {{1, "a"}, {2, "b"}};
+  s.values = {1e-45f, 3.4028235e38f, -0.0f};
+  s.notStored = 7;
+  return s;
+}
+
+TEST(JsonRecord, EveryFieldKindRoundTrips) {
+  const Sample s = filled();
+  const auto back = engine::fromJson<Sample>(engine::toJson(s));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->flag, s.flag);
+  EXPECT_EQ(back->count, s.count);
+  EXPECT_EQ(back->big, s.big);
+  EXPECT_EQ(std::bit_cast<uint32_t>(back->ratio), std::bit_cast<uint32_t>(s.ratio));
+  EXPECT_EQ(back->precise, s.precise);
+  EXPECT_EQ(back->text, s.text);
+  EXPECT_EQ(back->color, s.color);
+  EXPECT_EQ(back->kind, Kind::Luxury);
+  EXPECT_EQ(back->inner.name, "Botas");
+  ASSERT_EQ(back->items.size(), 2u);
+  EXPECT_EQ(back->items[1].key, 2);
+  ASSERT_EQ(back->values.size(), 3u);
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(std::bit_cast<uint32_t>(back->values[i]), std::bit_cast<uint32_t>(s.values[i])) << i;
+  EXPECT_EQ(back->notStored, 42);  // not listed, so not stored: a new object's value
+}
+
+TEST(JsonRecord, MembersInDeclarationOrderUnderTheirNames) {
+  Sample s;
+  s.color = engine::Color(1, 0, 0, 1);
+  s.ratio = 2.5f;
+  EXPECT_EQ(engine::toJson(s),
+            "{\"flag\":false,\"count\":1,\"big\":0,\"ratio\":2.5,\"precise\":0,\"text\":\"\","
+            "\"color\":{\"r\":1,\"g\":0,\"b\":0,\"a\":1},\"kind\":0,\"inner\":{\"key\":0,\"name\":\"\"},"
+            "\"items\":[],\"values\":[]}");
+}
+
+TEST(JsonRecord, TextsAreEscaped) {
+  Sample s;
+  s.text = "a\"b\\c\n\x1F";
+  const std::string json = engine::toJson(s);
+  EXPECT_NE(json.find(R"("text":"a\"b\\c\n\u001f")"), std::string::npos) << json;
+}
+
+TEST(JsonRecord, InvalidUtf8InATextIsReplacedNotFatal) {
+  Sample s;
+  s.text = "ok\xFF";
+  const auto back = engine::fromJson<Sample>(engine::toJson(s));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->text, "ok\xEF\xBF\xBD");
+}
+
+TEST(JsonRecord, FloatsReadBackBitForBit) {
+  std::mt19937 random(1234);
+  std::uniform_int_distribution<uint32_t> bits;
+  int checked = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const float f = std::bit_cast<float>(bits(random));
+    if (!std::isfinite(f)) continue;
+    Sample s;
+    s.ratio = f;
+    const auto back = engine::fromJson<Sample>(engine::toJson(s));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(std::bit_cast<uint32_t>(back->ratio), std::bit_cast<uint32_t>(f)) << engine::toJson(s);
+    ++checked;
+  }
+  EXPECT_GT(checked, 19000);
+}
+
+TEST(JsonRecord, MissingMembersKeepTheNewObjectsValues) {
+  const auto back = engine::fromJson<Sample>(R"({"flag":true,"inner":{"name":"x"},"color":{"r":1}})");
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->flag);
+  EXPECT_EQ(back->count, 1);
+  EXPECT_EQ(back->inner.key, 0);
+  EXPECT_EQ(back->inner.name, "x");
+  EXPECT_EQ(back->color, engine::Color(1, 0, 0, 0));
+  EXPECT_TRUE(back->items.empty());
+}
+
+TEST(JsonRecord, UnknownMembersAreIgnored) {
+  engine::LogCapture log;
+  const auto back = engine::fromJson<Sample>(R"({"count":5,"somethingElse":[1,2]})");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->count, 5);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+struct WrongType {
+  const char* json;
+  const char* member;
+};
+
+class JsonRecordWrongType : public testing::TestWithParam<WrongType> {};
+
+TEST_P(JsonRecordWrongType, KeepsTheDefaultAndWarns) {
+  engine::LogCapture log;
+  const auto back = engine::fromJson<Sample>(GetParam().json);
+  ASSERT_TRUE(back);
+  const Sample fresh;
+  EXPECT_EQ(back->count, fresh.count);
+  EXPECT_EQ(back->flag, fresh.flag);
+  EXPECT_EQ(back->ratio, fresh.ratio);
+  EXPECT_EQ(back->text, fresh.text);
+  EXPECT_EQ(back->kind, fresh.kind);
+  EXPECT_TRUE(back->items.empty());
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, GetParam().member));
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, JsonRecordWrongType,
+                         testing::Values(WrongType{R"({"count":"5"})", "\"count\""},
+                                         WrongType{R"({"count":2147483648})", "\"count\""},
+                                         WrongType{R"({"count":1.5})", "\"count\""},
+                                         WrongType{R"({"flag":1})", "\"flag\""},
+                                         WrongType{R"({"ratio":null})", "\"ratio\""},
+                                         WrongType{R"({"ratio":1e39})", "\"ratio\""},
+                                         WrongType{R"({"text":5})", "\"text\""},
+                                         WrongType{R"({"kind":99999999999})", "\"kind\""},
+                                         WrongType{R"({"items":{"key":1}})", "\"items\""},
+                                         WrongType{R"({"inner":[]})", "\"inner\""}));
+
+TEST(JsonRecord, WholeNumbersWrittenAsFloatsReadAsIntegers) {
+  const auto back = engine::fromJson<Sample>(R"({"count":3.0,"ratio":2,"big":-9007199254740993})");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->count, 3);
+  EXPECT_EQ(back->ratio, 2.0f);
+  EXPECT_EQ(back->big, -9007199254740993);
+}
+
+TEST(JsonRecord, EmptyTextIsNoRecordWithoutAWarning) {
+  engine::LogCapture log;
+  EXPECT_FALSE(engine::fromJson<Sample>(""));
+  EXPECT_TRUE(log.lines().empty());
+}
+
+class JsonRecordBrokenText : public testing::TestWithParam<std::string> {};
+
+TEST_P(JsonRecordBrokenText, IsNoRecordAndAWarning) {
+  engine::LogCapture log;
+  EXPECT_FALSE(engine::fromJson<Sample>(GetParam(), "GamePersistentData"));
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "GamePersistentData"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, JsonRecordBrokenText,
+                         testing::Values("{", "{\"count\":}", "not json", "{\"count\":1}}", "[1,2]", "5", "\"text\"",
+                                         "null", " ", "{\"text\":\"\xFF\"}", std::string("{\"a\":1}\0x", 9),
+                                         std::string(100000, '[') + std::string(100000, ']')));
+
+}  // namespace
