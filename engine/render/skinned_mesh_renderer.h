@@ -1,0 +1,28 @@
+#pragma once
+// A mesh whose vertices each ride on one bone: vertex i is given in the local space of
+// bone `vertexBones[i]` and follows it rigidly. Lets a figure of primitive parts, posed
+// through its bones, be one renderer with one material per submesh.
+#include <vector>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+class SkinnedMeshRenderer : public MeshRenderer {
+ public:
+  std::vector<Ref<Transform>> bones;
+  std::vector<int> vertexBones;  // per vertex of `mesh`: an index into `bones`
+
+  void collect(const ViewContext& view, std::vector<DrawItem>& out) override;
+  // The posed mesh in world space, as the last view drew it.
+  const MeshPtr& posedMesh() const { return posed_; }
+
+ private:
+  void pose();
+  MeshPtr posed_ = std::make_shared<Mesh>();
+  std::vector<Matrix4> boneMatrices_;
+};
+
+}  // namespace engine
