@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "core/localization.h"
+#include "core/teams_db.h"
+#include "core/teams_info.h"
+#include "engine/platform/log.h"
+#include "temp_data_root.h"
+
+namespace {
+
+constexpr const char* kClubs =
+    "key,value,name,division,pais,equipLocal,equipVisitante\n"  // columns in any order
+    "17,61,Atlético Vallenar,2,España,Rojiblanca,Azul\n"
+    "18, 58 ,\"Unión, Sporting\",2,España,Verde,Blanca\n"
+    "19,abc,Raro,2,España,Verde,Blanca\n";
+
+class ClubTable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data.write("TeamsDB.csv", kClubs);
+    TeamsDB::Initialize(data.resources());
+  }
+  core_test::TempDataRoot data;
+};
+
+TEST_F(ClubTable, LooksUpByColumnAndKey) {
+  EXPECT_EQ(TeamsDB::GetTeamName("name", "17"), "Atlético Vallenar");
+  EXPECT_EQ(TeamsDB::GetTeamName("name", "18"), "Unión, Sporting");
+  EXPECT_EQ(TeamsDB::GetTeamValue("value", "17"), 61);
+  EXPECT_EQ(TeamsDB::GetTeamValue("value", "18"), 58);
+  EXPECT_EQ(TeamsDB::GetTeamDivision("division", "17"), 2);
+  EXPECT_EQ(TeamsDB::GetTeamCountry("pais", "17"), "España");
+  EXPECT_EQ(TeamsDB::GetTeamLocalEquip("equipLocal", "17"), "Rojiblanca");
+  EXPECT_EQ(TeamsDB::GetTeamVisitorEquip("equipVisitante", "17"), "Azul");
+}
+
+TEST_F(ClubTable, MissingColumnGivesTheKeyAndMissingKeyNothing) {
+  EXPECT_EQ(TeamsDB::GetTeamValue("strength", "17"), 17);
+  EXPECT_EQ(TeamsDB::GetTeamName("nombre", "17"), "17");
+  EXPECT_EQ(TeamsDB::GetTeamValue("value", "999"), 0);
+  EXPECT_EQ(TeamsDB::GetTeamName("name", "999"), std::nullopt);
+  EXPECT_EQ(TeamsDB::GetTeamValue("value", "19"), 0);  // unreadable number
+}
+
+TEST(ClubTableMissing, NoResourceLeavesAnEmptyTable) {
+  engine::LogCapture log;
+  core_test::TempDataRoot empty;
+  TeamsDB::Initialize(empty.resources());
+  EXPECT_TRUE(TeamsDB::teamsMap().empty());
+  EXPECT_EQ(TeamsDB::GetTeamName("name", "5"), "5");
+  EXPECT_EQ(TeamsDB::GetTeamValue("value", "5"), 5);
+}
+
+TEST(TeamsInfoRow, SettersClampAndLossesAreDerived) {
+  TeamsInfo row;
+  row.Puntos(-3);
+  EXPECT_EQ(row.puntos, 0);
+  row.PartidosTotales(5);
+  row.PartidosGanados(3);
+  row.PartidosEmpatados(1);
+  EXPECT_EQ(row.PartidosPerdidos(), 1);
+  row.Key(-1);
+  EXPECT_EQ(row.Key(), 0);
+  row.TeamValue(90);
+  EXPECT_EQ(row.TeamValue(), 90);
+  row.Name(std::nullopt);  // a lookup of an unknown club
+  EXPECT_EQ(row.Name(), "");
+  row.Name(std::string("Club"));
+  EXPECT_EQ(row.Name(), "Club");
+  // Unclamped derivation: counters set straight may give a negative count.
+  row.totalPartidos = 1;
+  row.partidosGanados = 2;
+  row.partidosEmpatados = 0;
+  EXPECT_EQ(row.PartidosPerdidos(), -1);
+}
+
+class Texts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data.write("Localization.csv",
+               "Key,Spanish,English,German\n"
+               "Inicio.Division,División,Division,Liga\n"
+               "Dup,primero,first,erste\n"
+               "Dup,segundo,second,zweite\n"
+               "Empty,,,\n"
+               "OnlySpanish,Sólo\n"
+               "Comma,\"uno, dos\",\"one, two\",\"eins, zwei\"\n");
+    Localization::Initialize(data.resources());
+  }
+  core_test::TempDataRoot data;
+};
+
+TEST_F(Texts, LooksUpByLanguageAndKey) {
+  EXPECT_EQ(Localization::GetString("German", "Inicio.Division"), "Liga");
+  EXPECT_EQ(Localization::GetString("Spanish", "Dup"), "primero");
+  EXPECT_EQ(Localization::GetString("English", "Empty"), "");
+  EXPECT_EQ(Localization::GetString("English", "Comma"), "one, two");
+}
+
+TEST_F(Texts, MissingLanguageGivesKeyAndMissingKeyNothing) {
+  EXPECT_EQ(Localization::GetString("French", "Inicio.Division"), "Inicio.Division");
+  EXPECT_EQ(Localization::GetString("spanish", "Dup"), "Dup");  // exact match only
+  EXPECT_EQ(Localization::GetString("English", "OnlySpanish"), std::nullopt);
+  EXPECT_EQ(Localization::GetString("English", "No.Such.Key"), std::nullopt);
+}
+
+TEST_F(Texts, UpperCasedLabelsShowTheKeyForAGap) {
+  EXPECT_EQ(Localization::GetUpper("Spanish", "Inicio.Division"), "DIVISIÓN");
+  EXPECT_EQ(Localization::GetUpper("English", "OnlySpanish"), "ONLYSPANISH");
+}
+
+}  // namespace
