@@ -15,6 +15,7 @@
 #include "engine/render/headless_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -58,6 +59,8 @@ int Application::run(const std::function<void(World&)>& setup) {
   if (window) world.system<RenderSystem>().setBackend(std::make_unique<GlBackend>());
   if (window) world.input().setScreen(window->drawableWidth(), window->drawableHeight(), window->dpi());
   else world.input().setScreen(Window::kDefaultWidth, Window::kDefaultHeight, 160);
+  // `tap @NAME` taps the centre of the named UI object.
+  if (script) script->setLocator([&world](const std::string& name) { return world.system<UiSystem>().screenCenterOf(name); });
   setup(world);
   if (world.scenes().count() > 0) world.loadNow(0);
 

@@ -1,0 +1,53 @@
+#include "engine/ui/image.h"
+
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "engine/ui/ui_element.h"
+#include "engine/ui/ui_painter.h"
+
+namespace engine {
+
+Vector2 Sprite::uvMin() const {
+  if (!texture || pixels.width <= 0 || pixels.height <= 0) return {0, 0};
+  return {pixels.x / static_cast<float>(texture->width()), pixels.y / static_cast<float>(texture->height())};
+}
+
+Vector2 Sprite::uvMax() const {
+  if (!texture || pixels.width <= 0 || pixels.height <= 0) return {1, 1};
+  return {(pixels.x + pixels.width) / static_cast<float>(texture->width()),
+          (pixels.y + pixels.height) / static_cast<float>(texture->height())};
+}
+
+void Image::setFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : clamp01(amount); }
+
+void Image::draw(const UiElement& element, UiPainter& painter) {
+  Color shade = UiPainter::shade(*this, element);
+  Vector2 uvMin = sprite.uvMin(), uvMax = sprite.uvMax();
+  const Rect2D& r = element.rect;
+  if (type == Type::Simple) {
+    painter.rect(element, r, uvMin, uvMax, shade, sprite.texture);
+    return;
+  }
+  auto place = [&](Vector2 unit) { return Vector2{r.x + unit.x * r.width, r.y + unit.y * r.height}; };
+  auto uv = [&](Vector2 unit) {
+    return Vector2{uvMin.x + unit.x * (uvMax.x - uvMin.x), uvMin.y + unit.y * (uvMax.y - uvMin.y)};
+  };
+  FillShape shape = fillShape(fillMethod, fillOrigin, fillClockwise, fillAmount_);
+  for (int i = 0; i < shape.count; ++i) {
+    const FillPiece& piece = shape.pieces[i];
+    if (piece.kind == FillPiece::Kind::Rectangle) {
+      Vector2 low = place(piece.a), high = place(piece.b);
+      painter.rect(element, {low.x, low.y, high.x - low.x, high.y - low.y}, uv(piece.a), uv(piece.b), shade,
+                   sprite.texture);
+      continue;
+    }
+    // The quad (b, b, c, a) is drawn as the triangles (b, b, c) and (b, c, a). The second
+    // gets the texture coordinates (uvMin), (uvMax) and (uvMin.x, uvMax.y), which are
+    // exactly those of b, c and a, because a shares b's x and c's y.
+    Corners2D corners{place(piece.b), place(piece.b), place(piece.c), place(piece.a)};
+    painter.corners(element, corners, uv(piece.b), uv(piece.c), shade, sprite.texture);
+  }
+}
+
+}  // namespace engine

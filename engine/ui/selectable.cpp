@@ -1,0 +1,28 @@
+#include "engine/ui/selectable.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+bool Selectable::isInteractable() const { return interactable && groupsAllow_ && isActiveAndEnabled(); }
+
+Graphic* Selectable::graphic() const {
+  if (Graphic* target = targetGraphic.get()) return target;
+  return gameObject().getComponent<Graphic>();
+}
+
+void Selectable::showState(bool pressed) {
+  pressed_ = pressed && isInteractable();
+  Graphic* target = graphic();
+  if (!target) return;
+  if (!isInteractable()) target->setTint(disabledColor);
+  else target->setTint(pressed_ ? pressedColor : normalColor);
+}
+
+void Selectable::onDisable() {
+  pressed_ = false;
+  if (Graphic* target = graphic()) target->setTint(Color::white());
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// The common part of buttons, sliders and input fields: whether they answer to touches,
+// and the tint their graphic shows for the normal, pressed and disabled states. A control
+// is interactable when it says so, is active and enabled, and every canvas group above it
+// allows interaction.
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+class Graphic;
+
+class Selectable : public Component {
+ public:
+  bool interactable = true;
+  Ref<Graphic> targetGraphic;  // empty: the graphic on the control's own object
+  Color normalColor = Color::white();
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+  bool isInteractable() const;
+  bool isPressed() const { return pressed_; }
+
+  // Set by the UI system each frame from the canvas groups above, and from the touches.
+  void setGroupsAllow(bool allow) { groupsAllow_ = allow; }
+  void showState(bool pressed);
+
+  void onDisable() override;
+
+ private:
+  Graphic* graphic() const;
+  bool groupsAllow_ = true;
+  bool pressed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/ui/slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+float Slider::constrained(float value) const {
+  if (std::isnan(value)) value = min_;
+  float low = std::min(min_, max_), high = std::max(min_, max_);
+  value = clamp(value, low, high);
+  return wholeNumbers_ ? std::round(value) : value;
+}
+
+void Slider::set(float value, bool notify) {
+  float next = constrained(value);
+  if (next == value_) return;
+  value_ = next;
+  showValue();
+  if (notify) onValueChanged.invoke(value_);
+}
+
+void Slider::setValue(float value) { set(value, true); }
+void Slider::setValueWithoutNotify(float value) { set(value, false); }
+
+void Slider::setRange(float min, float max) {
+  min_ = min;
+  max_ = max;
+  set(value_, true);
+  showValue();
+}
+
+void Slider::setWholeNumbers(bool whole) {
+  wholeNumbers_ = whole;
+  set(value_, true);
+}
+
+float Slider::normalizedValue() const { return inverseLerp(min_, max_, value_); }
+
+void Slider::setNormalizedValue(float normalized) { setValue(lerp(min_, max_, normalized)); }
+
+void Slider::setFromScreen(Vector2 point) {
+  // Along the area the handle (or else the fill, or else the slider) moves in.
+  const RectTransform* area = nullptr;
+  for (const Ref<RectTransform>& part : {handleRect, fillRect})
+    if (part && part->transform().parent())
+      if ((area = part->transform().parent()->gameObject().getComponent<RectTransform>())) break;
+  if (!area) area = gameObject().getComponent<RectTransform>();
+  if (!area || !area->laidOut()) return;
+  Rect2D rect = area->laidOutRect();
+  if (rect.width <= 0) return;
+  Vector3 local = area->worldMatrix().inverse().multiplyPoint3x4({point.x, point.y, 0});
+  setNormalizedValue((local.x - rect.x) / rect.width);
+}
+
+void Slider::pointerDown(const PointerEventData& event) {
+  if (isInteractable()) setFromScreen(event.position);
+}
+
+void Slider::drag(const PointerEventData& event) {
+  if (isInteractable()) setFromScreen(event.position);
+}
+
+void Slider::showValue() {
+  float at = normalizedValue();
+  if (RectTransform* fill = fillRect.get()) {
+    fill->setAnchors({0, fill->anchorMin().y}, {at, fill->anchorMax().y});
+  }
+  if (RectTransform* handle = handleRect.get()) {
+    handle->setAnchors({at, handle->anchorMin().y}, {at, handle->anchorMax().y});
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// A text in DejaVu Sans: UTF-8, a size in canvas units, a colour, an alignment, line breaks
+// and word wrapping. Glyphs are rasterised at the size they take on the screen, so texts are
+// sharp at any window size. Measuring works without a GPU.
+#include <string>
+
+#include "engine/ui/font_library.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+
+class Text : public Graphic {
+ public:
+  int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Regular;
+  TextAlignment alignment = TextAlignment::UpperLeft;
+  bool wrap = true;  // within the rectangle's width; lines that overflow its height still show
+  float lineSpacing = 1;
+
+  const std::string& text() const { return text_; }
+  void setText(std::string text) { text_ = std::move(text); }
+
+  // The widest line without wrapping, and the height of all lines wrapped at the current
+  // width, in canvas units; 0 when the font is missing.
+  float preferredWidth();
+  float preferredHeight();
+  int lineCount();
+
+  // A caret after the last character (input fields show it while they are edited).
+  void setCaretVisible(bool visible) { caretVisible_ = visible; }
+  bool caretVisible() const { return caretVisible_; }
+
+  void draw(const UiElement& element, UiPainter& painter) override;
+
+ private:
+  // The layout for this rectangle, made again only when something it depends on changed.
+  const TextLayout* layoutIn(FontLibrary& fonts, const Rect2D& rect, bool wrapLines);
+  const TextLayout* measured(bool wrapLines);
+
+  std::string text_;
+  bool caretVisible_ = false;
+
+  struct Cached {
+    std::string text;
+    int fontSize = 0;
+    FontStyle style = FontStyle::Regular;
+    TextAlignment alignment = TextAlignment::UpperLeft;
+    bool wrap = false;
+    float lineSpacing = 0;
+    Rect2D rect;
+    bool valid = false;
+  } key_;
+  TextLayout layout_;
+};
+
+}  // namespace engine

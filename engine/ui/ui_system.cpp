@@ -1,0 +1,124 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/render/render_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_painter.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+void erase(std::vector<T*>& list, T* item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+// Whether the object's name, and its parents' names before it, end the path.
+bool matchesPath(const GameObject& object, std::string_view path) {
+  const GameObject* o = &object;
+  while (o) {
+    size_t slash = path.rfind('/');
+    std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (o->name() != last) return false;
+    if (slash == std::string_view::npos) return true;
+    path = path.substr(0, slash);
+    o = o->parentObject();
+  }
+  return false;
+}
+
+}  // namespace
+
+UiSystem::UiSystem() {
+  world().system<RenderSystem>().addOverlayPainter([this](DrawList2D& list) { paint(list); });
+}
+
+void UiSystem::add(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+void UiSystem::remove(Canvas& canvas) { erase(canvases_, &canvas); }
+void UiSystem::add(ScrollRect& scroll) {
+  if (std::find(scrollRects_.begin(), scrollRects_.end(), &scroll) == scrollRects_.end()) scrollRects_.push_back(&scroll);
+}
+void UiSystem::remove(ScrollRect& scroll) { erase(scrollRects_, &scroll); }
+
+void UiSystem::layout() {
+  elements_.clear();
+  std::vector<Canvas*> order;
+  for (Canvas* c : canvases_)
+    if (c->isActiveAndEnabled() && c->isRoot()) order.push_back(c);
+  std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  for (Canvas* c : order) layoutCanvas(*c, elements_);
+}
+
+GameObject* UiSystem::raycast(Vector2 point) const {
+  for (auto e = elements_.rbegin(); e != elements_.rend(); ++e) {
+    GameObject* object = e->object.get();
+    if (!object || !e->graphic || !e->blocksRaycasts) continue;
+    if (!e->graphic->raycastTarget || !e->graphic->isActiveAndEnabled()) continue;
+    if (e->contains(point)) return object;
+  }
+  return nullptr;
+}
+
+std::optional<Vector2> UiSystem::screenCenterOf(std::string_view nameOrPath) {
+  layout();
+  for (const UiElement& e : elements_)
+    if (const GameObject* object = e.object.get(); object && matchesPath(*object, nameOrPath))
+      return (e.corners[0] + e.corners[1] + e.corners[2] + e.corners[3]) * 0.25f;
+  return std::nullopt;
+}
+
+InputField* UiSystem::focusedField() const { return focused_.get(); }
+
+void UiSystem::focus(InputField* field) {
+  InputField* previous = focused_.get();
+  focused_ = field;
+  if (previous && previous != field && previous->isFocused()) previous->endEdit();
+}
+
+void UiSystem::animate(float dt) {
+  (void)dt;
+  World& w = world();
+  layout();
+  for (const UiElement& e : elements_)
+    if (e.selectable) e.selectable->setGroupsAllow(e.interactable);
+
+  const Input& input = w.input();
+  pointers_.dispatch(*this, input, dragThreshold);
+
+  if (InputField* field = focused_.get(); field && field->isFocused()) {
+    if (field->isInteractable())
+      field->type(input.typedText(), input.keyDown(Key::Backspace), input.keyDown(Key::Return), w.time().unscaledTime);
+    else
+      field->deactivate();
+  }
+
+  // Copied: a scroll view may be switched off by what another one moves into view.
+  std::vector<ScrollRect*> scrolls = scrollRects_;
+  for (ScrollRect* s : scrolls)
+    if (std::find(scrollRects_.begin(), scrollRects_.end(), s) != scrollRects_.end())
+      s->advance(w.time().unscaledDeltaTime);
+
+  // Listeners may have destroyed controls at once: only live elements are touched.
+  for (const UiElement& e : elements_)
+    if (e.object && e.selectable) e.selectable->showState(pointers_.isPressing(*e.selectable));
+}
+
+void UiSystem::paint(DrawList2D& list) {
+  layout();
+  UiPainter painter(list, fonts_);
+  for (const UiElement& e : elements_)
+    if (e.object && e.graphic) e.graphic->draw(e, painter);
+}
+
+}  // namespace engine
