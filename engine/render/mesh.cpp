@@ -26,21 +26,31 @@ void Mesh::recalculateNormals() {
   touch();
 }
 
-void Mesh::appendAsSubmesh(const Mesh& other, Vector3 offset, Vector3 scale) {
+uint32_t Mesh::appendPart(const Mesh& part, int submesh, const Matrix4& placement, const Rect2D& uvRect) {
   uint32_t base = static_cast<uint32_t>(vertices.size());
-  bool hadColors = !colors.empty();
-  for (size_t i = 0; i < other.vertices.size(); ++i) {
-    vertices.push_back(Vector3::scale(other.vertices[i], scale) + offset);
-    normals.push_back(i < other.normals.size() ? other.normals[i] : Vector3::up());
-    uvs.push_back(i < other.uvs.size() ? other.uvs[i] : Vector2{0, 0});
-    if (hadColors || !other.colors.empty())
-      colors.push_back(i < other.colors.size() ? other.colors[i] : Color::white());
+  if (submesh < 0) submesh = 0;
+  if (submesh >= submeshCount()) submeshes.resize(submesh + 1);
+  // Normals follow the inverse transpose, so that stretched parts still light right.
+  Matrix4 inv = placement.inverse();
+  auto normal = [&](Vector3 n) {
+    return Vector3{inv.at(0, 0) * n.x + inv.at(1, 0) * n.y + inv.at(2, 0) * n.z,
+                   inv.at(0, 1) * n.x + inv.at(1, 1) * n.y + inv.at(2, 1) * n.z,
+                   inv.at(0, 2) * n.x + inv.at(1, 2) * n.y + inv.at(2, 2) * n.z}.normalized();
+  };
+  bool keepColors = !colors.empty() || !part.colors.empty();
+  if (keepColors) colors.resize(vertices.size(), Color::white());
+  for (size_t i = 0; i < part.vertices.size(); ++i) {
+    vertices.push_back(placement.multiplyPoint3x4(part.vertices[i]));
+    normals.push_back(normal(i < part.normals.size() ? part.normals[i] : Vector3::up()));
+    Vector2 uv = i < part.uvs.size() ? part.uvs[i] : Vector2{0, 0};
+    uvs.push_back({uvRect.x + uv.x * uvRect.width, uvRect.y + uv.y * uvRect.height});
+    if (keepColors) colors.push_back(i < part.colors.size() ? part.colors[i] : Color::white());
   }
-  std::vector<uint32_t> indices;
-  for (auto& s : other.submeshes)
-    for (uint32_t idx : s) indices.push_back(base + idx);
-  submeshes.push_back(std::move(indices));
+  auto& target = submeshes[submesh];
+  for (auto& s : part.submeshes)
+    for (uint32_t idx : s) target.push_back(base + idx);
   touch();
+  return base;
 }
 
 void Mesh::dropInvalidIndices() {

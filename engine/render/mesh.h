@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/matrix4.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/render/draw2d.h"
 
 namespace engine {
 
@@ -45,8 +47,10 @@ class Mesh {
   size_t triangleCount() const;
   // Smooth normals from the triangles.
   void recalculateNormals();
-  // Adds another mesh's geometry as one more submesh, moved by `offset` and scaled by `scale`.
-  void appendAsSubmesh(const Mesh& other, Vector3 offset = Vector3::zero(), Vector3 scale = Vector3::one());
+  // Adds another mesh's triangles to submesh `submesh` (made if missing), placed by
+  // `placement` and with its uvs squeezed into `uvRect` (x, y, width, height in 0..1).
+  // Returns the index of the first vertex added.
+  uint32_t appendPart(const Mesh& part, int submesh, const Matrix4& placement, const Rect2D& uvRect = {0, 0, 1, 1});
   // Drops indices that point past the vertices, so bad data never reaches the GPU.
   void dropInvalidIndices();
   void clear();

@@ -56,13 +56,26 @@ TEST(Mesh, QuadFacesACameraThatLooksAlongForward) {
   for (auto n : q->normals) EXPECT_EQ(n, Vector3::back());
 }
 
-TEST(Mesh, AppendedPartsBecomeSubmeshesWithShiftedIndices) {
+TEST(Mesh, AppendedPartsArePlacedAndSqueezedIntoTheirUvRect) {
   Mesh body("Body");
-  body.appendAsSubmesh(*Mesh::cube(), {0, 1, 0});
-  body.appendAsSubmesh(*Mesh::sphere(), {0, 2, 0}, {2, 2, 2});
-  ASSERT_EQ(body.submeshCount(), 2);
-  EXPECT_EQ(body.submeshes[1].front(), 24u);  // after the cube's 24 vertices
-  EXPECT_NEAR(body.boundsMax().y, 3, 1e-4f);
+  body.appendPart(*Mesh::cube(), 1, Matrix4::translation({0, 1, 0}));
+  uint32_t first = body.appendPart(*Mesh::sphere(), 1, Matrix4::trs({0, 2, 0}, Quaternion::identity(), {2, 1, 2}),
+                                   {0.5f, 0.5f, 0.5f, 0.5f});
+  ASSERT_EQ(body.submeshCount(), 2);  // submesh 0 made empty
+  EXPECT_TRUE(body.submeshes[0].empty());
+  EXPECT_EQ(first, 24u);              // after the cube's 24 vertices
+  EXPECT_EQ(body.submeshes[1][36], 24u);
+  EXPECT_NEAR(body.boundsMax().y, 2.5f, 1e-4f);
+  EXPECT_NEAR(body.boundsMax().x, 1, 1e-4f);
+  for (size_t i = first; i < body.uvs.size(); ++i) {
+    EXPECT_GE(body.uvs[i].x, 0.5f);
+    EXPECT_GE(body.uvs[i].y, 0.5f);
+  }
+  // A normal of the flattened sphere's side stays unit length and outward.
+  for (size_t i = first; i < body.vertices.size(); ++i) {
+    EXPECT_NEAR(body.normals[i].magnitude(), 1, 1e-4f);
+    EXPECT_GE(Vector3::dot(body.normals[i], body.vertices[i] - Vector3{0, 2, 0}), -1e-4f);
+  }
 }
 
 TEST(Mesh, InvalidIndicesAreDroppedWholeTriangleAtATime) {

@@ -1,19 +1,27 @@
 #pragma once
 // The test scene of the smoke test and of the rendering benchmark: a camera over a lit
-// field of primitives in a ring, many of them when asked.
+// pitch with primitives in a ring (as many as asked) and two footballers, one showing its
+// face and one its shirt number.
 #include <string>
 #include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture_library.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "scenes/figures/footballer_figure.h"
+#include "scenes/textures/game_textures.h"
+#include "scenes/textures/kit_textures.h"
+#include "scenes/textures/pitch_texture.h"
 
 namespace test {
 
 struct RenderTestScene {
   engine::Camera* camera = nullptr;
   std::vector<engine::MeshRenderer*> meshes;
+  std::vector<engine::GameObject*> figures;
 };
 
 inline RenderTestScene buildRenderTestScene(int meshCount) {
@@ -21,8 +29,8 @@ inline RenderTestScene buildRenderTestScene(int meshCount) {
   RenderTestScene scene;
   auto& cam = GameObject::create("Main Camera");
   cam.setTag("MainCamera");
-  cam.transform().setPosition({0, 6, -12});
-  cam.transform().lookAt({0, 0, 2});
+  cam.transform().setPosition({0, 2.2f, -3.5f});
+  cam.transform().lookAt({0, 1, 2});
   scene.camera = &cam.addComponent<Camera>();
   scene.camera->clearColor = Color::bytes(40, 70, 120);
 
@@ -30,10 +38,25 @@ inline RenderTestScene buildRenderTestScene(int meshCount) {
   sun.transform().setEulerAngles({50, 30, 0});
   sun.addComponent<Light>();
 
+  auto& library = world().system<TextureLibrary>();
+  textures::registerGameTextures(library);
+  // The pitch plane, placed so that its texture's metres match the world's.
   auto& ground = GameObject::create("Ground");
-  ground.transform().setLocalScale({3, 1, 3});
+  ground.transform().setPosition({0, 0, 12 + (textures::kPitchMinZ + textures::kPitchMaxZ) / 2});
+  ground.transform().setLocalScale({(textures::kPitchMaxX - textures::kPitchMinX) / 10, 1,
+                                    (textures::kPitchMaxZ - textures::kPitchMinZ) / 10});
   scene.meshes.push_back(&ground.addComponent<MeshRenderer>(
-      Mesh::plane(), std::vector<MaterialPtr>{Material::make("grass", Color::bytes(60, 150, 70))}));
+      Mesh::plane(), std::vector<MaterialPtr>{Material::make("grass", Color::white(), library.load("Estadio/cesped"))}));
+
+  auto kit = textures::makeKitTexture("Rojiblanca", Color::bytes(200, 30, 40), Color::white(), textures::KitPattern::Stripes);
+  for (int i = 0; i < 2; ++i) {
+    auto& player = GameObject::create(i == 0 ? "jugador" : "jugador (1)");
+    figures::buildFootballer(player, {library.load("Botas/negras"), kit, library.load(i == 0 ? "Pieles/piel2" : "Pieles/piel4"),
+                                      library.load("Dorsales/blanco")});
+    player.transform().setPosition({i == 0 ? -0.7f : 0.7f, 0, 1.5f});
+    player.transform().setEulerAngles({0, i == 0 ? 180.0f : 20.0f, 0});
+    scene.figures.push_back(&player);
+  }
 
   const MeshPtr shapes[] = {Mesh::cube(), Mesh::sphere(), Mesh::cylinder(), Mesh::capsule()};
   const Color colors[] = {Color::bytes(230, 60, 50), Color::bytes(250, 210, 60), Color::bytes(70, 120, 230),
@@ -42,8 +65,8 @@ inline RenderTestScene buildRenderTestScene(int meshCount) {
     auto& o = GameObject::create("Shape" + std::to_string(i));
     int ring = i / 12, slot = i % 12;
     float angle = (slot + ring * 0.5f) * 30.0f * kDeg2Rad;
-    float radius = 3.0f + ring * 1.5f;
-    o.transform().setPosition({std::sin(angle) * radius, 0.6f, 2 + std::cos(angle) * radius});
+    float radius = 4.0f + ring * 1.5f;
+    o.transform().setPosition({std::sin(angle) * radius, 0.6f, 9 + std::cos(angle) * radius});
     o.transform().setEulerAngles({0, i * 17.0f, 0});
     o.transform().setLocalScale(Vector3::one() * 0.8f);
     scene.meshes.push_back(&o.addComponent<MeshRenderer>(

@@ -1,0 +1,15 @@
+#pragma once
+// The stands: a crowd atlas of four rows, each a quarter of the height, showing the same
+// people in four moments of a cheer, so that stepping the texture offset by a quarter
+// animates them. The texture repeats, so an offset of 1 shows the first row again.
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace textures {
+
+inline constexpr int kCrowdRows = 4;
+
+engine::TexturePtr makeCrowdAtlas(const std::string& name);
+
+}  // namespace textures
