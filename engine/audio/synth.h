@@ -37,6 +37,18 @@ struct Tone {
 
 float noteHz(int midiNote);  // 69 is A4 at 440 Hz
 
+// A small seeded random source for sounds, apart from the game's own generator so that
+// making sounds never shifts the game's draws.
+class Dice {
+ public:
+  explicit Dice(uint32_t seed) : state_(seed ? seed : 1) {}
+  float bipolar();  // [-1, 1]
+  float range(float low, float high);
+
+ private:
+  uint32_t state_;
+};
+
 class Sound {
  public:
   Sound(int sampleRate, float seconds, bool loop = false);
@@ -70,7 +82,11 @@ class Sound {
     float b0, b1, b2, a1, a2;
   };
   Sound& filter(const Biquad& f);
-  void write(int64_t index, float value);
+  // Adds value(i) for i from 0 to count - 1 at sample first + i (wrapping in a loop).
+  template <class F>
+  void addRun(int64_t first, int64_t count, F&& value);
+  int64_t startOf(float seconds) const;
+  int64_t countOf(const Envelope& e) const;
 
   int sampleRate_;
   bool loop_;
