@@ -12,7 +12,9 @@
 #include "engine/render/headless_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/smoke/render_test_scene.h"
+#include "tests/smoke/render_test_ui.h"
 
 namespace {
 
@@ -41,16 +43,19 @@ TEST(Smoke, WindowShowsTheTestScene) {
   auto window = Window::open("smoke", Window::kDefaultWidth, Window::kDefaultHeight);
   ASSERT_TRUE(window) << "no window under DISPLAY " << std::getenv("DISPLAY");
   std::string path = (std::filesystem::temp_directory_path() / "football_smoke.png").string();
+  Rect2D titleRect;
   {
     World world;
     world.system<RenderSystem>().setBackend(std::make_unique<GlBackend>());
     test::RenderTestScene scene = test::buildRenderTestScene(24);
+    test::RenderTestUi ui = test::buildRenderTestUi(8);
     for (int frame = 0; frame < 3; ++frame) {
       window->pollEvents(world);
       window->beginFrame();
       world.step(1.0f / 60);
     }
     ASSERT_TRUE(window->saveScreenshot(path));
+    titleRect = ui.title->rectTransform()->screenRect();
     window->present();
     world.system<RenderSystem>().setBackend(std::make_unique<HeadlessBackend>());
   }
@@ -60,6 +65,19 @@ TEST(Smoke, WindowShowsTheTestScene) {
   for (size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7)
     colours.insert(image.rgba[i] | image.rgba[i + 1] << 8 | image.rgba[i + 2] << 16);
   EXPECT_GT(colours.size(), 50u) << "the picture is nearly blank";
+
+  // The title's rectangle holds glyphs: pixels of the text's yellow among the bar's blue.
+  int ink = 0, total = 0;
+  for (int y = static_cast<int>(titleRect.y); y < static_cast<int>(titleRect.y + titleRect.height); ++y)
+    for (int x = static_cast<int>(titleRect.x); x < static_cast<int>(titleRect.x + titleRect.width); ++x) {
+      if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+      const unsigned char* p = image.at(x, y);
+      ++total;
+      if (p[0] > 180 && p[1] > 150 && p[2] < 120) ++ink;
+    }
+  ASSERT_GT(total, 0);
+  EXPECT_GT(ink, total / 50) << "no glyphs in the title";
+  EXPECT_LT(ink, total / 2) << "the title is a solid block";
 }
 
 }  // namespace
