@@ -16,6 +16,14 @@ bool wellFormedKey(std::string_view key) {
 }
 }  // namespace
 
+AdAnswer adAnswerNamed(std::string_view name) {
+  if (name == "error") return AdAnswer::Error;
+  if (name == "silent") return AdAnswer::Silent;
+  if (name != "shown" && !name.empty())
+    log::warning("advertising: unknown answer \"" + std::string(name) + "\"; interstitials will be shown");
+  return AdAnswer::Shown;
+}
+
 void AdvertisingStandIn::setApplicationKeys(std::string_view androidKey, std::string_view iosKey) {
   // The keys are build settings; they are checked, never written to the log.
   for (const auto& [platform, key] : {std::pair{"android", androidKey}, std::pair{"ios", iosKey}}) {

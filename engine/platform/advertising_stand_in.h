@@ -5,12 +5,16 @@
 // which becomes "error" after a timeout. Rewarded videos and banners do nothing visible.
 #include <deque>
 #include <functional>
+#include <string_view>
 
 #include "engine/platform/advertising.h"
 
 namespace engine {
 
 enum class AdAnswer { Shown, Error, Silent };
+
+// "shown", "error" or "silent" (the setting ads_answer); anything else is Shown, logged.
+AdAnswer adAnswerNamed(std::string_view name);
 
 class AdvertisingStandIn final : public Advertising {
  public:

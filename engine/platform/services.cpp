@@ -44,7 +44,7 @@ std::variant<std::unique_ptr<Services>, std::string> Services::openDesktop(std::
   parts.store = std::make_unique<SqliteStore>(opened.database);
   parts.analytics = std::make_unique<JsonLinesAnalytics>(folder / "analytics.jsonl", *parts.clock);
   parts.notificationRecords = std::make_unique<SqliteNotificationRecords>(opened.database);
-  parts.advertising = std::make_unique<AdvertisingStandIn>();
+  parts.advertising = std::make_unique<AdvertisingStandIn>(adAnswerNamed(parts.settings.get(setting::kAdsAnswer)));
   parts.web = std::make_unique<CurlWebDownloads>();
   parts.links = std::make_unique<DesktopLinkOpener>();
   log::info("platform: data folder " + folder.string());

@@ -143,4 +143,13 @@ TEST(ApplicationKeys, MissingOrMalformedKeysAreLoggedWithoutTheirValue) {
   EXPECT_TRUE(ads.keysSet());
 }
 
+TEST(AnswerSetting, NamesTheAnswerAndFallsBackToShown) {
+  EXPECT_EQ(engine::adAnswerNamed("error"), AdAnswer::Error);
+  EXPECT_EQ(engine::adAnswerNamed("silent"), AdAnswer::Silent);
+  EXPECT_EQ(engine::adAnswerNamed(""), AdAnswer::Shown);
+  engine::LogCapture log;
+  EXPECT_EQ(engine::adAnswerNamed("sometimes"), AdAnswer::Shown);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "sometimes"));
+}
+
 }  // namespace

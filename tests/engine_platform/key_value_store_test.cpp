@@ -29,6 +29,8 @@ struct StoreKind {
   std::function<std::unique_ptr<engine::KeyValueStore>(const test::TempFolder&)> make;
 };
 
+void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
+
 class StoreContract : public testing::TestWithParam<StoreKind> {
  protected:
   void SetUp() override { store = GetParam().make(folder); ASSERT_TRUE(store); }

@@ -71,6 +71,8 @@ struct FailureCase {
   const char* reason;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
 class DownloadFailures : public Downloads, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(DownloadFailures, EndInAFailedStateWithAReason) {
