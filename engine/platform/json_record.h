@@ -68,8 +68,9 @@ struct JsonValue<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T
   static void write(JsonWriter& w, T v) { w.value(static_cast<int64_t>(v)); }
   static bool read(const json_detail::Json& j, T& v, std::string_view m) {
     int64_t value = 0;
-    if (!json_detail::readInteger(j, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max(), value, m))
-      return false;
+    constexpr int64_t low = std::numeric_limits<Integer>::min();
+    constexpr int64_t high = static_cast<int64_t>(std::numeric_limits<Integer>::max());
+    if (!json_detail::readInteger(j, low, high, value, m)) return false;
     v = static_cast<T>(value);
     return true;
   }
@@ -100,23 +101,23 @@ struct JsonValue<std::string> {
 // Writes the listed fields of a record into an open object, and reads them back.
 template <Record T>
 void writeFields(JsonWriter& w, const T& record) {
-  std::apply([&](const auto&... f) { ((w.key(f.name), JsonValue<std::remove_cvref_t<decltype(record.*(f.member))>>::write(w, record.*(f.member))), ...); },
-             RecordFields<T>::list());
+  const auto one = [&](const auto& f) {
+    using Member = std::remove_cvref_t<decltype(record.*(f.member))>;
+    w.key(f.name);
+    JsonValue<Member>::write(w, record.*(f.member));
+  };
+  std::apply([&](const auto&... fields) { (one(fields), ...); }, RecordFields<T>::list());
 }
 
 template <Record T>
 void readFields(const json_detail::Json& object, T& record) {
-  std::apply(
-      [&](const auto&... f) {
-        const auto one = [&](const auto& fieldOf) {
-          const auto found = object.find(fieldOf.name);
-          if (found == object.end()) return;
-          using Member = std::remove_cvref_t<decltype(record.*(fieldOf.member))>;
-          JsonValue<Member>::read(*found, record.*(fieldOf.member), fieldOf.name);
-        };
-        (one(f), ...);
-      },
-      RecordFields<T>::list());
+  const auto one = [&](const auto& f) {
+    const auto found = object.find(f.name);
+    if (found == object.end()) return;
+    using Member = std::remove_cvref_t<decltype(record.*(f.member))>;
+    JsonValue<Member>::read(*found, record.*(f.member), f.name);
+  };
+  std::apply([&](const auto&... fields) { (one(fields), ...); }, RecordFields<T>::list());
 }
 
 template <Record T>

@@ -32,7 +32,45 @@ struct Sample {
   int notStored = 42;
 };
 
+// A reference to a model, stored by its stable asset name.
+struct ModelRef {
+  std::string assetName;
+  bool operator==(const ModelRef&) const = default;
+};
+
+struct Narrow {
+  int8_t small = 1;
+  uint16_t unsignedShort = 2;
+  uint32_t unsignedInt = 3;
+};
+
+struct Outfit {
+  ModelRef hair;
+  ModelRef body;
+};
+
 }  // namespace
+
+template <>
+struct engine::JsonValue<ModelRef> {
+  static void write(JsonWriter& w, const ModelRef& ref) { w.value(std::string_view(ref.assetName)); }
+  static bool read(const json_detail::Json& j, ModelRef& ref, std::string_view member) {
+    return json_detail::readString(j, ref.assetName, member);
+  }
+};
+
+template <>
+struct engine::RecordFields<Narrow> {
+  static constexpr auto list() {
+    return std::make_tuple(field("small", &Narrow::small), field("unsignedShort", &Narrow::unsignedShort),
+                           field("unsignedInt", &Narrow::unsignedInt));
+  }
+};
+
+template <>
+struct engine::RecordFields<Outfit> {
+  static constexpr auto list() { return std::make_tuple(field("pelo", &Outfit::hair), field("cuerpo", &Outfit::body)); }
+};
 
 template <>
 struct engine::RecordFields<Inner> {
@@ -190,6 +228,32 @@ TEST(JsonRecord, WholeNumbersWrittenAsFloatsReadAsIntegers) {
   EXPECT_EQ(back->count, 3);
   EXPECT_EQ(back->ratio, 2.0f);
   EXPECT_EQ(back->big, -9007199254740993);
+}
+
+TEST(JsonRecord, IntegersAreCheckedAgainstTheirFieldsWidth) {
+  engine::LogCapture log;
+  const auto inRange = engine::fromJson<Narrow>(R"({"small":-128,"unsignedShort":65535,"unsignedInt":4294967295})");
+  ASSERT_TRUE(inRange);
+  EXPECT_EQ(inRange->small, -128);
+  EXPECT_EQ(inRange->unsignedShort, 65535);
+  EXPECT_EQ(inRange->unsignedInt, 4294967295u);
+  EXPECT_TRUE(log.lines().empty());
+  const auto outOfRange = engine::fromJson<Narrow>(R"({"small":128,"unsignedShort":-1,"unsignedInt":4294967296})");
+  ASSERT_TRUE(outOfRange);
+  EXPECT_EQ(outOfRange->small, 1);
+  EXPECT_EQ(outOfRange->unsignedShort, 2);
+  EXPECT_EQ(outOfRange->unsignedInt, 3u);
+  EXPECT_EQ(log.lines().size(), 3u);
+}
+
+TEST(JsonRecord, OtherTypesTakePartThroughTheirOwnJsonValue) {
+  const Outfit outfit{{"Pelos/Pelo3"}, {}};
+  const std::string json = engine::toJson(outfit);
+  EXPECT_EQ(json, R"({"pelo":"Pelos/Pelo3","cuerpo":""})");
+  const auto back = engine::fromJson<Outfit>(json);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->hair, outfit.hair);
+  EXPECT_TRUE(back->body.assetName.empty());
 }
 
 TEST(JsonRecord, EmptyTextIsNoRecordWithoutAWarning) {
