@@ -10,6 +10,8 @@
 
 #include "engine/app/script.h"
 #include "engine/app/window.h"
+#include "engine/audio/audio_start.h"
+#include "engine/audio/audio_system.h"
 #include "engine/platform/log.h"
 #include "engine/render/gl_backend.h"
 #include "engine/render/headless_backend.h"
@@ -57,6 +59,8 @@ int Application::run(const std::function<void(World&)>& setup) {
   if (!options_.dataRoot.empty()) world.resources().setDataRoot(options_.dataRoot);
   // The window's GL context draws; without one the render system keeps its headless backend.
   if (window) world.system<RenderSystem>().setBackend(std::make_unique<GlBackend>());
+  // A window run plays through the audio device, or runs silent (one log line) without one.
+  startAudio(world.system<AudioSystem>(), window != nullptr);
   if (window) world.input().setScreen(window->drawableWidth(), window->drawableHeight(), window->dpi());
   else world.input().setScreen(Window::kDefaultWidth, Window::kDefaultHeight, 160);
   // `tap @NAME` taps the centre of the named UI object.

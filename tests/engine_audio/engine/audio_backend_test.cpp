@@ -19,6 +19,21 @@ TEST_F(AudioTest, TheWorldStartsHeadlessAndStaysSoWithoutADeviceRequest) {
   EXPECT_EQ(world.system<engine::AudioSystem>().backend().name(), "headless");
 }
 
+TEST_F(AudioTest, WithoutAnAudioDeviceTheGameRunsSilentAfterOneLogLine) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  engine::LogCapture log;
+  engine::startAudio(world.system<engine::AudioSystem>(), true);
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "the game runs silent"));
+  EXPECT_EQ(world.system<engine::AudioSystem>().backend().name(), "headless");
+  auto& s = source();  // and sources still work, against the headless clock
+  s.setClip(test::sineClip("tone", 1));
+  s.play();
+  frames(5);
+  EXPECT_NEAR(s.time(), 0.1, 1e-6);
+}
+
 TEST_F(AudioTest, TheBackendCannotChangeUnderPlayingSources) {
   source();
   engine::LogCapture log;
