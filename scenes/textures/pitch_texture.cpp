@@ -1,5 +1,6 @@
 #include "scenes/textures/pitch_texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "scenes/textures/texture_paint.h"
@@ -53,7 +54,9 @@ engine::TexturePtr makePitchTexture(const std::string& name, int size) {
     Color grass = grain(stripe ? light : dark, u, v, 0.05f, 21, 256);
     bool inField = std::fabs(x) <= kPitchHalfWidth + kLine && z <= kLine && z >= -52.5f - kLine;
     if (!inField) grass = mix(grass, Color::bytes(50, 110, 50), 0.5f);
-    float paintAmount = coverage(lineDistance(x, z) - kLine / 2, texel);
+    // Lines thinner than a texel would flicker in and out, so they keep a texel and a half.
+    float halfWidth = std::max(kLine / 2, texel * 0.75f);
+    float paintAmount = coverage(lineDistance(x, z) - halfWidth, texel);
     return mix(grass, Color::bytes(240, 240, 235), paintAmount);
   });
 }
