@@ -103,23 +103,22 @@ void Mixer::mix(float* out, int frames) {
   for (Voice& v : voices_) {
     if (v.ended) continue;
     auto it = channels_.find(v.channel);
-    if (it != channels_.end() && !it->second.paused) running_.push_back(&v);
+    if (it != channels_.end() && !it->second.paused) running_.push_back({&v, &it->second});
   }
   // Past the voice limit the least important voices (by channel priority, then the newest)
   // are moved to the back and only advance.
   size_t audible = std::min(running_.size(), static_cast<size_t>(kAudibleVoices));
   if (running_.size() > audible) {
-    std::partial_sort(running_.begin(), running_.begin() + audible, running_.end(), [&](Voice* a, Voice* b) {
-      int pa = channels_[a->channel].priority, pb = channels_[b->channel].priority;
-      return pa != pb ? pa < pb : a->id < b->id;
+    std::partial_sort(running_.begin(), running_.begin() + audible, running_.end(), [](const Running& a, const Running& b) {
+      return a.channel->priority != b.channel->priority ? a.channel->priority < b.channel->priority
+                                                        : a.voice->id < b.voice->id;
     });
   }
   for (size_t i = 0; i < running_.size(); ++i) {
-    Voice& v = *running_[i];
-    const ChannelSettings& c = channels_[v.channel];
-    double step = c.pitch * v.clip->sampleRate() / static_cast<double>(sampleRate_);
-    if (i < audible) render(v, c, step, out, frames);
-    else skip(v, step, frames);
+    auto [voice, channel] = running_[i];
+    double step = channel->pitch * voice->clip->sampleRate() / static_cast<double>(sampleRate_);
+    if (i < audible) render(*voice, *channel, step, out, frames);
+    else skip(*voice, step, frames);
   }
   for (size_t i = 0; i < static_cast<size_t>(frames) * kOutputChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }

@@ -73,9 +73,12 @@ class Mixer {
     float gain;    // gain of the last mixed frame, ramped towards the target to avoid clicks
     bool ended = false;
   };
+  struct Running {
+    Voice* voice;
+    const ChannelSettings* channel;
+  };
   Voice* find(VoiceId id);
   const Voice* find(VoiceId id) const;
-  void markAudible(std::vector<Voice*>& running);
   static void render(Voice& v, const ChannelSettings& c, double step, float* out, int frames);
   static void skip(Voice& v, double step, int frames);
 
@@ -83,7 +86,7 @@ class Mixer {
   mutable std::mutex mutex_;
   std::unordered_map<ChannelId, ChannelSettings> channels_;
   std::vector<Voice> voices_;
-  std::vector<Voice*> running_;  // scratch of `mix`, kept to avoid allocating there
+  std::vector<Running> running_;  // scratch of `mix`, reserved by `start` so `mix` never allocates
   ChannelId nextChannel_ = 1;
   VoiceId nextVoice_ = 1;
 };
