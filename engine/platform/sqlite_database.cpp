@@ -118,12 +118,11 @@ SqliteDatabase::Opened SqliteDatabase::open(const std::filesystem::path& file, s
     log::error("store: " + result.error);
     return result;
   }
-  result.database.reset(new SqliteDatabase(db, lockFd, file));
+  result.database.reset(new SqliteDatabase(db, lockFd));
   return result;
 }
 
-SqliteDatabase::SqliteDatabase(sqlite3* db, int lockFd, std::filesystem::path file)
-    : db_(db), lockFd_(lockFd), file_(std::move(file)) {}
+SqliteDatabase::SqliteDatabase(sqlite3* db, int lockFd) : db_(db), lockFd_(lockFd) {}
 
 SqliteDatabase::~SqliteDatabase() {
   sqlite3_close(db_);

@@ -25,16 +25,14 @@ class SqliteDatabase {
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
   sqlite3* handle() const { return db_; }
-  const std::filesystem::path& file() const { return file_; }
   // Runs statements without results; false (and a log line naming `what`) on failure.
   bool execute(std::string_view sql, std::string_view what);
   void logError(std::string_view what) const;
 
  private:
-  SqliteDatabase(sqlite3* db, int lockFd, std::filesystem::path file);
+  SqliteDatabase(sqlite3* db, int lockFd);
   sqlite3* db_;
   int lockFd_;
-  std::filesystem::path file_;
 };
 
 // A prepared statement, reset after each use.

@@ -5,7 +5,6 @@
 
 namespace engine {
 
-inline constexpr int64_t kTicksPerMillisecond = 10'000;
 inline constexpr int64_t kTicksPerSecond = 10'000'000;
 inline constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
 inline constexpr int64_t kTicksPerHour = 60 * kTicksPerMinute;
@@ -23,7 +22,6 @@ class TimeSpan {
   static TimeSpan fromSeconds(double seconds);
   static TimeSpan fromMinutes(double minutes) { return fromSeconds(minutes * 60.0); }
   static TimeSpan fromHours(double hours) { return fromSeconds(hours * 3600.0); }
-  static TimeSpan fromDays(double days) { return fromSeconds(days * 86400.0); }
 
   constexpr int64_t ticks() const { return ticks_; }
   // Components, truncated toward zero (a negative span has negative components).
@@ -31,9 +29,7 @@ class TimeSpan {
   constexpr int hours() const { return static_cast<int>(ticks_ / kTicksPerHour % 24); }
   constexpr int minutes() const { return static_cast<int>(ticks_ / kTicksPerMinute % 60); }
   constexpr int seconds() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }
-  constexpr int milliseconds() const { return static_cast<int>(ticks_ / kTicksPerMillisecond % 1000); }
   // The whole span in one unit, with its fraction.
-  constexpr double totalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
   constexpr double totalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
   constexpr double totalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
   constexpr double totalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }

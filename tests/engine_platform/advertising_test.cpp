@@ -47,6 +47,7 @@ TEST_P(InterstitialAnswer, ComesInALaterFrameAndExactlyOnce) {
   EXPECT_TRUE(h.reports.empty());  // never inside the request's own frame
   h.frames(GetParam().framesToAnswer);
   EXPECT_EQ(h.reports, GetParam().expected);
+  EXPECT_EQ(h.ads.interstitialRequests(), 1);
   h.frames(400);
   EXPECT_EQ(h.reports.size(), GetParam().expected.size() + (GetParam().answer == AdAnswer::Shown ? 1 : 0));
 }

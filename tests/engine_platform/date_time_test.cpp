@@ -147,6 +147,10 @@ TEST(TimeSpanParts, ComponentsAndTotals) {
   EXPECT_DOUBLE_EQ(s.totalSeconds(), 390.0);
   EXPECT_DOUBLE_EQ(TimeSpan::fromSeconds(90).totalMinutes(), 1.5);
   EXPECT_DOUBLE_EQ(TimeSpan::fromParts(30, 0, 0).totalHours(), 30.0);
+  EXPECT_EQ(TimeSpan::fromMinutes(30), TimeSpan::fromParts(0, 30, 0));
+  EXPECT_EQ(TimeSpan::fromHours(12).totalSeconds(), 43200.0);
+  EXPECT_EQ(TimeSpan::fromParts(25, 0, 0).days(), 1);
+  EXPECT_EQ(TimeSpan::fromParts(25, 0, 0).hours(), 1);
   const TimeSpan back = -TimeSpan::fromParts(1, 2, 3);
   EXPECT_EQ(back.hours(), -1);
   EXPECT_EQ(back.minutes(), -2);
