@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/platform/utf8.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -66,17 +67,22 @@ void InputField::activate() {
   world().system<UiSystem>().focus(this);
 }
 
-void InputField::deactivate() {
-  if (!focused_) return;
-  UiSystem& ui = world().system<UiSystem>();
-  if (ui.focusedField() == this) ui.focus(nullptr);  // ends this edit
-  if (focused_) endEdit();
-}
+void InputField::deactivate() { finishEdit(true); }
 
-void InputField::endEdit() {
+void InputField::finishEdit(bool notify) {
+  if (!focused_) return;
   focused_ = false;
   if (Text* shown = textComponent.get()) shown->setCaretVisible(false);
-  onEndEdit.invoke(text_);
+  UiSystem& ui = world().system<UiSystem>();
+  if (ui.focusedField() == this) ui.focus(nullptr);
+  if (notify) onEndEdit.invoke(text_);
+}
+
+bool InputField::beingDestroyed() const {
+  if (destroyRequested()) return true;
+  for (const GameObject* o = &gameObject(); o; o = o->parentObject())
+    if (o->destroyRequested()) return true;
+  return false;
 }
 
 void InputField::type(std::string_view typed, bool backspace, bool submit, double realTime) {
@@ -96,7 +102,9 @@ void InputField::pointerClick(const PointerEventData& event) {
 
 void InputField::onDisable() {
   Selectable::onDisable();
-  deactivate();
+  // Listeners may refer to objects going down with this one: a field being destroyed
+  // (or the whole world) ends its edit without calling them.
+  finishEdit(!beingDestroyed());
 }
 
 }  // namespace engine

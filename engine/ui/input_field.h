@@ -46,12 +46,12 @@ class InputField : public Selectable, public PointerHandler {
   void onDisable() override;
 
  private:
-  friend class UiSystem;
   // The accepted part of `typed`, appended to `to` within the limit.
   void append(std::string& to, std::string_view typed) const;
   void replace(std::string next);
   void show();
-  void endEdit();
+  void finishEdit(bool notify);
+  bool beingDestroyed() const;
 
   std::string text_;
   bool focused_ = false;

@@ -90,7 +90,7 @@ void ScrollRect::beginDrag(const PointerEventData& event) {
   if (!content || (!vertical && !horizontal)) return;
   dragging_ = true;
   velocity_ = {};
-  pointerStart_ = event.position;
+  pointerStart_ = event.pressPosition;  // the content follows the finger from where it went down
   contentStart_ = lastPosition_ = contentPosition();
 }
 

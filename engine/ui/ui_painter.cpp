@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 bool overlaps(const Rect2D& a, const Rect2D& b) {
-  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 }  // namespace

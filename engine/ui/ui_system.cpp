@@ -83,7 +83,7 @@ InputField* UiSystem::focusedField() const { return focused_.get(); }
 void UiSystem::focus(InputField* field) {
   InputField* previous = focused_.get();
   focused_ = field;
-  if (previous && previous != field && previous->isFocused()) previous->endEdit();
+  if (previous && previous != field) previous->deactivate();
 }
 
 void UiSystem::animate(float dt) {

@@ -53,7 +53,7 @@ class UiSystem : public System {
   FontLibrary& fonts() { return fonts_; }
 
   InputField* focusedField() const;
-  // Makes the field the one being edited, ending the edit of the previous one.
+  // Makes the field the one being edited (null: none), ending the edit of the previous one.
   void focus(InputField* field);
 
   // Registration by the components themselves.
