@@ -25,6 +25,9 @@ class Selectable : public Component {
   // Set by the UI system each frame from the canvas groups above, and from the touches.
   void setGroupsAllow(bool allow) { groupsAllow_ = allow; }
   void showState(bool pressed);
+  // Called by the layout pass before the control's children are placed, so a control can
+  // keep the rectangles it drives (a slider's fill and handle) in step with its state.
+  virtual void prepareLayout() {}
 
   void onDisable() override;
 

@@ -67,12 +67,13 @@ void Slider::drag(const PointerEventData& event) {
 
 void Slider::showValue() {
   float at = normalizedValue();
-  if (RectTransform* fill = fillRect.get()) {
-    fill->setAnchors({0, fill->anchorMin().y}, {at, fill->anchorMax().y});
-  }
-  if (RectTransform* handle = handleRect.get()) {
-    handle->setAnchors({at, handle->anchorMin().y}, {at, handle->anchorMax().y});
-  }
+  auto place = [](RectTransform* rect, float from, float to) {
+    if (!rect) return;
+    Vector2 min{from, rect->anchorMin().y}, max{to, rect->anchorMax().y};
+    if (!(rect->anchorMin() == min) || !(rect->anchorMax() == max)) rect->setAnchors(min, max);
+  };
+  place(fillRect.get(), 0, at);
+  place(handleRect.get(), at, at);
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ class Slider : public Selectable, public PointerHandler {
   void pointerDown(const PointerEventData& event) override;
   void drag(const PointerEventData& event) override;
 
-  void onCreate() override { showValue(); }
+  void prepareLayout() override { showValue(); }
 
  private:
   float constrained(float value) const;

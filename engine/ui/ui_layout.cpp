@@ -49,6 +49,7 @@ void visit(GameObject& object, const Matrix4& world, const Rect2D& rect, const I
   }
   if (Graphic* graphic = object.getComponent<Graphic>(); graphic && graphic->enabled()) e.graphic = graphic;
   e.selectable = object.getComponent<Selectable>();
+  if (e.selectable) e.selectable->prepareLayout();
   if (e.rectTransform) e.rectTransform->recordLayout(above.world, world, rect, e.corners);
 
   Inherited below{world, rect, e.alpha, e.interactable, e.blocksRaycasts, e.clipped, e.clip};

@@ -39,6 +39,16 @@ TEST_F(SliderTest, PressSetsTheValueUnderTheFinger) {
   expectNear(handle->screenCenter(), at(0.25f), 0.05f);
 }
 
+TEST_F(SliderTest, PartsAssignedAfterCreationShowTheValueAtOnce) {
+  auto& track = image("SliderVfx", root.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 40}, {0, 300}});
+  auto& late = track.gameObject().addComponent<engine::Slider>();
+  late.setValue(0.5f);
+  auto& lateFill = element("Fill", track.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  late.fillRect = lateFill;
+  frames();
+  expectRect(lateFill.screenRect(), 40, 1240, 500, 40);
+}
+
 TEST_F(SliderTest, DragFollowsAndStopsAtTheEnds) {
   drag(at(0.5f), at(1.4f), 10);
   EXPECT_FLOAT_EQ(slider->value(), 1);
