@@ -1,0 +1,121 @@
+// The game core's data: parsing the shipped tables, and a whole career saved and loaded
+// through the desktop store (the record, the player's league, the owned items and the 15
+// league tables).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/career_save.h"
+#include "core/localization.h"
+#include "core/shop_catalog.h"
+#include "core/teams_db.h"
+#include "engine/platform/game_database.h"
+#include "engine/platform/sqlite_store.h"
+#include "engine/scene/resources.h"
+
+namespace {
+
+std::string shipped(const std::string& file) {
+  std::ifstream in(std::string(GAME_DATA_ROOT) + "/" + file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void BM_ParseClubTable(benchmark::State& state) {
+  const std::string text = shipped("TeamsDB.csv");
+  for (auto _ : state) {
+    KeyedColumns columns;
+    LoadKeyedColumns(text, "TeamsDB", columns);
+    benchmark::DoNotOptimize(columns);
+  }
+}
+BENCHMARK(BM_ParseClubTable)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseLocalisationTable(benchmark::State& state) {
+  const std::string text = shipped("Localization.csv");
+  for (auto _ : state) {
+    KeyedColumns columns;
+    LoadKeyedColumns(text, "Localization", columns);
+    benchmark::DoNotOptimize(columns);
+  }
+}
+BENCHMARK(BM_ParseLocalisationTable)->Unit(benchmark::kMicrosecond);
+
+// A career well under way: every table filled from the club table, all items owned.
+CareerData careerUnderWay() {
+  engine::Resources resources;
+  resources.setDataRoot(GAME_DATA_ROOT);
+  TeamsDB::Initialize(resources);
+  const ShopCatalog catalog = LoadShopCatalog(resources);
+  CareerData data;
+  int key = 1;
+  for (const CareerData::LeagueEntry& league : CareerData::Leagues())
+    for (TeamsInfo& row : data.*league.table) {
+      const std::string k = std::to_string(key++);
+      row.Key(key);
+      row.Name(TeamsDB::GetTeamName("name", k));
+      row.LeagueName(TeamsDB::GetTeamCountry("pais", k));
+      row.EquipLocal(TeamsDB::GetTeamLocalEquip("equipLocal", k));
+      row.EquipVisitante(TeamsDB::GetTeamVisitorEquip("equipVisitante", k));
+      row.TeamValue(TeamsDB::GetTeamValue("value", k));
+      row.Puntos(key % 60);
+    }
+  data.ligaJugador = data.ligaFrancesa2;
+  data.botasCompradas = catalog.botas;
+  data.pelosComprados = catalog.pelos;
+  data.accesoriosComprados = catalog.accesorios;
+  data.lujoComprados = catalog.lujos;
+  data.gamePersistentData.Nombre("Benchmark Player");
+  data.gamePersistentData.Iniciado(true);
+  return data;
+}
+
+class StoreFolder {
+ public:
+  StoreFolder() : path_(std::filesystem::temp_directory_path() / ("bench_core_" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(path_);
+    auto opened = engine::openGameDatabase(path_);
+    store_ = std::make_unique<engine::SqliteStore>(opened.database);
+  }
+  ~StoreFolder() {
+    store_.reset();
+    std::filesystem::remove_all(path_);
+  }
+  engine::SqliteStore& store() { return *store_; }
+
+ private:
+  std::filesystem::path path_;
+  std::unique_ptr<engine::SqliteStore> store_;
+};
+
+const engine::DateTime kNow = *engine::DateTime::fromParts(2026, 6, 1, 12, 0, 0, engine::DateKind::Local);
+
+void BM_SaveCareer(benchmark::State& state) {
+  StoreFolder folder;
+  CareerData data = careerUnderWay();
+  for (auto _ : state) {
+    data.gamePersistentData.Coins(data.gamePersistentData.Coins() + 1);
+    career_save::SaveData(folder.store(), data, {}, "Spanish");
+    career_save::SaveLigas(folder.store(), data);
+  }
+}
+BENCHMARK(BM_SaveCareer)->Unit(benchmark::kMillisecond);
+
+void BM_LoadCareer(benchmark::State& state) {
+  StoreFolder folder;
+  const CareerData saved = careerUnderWay();
+  career_save::SaveData(folder.store(), saved, {}, "Spanish");
+  career_save::SaveLigas(folder.store(), saved);
+  CareerData data = careerUnderWay();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(career_save::LoadData(folder.store(), data, kNow));
+    career_save::LoadLigas(folder.store(), data);
+  }
+}
+BENCHMARK(BM_LoadCareer)->Unit(benchmark::kMillisecond);
+
+}  // namespace
