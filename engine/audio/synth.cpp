@@ -49,8 +49,11 @@ void withWave(Wave wave, F&& f) {
   }
 }
 
-// An envelope read sample by sample: exact at every 32nd sample and linear between, for
-// the same reason.
+// Envelopes and level curves are exact at every 32nd sample and linear between, for the
+// same reason: they change slowly next to the waves they shape.
+constexpr int kCurveStep = 32;
+
+// An envelope read sample by sample.
 class EnvelopeTrack {
  public:
   EnvelopeTrack(const Envelope& e, int sampleRate) : e_(e), dt_(1.0f / sampleRate) {}
@@ -66,7 +69,7 @@ class EnvelopeTrack {
   }
 
  private:
-  static constexpr int64_t kStep = 32;
+  static constexpr int64_t kStep = kCurveStep;
   const Envelope& e_;
   float dt_;
   int64_t i_ = 0;
@@ -194,7 +197,13 @@ Sound& Sound::filter(const Biquad& f) {
 }
 
 Sound& Sound::shape(const std::function<float(float)>& level) {
-  for (size_t i = 0; i < samples_.size(); ++i) samples_[i] *= level(static_cast<float>(i) / sampleRate_);
+  const size_t step = kCurveStep;
+  const float dt = 1.0f / sampleRate_;
+  for (size_t block = 0; block < samples_.size(); block += step) {
+    const float from = level(static_cast<float>(block) * dt), to = level(static_cast<float>(block + step) * dt);
+    const size_t end = std::min(samples_.size(), block + step);
+    for (size_t i = block; i < end; ++i) samples_[i] *= from + (to - from) * static_cast<float>(i - block) / step;
+  }
   return *this;
 }
 

@@ -69,7 +69,7 @@ class Sound {
   Sound& highPass(float hz, float q = 0.707f);
   Sound& bandPass(float hz, float q);
 
-  // Multiplies every sample by `level(seconds)`.
+  // Multiplies every sample by `level(seconds)`, a slow curve (read every 32nd sample).
   Sound& shape(const std::function<float(float)>& level);
   Sound& gain(float factor);
   // Scales so the loudest sample is `peak`; silence stays silence.

@@ -41,15 +41,23 @@ const Crowd& crowdOf(int division) {
 // Full level from the first sample to the last, and no further: a loop would wrap the rest.
 Envelope sustained(float seconds) { return {.attack = 0.0001f, .hold = seconds - 0.0002f, .release = 0.0001f}; }
 
-// Many voices at once: noise through the bands where speech carries most of its energy.
-Sound murmur(float seconds, bool loop, uint32_t seed) {
+// Many voices at once: noise in the bands where speech carries its energy, each band
+// rising and falling at the pace of syllables on its own. The flutter is made of whole
+// cycles over `cycleSeconds`, so a loop of that length joins without a jump.
+Sound murmur(float seconds, bool loop, float cycleSeconds, uint32_t seed) {
   Sound bed(kSoundRate, seconds, loop);
+  Dice dice(seed);
   struct Band {
     float hz, q, gain;
   };
-  for (Band b : {Band{450, 0.8f, 1.0f}, Band{1100, 1.0f, 0.7f}, Band{2500, 1.3f, 0.35f}}) {
+  for (Band b : {Band{300, 1.2f, 0.8f}, Band{500, 1.4f, 1.0f}, Band{800, 1.4f, 0.9f}, Band{1200, 1.5f, 0.7f},
+                 Band{1800, 1.6f, 0.45f}, Band{2600, 1.8f, 0.3f}}) {
     Sound band(kSoundRate, seconds, loop);
     band.noise(sustained(seconds), 1, seed++).bandPass(b.hz, b.q);
+    const float w1 = 2 * std::numbers::pi_v<float> * std::round(dice.range(10, 40)) / cycleSeconds;
+    const float w2 = 2 * std::numbers::pi_v<float> * std::round(dice.range(10, 40)) / cycleSeconds;
+    const float p1 = dice.range(0, 6.3f), p2 = dice.range(0, 6.3f);
+    band.shape([&](float t) { return 1 + 0.35f * std::sin(w1 * t + p1) + 0.25f * std::sin(w2 * t + p2); });
     bed.mix(band, b.gain);
   }
   // Band-passed white noise keeps a hiss far above the bands; a crowd heard from the pitch has none.
@@ -75,7 +83,7 @@ Sound shout(Dice& dice, float rising) {
 
 Sound clap(uint32_t seed) {
   Sound c(kSoundRate, 0.05f);
-  c.noise({.attack = 0.0005f, .release = 0.03f, .curve = 3}, 1, seed).bandPass(1500, 0.9f);
+  c.noise({.attack = 0.0005f, .release = 0.03f, .curve = 3}, 1, seed).bandPass(1500, 0.9f).lowPass(5000);
   return c;
 }
 
@@ -85,7 +93,7 @@ engine::AudioClipPtr crowdLoop(int division) {
   const Crowd& crowd = crowdOf(division);
   const uint32_t seed = 100 * static_cast<uint32_t>(std::clamp(division, 1, 3));
   Sound s(kSoundRate, kLoopSeconds, true);
-  s.mix(murmur(kLoopSeconds, true, seed), crowd.murmur).mix(rumble(kLoopSeconds, true, seed + 10), crowd.rumble);
+  s.mix(murmur(kLoopSeconds, true, kLoopSeconds, seed), crowd.murmur).mix(rumble(kLoopSeconds, true, seed + 10), crowd.rumble);
   // Rises and falls made of whole cycles per loop, so the seam does not jump.
   Dice dice(seed + 20);
   const float phases[] = {dice.range(0, 6.3f), dice.range(0, 6.3f), dice.range(0, 6.3f)};
@@ -96,7 +104,7 @@ engine::AudioClipPtr crowdLoop(int division) {
   });
   s.normalize(1);
   // Single voices and claps stand out more the smaller the crowd (the loop wraps their tails).
-  for (int i = 0; i < crowd.shouts; ++i) s.mix(shout(dice, dice.range(-1, 1)), 0.25f, dice.range(0, kLoopSeconds));
+  for (int i = 0; i < crowd.shouts; ++i) s.mix(shout(dice, dice.range(-1, 1)), 0.6f, dice.range(0, kLoopSeconds));
   for (int i = 0; i < crowd.claps; ++i) s.mix(clap(seed + 30 + i), 0.5f, dice.range(0, kLoopSeconds));
   return s.normalize(crowd.peak).clip("crowd " + std::to_string(std::clamp(division, 1, 3)));
 }
@@ -109,12 +117,12 @@ engine::AudioClipPtr goalCheer(int division) {
   const float seconds = 5.0f - 0.5f * d;
   const Envelope roar{.attack = 0.3f, .hold = seconds * 0.35f, .release = seconds * 0.55f, .curve = 1.6f};
   Sound s(kSoundRate, seconds);
-  s.mix(murmur(seconds, false, seed), crowd.murmur).mix(rumble(seconds, false, seed + 10), crowd.rumble * 1.5f);
+  s.mix(murmur(seconds, false, seconds, seed), crowd.murmur).mix(rumble(seconds, false, seed + 10), crowd.rumble * 1.5f);
   s.shape([&](float t) { return roar.at(t); });
   s.normalize(1);
   Dice dice(seed + 20);
   const int voices = 3 * crowd.shouts;
-  for (int i = 0; i < voices; ++i) s.mix(shout(dice, 1), 0.2f, dice.range(0.05f, seconds * 0.4f));
+  for (int i = 0; i < voices; ++i) s.mix(shout(dice, 1), 0.4f, dice.range(0.05f, seconds * 0.4f));
   const int claps = 40 + 4 * crowd.claps;
   for (int i = 0; i < claps; ++i)
     s.mix(clap(seed + 30 + i), 0.35f, dice.range(seconds * 0.3f, seconds - 0.1f));
