@@ -150,6 +150,15 @@ Sound& Sound::noise(const Envelope& envelope, float gain, uint32_t seed, float a
   return *this;
 }
 
+Sound& Sound::ring(float hz, std::initializer_list<Partial> partials, const Envelope& envelope, float gain, float at) {
+  for (const Partial& p : partials) {
+    Envelope e = envelope;
+    e.release *= p.release;
+    add({.startHz = hz * p.ratio, .envelope = e, .gain = gain * p.gain}, at);
+  }
+  return *this;
+}
+
 Sound& Sound::mix(const Sound& other, float gain, float at) {
   addRun(startOf(at), static_cast<int64_t>(other.samples_.size()),
          [&](int64_t i) { return other.samples_[static_cast<size_t>(i)] * gain; });

@@ -5,6 +5,7 @@
 // the seam does not click.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct Tone {
   float gain = 0.5f;
 };
 
+// One partial of a ringing note: its frequency, level and release as shares of the note's.
+struct Partial {
+  float ratio, gain, release;
+};
+
 float noteHz(int midiNote);  // 69 is A4 at 440 Hz
 
 // A small seeded random source for sounds, apart from the game's own generator so that
@@ -61,6 +67,8 @@ class Sound {
   // Adds a tone or white noise (of the given seed) that starts `at` seconds in.
   Sound& add(const Tone& tone, float at = 0);
   Sound& noise(const Envelope& envelope, float gain, uint32_t seed, float at = 0);
+  // A struck note that rings in sine partials over `hz` (bells, metal), shaped by `envelope`.
+  Sound& ring(float hz, std::initializer_list<Partial> partials, const Envelope& envelope, float gain, float at = 0);
   // Adds another sound of the same rate.
   Sound& mix(const Sound& other, float gain = 1, float at = 0);
 

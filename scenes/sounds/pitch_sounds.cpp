@@ -11,8 +11,6 @@ namespace scenes::sounds {
 
 using engine::synth::Envelope;
 using engine::synth::Sound;
-using engine::synth::Tone;
-using engine::synth::Wave;
 
 namespace {
 
@@ -30,42 +28,6 @@ Sound strike(float thumpHz, float thumpSeconds, float slapHz, float slapGain, ui
 }
 
 int clampVariant(int variant) { return std::clamp(variant, 0, 2); }
-
-}  // namespace
-
-engine::AudioClipPtr ballKick(int variant) {
-  const int v = clampVariant(variant);
-  constexpr float kThump[] = {150, 170, 130};
-  constexpr float kLength[] = {0.16f, 0.13f, 0.19f};
-  constexpr float kSlap[] = {1200, 1500, 1000};
-  return strike(kThump[v], kLength[v], kSlap[v], 0.7f, 11 + v).normalize(0.9f).clip("ball kick " + std::to_string(v + 1));
-}
-
-engine::AudioClipPtr passTouch() { return strike(110, 0.09f, 900, 0.35f, 21).normalize(0.6f).clip("pass touch"); }
-
-engine::AudioClipPtr goalkeeperSave() {
-  // Gloves on the ball: more slap than thump, and softer than a kick.
-  return strike(90, 0.12f, 800, 1.2f, 31).lowPass(4000).normalize(0.8f).clip("goalkeeper save");
-}
-
-engine::AudioClipPtr postHit(int variant) {
-  const int v = clampVariant(variant);
-  constexpr float kBase[] = {480, 530, 610};
-  // The ringing partials of a hollow metal bar (its free modes), each dying faster than the last.
-  struct Partial {
-    float ratio, gain, release;
-  };
-  constexpr Partial kPartials[] = {{1, 1, 1.0f}, {2.76f, 0.6f, 0.7f}, {5.40f, 0.35f, 0.45f}, {8.93f, 0.2f, 0.25f}};
-  Sound s(kSoundRate, 1.2f);
-  for (const Partial& p : kPartials)
-    s.add({.startHz = kBase[v] * p.ratio, .envelope = {.attack = 0.001f, .release = p.release, .curve = 6}, .gain = p.gain});
-  Sound impact(kSoundRate, 0.03f);
-  impact.noise({.attack = 0.0003f, .release = 0.012f, .curve = 2}, 1, 41 + v).highPass(2000);
-  s.mix(impact, 0.8f).mix(strike(120, 0.08f, 1200, 0.3f, 45 + v), 0.6f);
-  return s.normalize(0.85f).clip("post " + std::to_string(v + 1));
-}
-
-namespace {
 
 // A pea whistle: a high tone trilled by the pea, a touch of its octave and of breath.
 // Each blast holds for its time; blasts are a short breath apart.
@@ -88,6 +50,34 @@ engine::AudioClipPtr whistle(const char* name, std::initializer_list<float> hold
 }
 
 }  // namespace
+
+engine::AudioClipPtr ballKick(int variant) {
+  const int v = clampVariant(variant);
+  constexpr float kThump[] = {150, 170, 130};
+  constexpr float kLength[] = {0.16f, 0.13f, 0.19f};
+  constexpr float kSlap[] = {1200, 1500, 1000};
+  return strike(kThump[v], kLength[v], kSlap[v], 0.7f, 11 + v).normalize(0.9f).clip("ball kick " + std::to_string(v + 1));
+}
+
+engine::AudioClipPtr passTouch() { return strike(110, 0.09f, 900, 0.35f, 21).normalize(0.6f).clip("pass touch"); }
+
+engine::AudioClipPtr goalkeeperSave() {
+  // Gloves on the ball: more slap than thump, and softer than a kick.
+  return strike(90, 0.12f, 800, 1.2f, 31).lowPass(4000).normalize(0.8f).clip("goalkeeper save");
+}
+
+engine::AudioClipPtr postHit(int variant) {
+  const int v = clampVariant(variant);
+  constexpr float kBase[] = {480, 530, 610};
+  // The ringing partials of a hollow metal bar (its free modes), each dying faster than the last.
+  Sound s(kSoundRate, 1.2f);
+  s.ring(kBase[v], {{1, 1, 1}, {2.76f, 0.6f, 0.7f}, {5.40f, 0.35f, 0.45f}, {8.93f, 0.2f, 0.25f}},
+         {.attack = 0.001f, .release = 1, .curve = 6}, 1);
+  Sound impact(kSoundRate, 0.03f);
+  impact.noise({.attack = 0.0003f, .release = 0.012f, .curve = 2}, 1, 41 + v).highPass(2000);
+  s.mix(impact, 0.8f).mix(strike(120, 0.08f, 1200, 0.3f, 45 + v), 0.6f);
+  return s.normalize(0.85f).clip("post " + std::to_string(v + 1));
+}
 
 engine::AudioClipPtr kickOffWhistle() { return whistle("kick-off whistle", {0.85f}); }
 engine::AudioClipPtr playWhistle() { return whistle("play whistle", {0.28f}); }

@@ -5,7 +5,6 @@
 
 namespace scenes::sounds {
 
-using engine::synth::Envelope;
 using engine::synth::noteHz;
 using engine::synth::Sound;
 
@@ -16,13 +15,8 @@ constexpr int kSplashRate = 48000;
 
 // A struck bell-like note: a few partials over the fundamental, the higher dying sooner.
 void bell(Sound& s, float hz, float release, float gain, float at) {
-  struct Partial {
-    float ratio, gain, release;
-  };
-  for (Partial p : {Partial{1, 1, 1}, Partial{2, 0.45f, 0.6f}, Partial{3, 0.25f, 0.4f}, Partial{4.2f, 0.12f, 0.25f}})
-    s.add({.startHz = hz * p.ratio, .envelope = {.attack = 0.002f, .release = release * p.release, .curve = 3},
-           .gain = gain * p.gain},
-          at);
+  s.ring(hz, {{1, 1, 1}, {2, 0.45f, 0.6f}, {3, 0.25f, 0.4f}, {4.2f, 0.12f, 0.25f}},
+         {.attack = 0.002f, .release = release, .curve = 3}, gain, at);
 }
 
 void tick(Sound& s, float highPassHz, float release, float gain, uint32_t seed, float at) {

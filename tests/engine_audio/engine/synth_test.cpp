@@ -116,6 +116,17 @@ TEST(Synth, NormalizeSetsThePeakAndTheClipKeepsTheSamples) {
   EXPECT_EQ(clip->samples(), s.samples());
 }
 
+TEST(Synth, ARingingNoteSoundsEachPartialAndTheHighOnesDieFirst) {
+  Sound s(kRate, 1);
+  s.ring(200, {{1, 1, 1}, {5, 4, 0.1f}}, {.attack = 0.001f, .release = 1, .curve = 1}, 0.2f);
+  // Early both partials sound (1000 Hz dominates the crossings); late only the fundamental.
+  Sound early(kRate, 0.05f), late(kRate, 0.2f);
+  early.mix(s, 1, -0.01f);
+  late.mix(s, 1, -0.5f);
+  EXPECT_NEAR(upwardCrossings(early) / 0.05f, 1000, 60);
+  EXPECT_NEAR(upwardCrossings(late) / 0.2f, 200, 15);
+}
+
 TEST(Synth, ShapeScalesByTime) {
   Sound s(kRate, 1);
   s.add(steady(Wave::Square, 50, 1)).shape([](float t) { return t < 0.5f ? 0.0f : 1.0f; });
