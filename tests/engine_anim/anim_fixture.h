@@ -1,0 +1,53 @@
+#pragma once
+// A world with one animated object and a receiver that writes down the events it hears.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation_event_receiver.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/world.h"
+
+namespace test {
+
+struct Heard {
+  std::string name;
+  std::string state;
+  float normalizedTime;  // of the animator after the frame's advance
+};
+
+class EventLog : public engine::Behaviour, public engine::AnimationEventReceiver {
+ public:
+  void onAnimationEvent(std::string_view name) override {
+    auto* animator = gameObject().getComponent<engine::Animator>();
+    heard.push_back({std::string(name), std::string(animator->currentStateName()), animator->normalizedTime()});
+  }
+  int count(const std::string& name) const {
+    return int(std::count_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.name == name; }));
+  }
+  std::vector<Heard> heard;
+};
+
+class AnimTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 0.02f;
+
+  AnimTest()
+      : figure(engine::GameObject::create("figure")),
+        animator(figure.addComponent<engine::Animator>()),
+        events(figure.addComponent<EventLog>()) {}
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) world.step(kFrame);
+  }
+  void seconds(float s) { frames(int(std::lround(s / kFrame))); }
+  std::string state() const { return std::string(animator.currentStateName()); }
+
+  engine::World world;
+  engine::GameObject& figure;
+  engine::Animator& animator;
+  EventLog& events;
+};
+
+}  // namespace test
