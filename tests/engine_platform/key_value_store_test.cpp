@@ -193,50 +193,53 @@ TEST(SqliteStoreFile, AnUnwritableFolderIsAnErrorNotACrash) {
 }
 
 // A child process saves 300 keys in one group, over and over, each round with a new
-// version, until it is killed; whatever the moment, the store then holds one version.
+// version, and reports each finished save; it is killed at varied moments after some
+// saves. Whatever the moment, the store then holds one version throughout, and a newer
+// one than the last save reported.
 TEST(SqliteStoreFile, ASaveKilledMidwayLeavesAllOldOrAllNewValues) {
   constexpr int kKeys = 300;
-  int latestVersion = 0;
-  for (int delayMicros : {0, 700, 2'000, 5'000, 11'000, 23'000}) {
+  const auto keyOf = [](int k) { return "TeamInfo" + std::to_string(k); };
+  for (int run = 0; run < 6; ++run) {
     test::TempFolder folder;
     {
       auto store = openStore(folder.path());
       auto group = store->group();
-      for (int k = 0; k < kKeys; ++k) store->setString("TeamInfo" + std::to_string(k), "0");
+      for (int k = 0; k < kKeys; ++k) store->setString(keyOf(k), "0");
     }
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    int saved[2];
+    ASSERT_EQ(pipe(saved), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      close(ready[0]);
+      close(saved[0]);
       auto store = openStore(folder.path());
       if (!store) _exit(2);
-      (void)!write(ready[1], "r", 1);
       for (int version = 1;; ++version) {
         const std::string value = std::to_string(version);
-        auto group = store->group();
-        for (int k = 0; k < kKeys; ++k) store->setString("TeamInfo" + std::to_string(k), value);
+        {
+          auto group = store->group();
+          for (int k = 0; k < kKeys; ++k) store->setString(keyOf(k), value);
+        }
+        (void)!write(saved[1], "s", 1);
       }
     }
-    close(ready[1]);
-    char signal = 0;
-    ASSERT_EQ(read(ready[0], &signal, 1), 1);
-    close(ready[0]);
-    usleep(delayMicros);
+    close(saved[1]);
+    const int savesToWaitFor = 1 + run;
+    char note = 0;
+    for (int i = 0; i < savesToWaitFor; ++i) ASSERT_EQ(read(saved[0], &note, 1), 1);
+    usleep(run * 150);  // from right after a save to well inside the next one
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    close(saved[0]);
     ASSERT_TRUE(WIFSIGNALED(status));
 
     auto store = openStore(folder.path());
     ASSERT_TRUE(store);
-    const std::string first = store->getString("TeamInfo0");
-    latestVersion = std::max(latestVersion, std::stoi(first));
-    for (int k = 1; k < kKeys; ++k)
-      ASSERT_EQ(store->getString("TeamInfo" + std::to_string(k)), first) << "key " << k << " after " << delayMicros;
+    const std::string first = store->getString(keyOf(0));
+    EXPECT_GE(std::stoi(first), savesToWaitFor);
+    for (int k = 1; k < kKeys; ++k) ASSERT_EQ(store->getString(keyOf(k)), first) << "key " << k << ", run " << run;
   }
-  EXPECT_GT(latestVersion, 0) << "the child never finished a save, so no kill fell between saves";
 }
 
 }  // namespace
