@@ -21,10 +21,11 @@ Vector2 screenSize() {
 }  // namespace
 
 float Canvas::scaleFactorFor(Vector2 screen, Vector2 reference, float match) {
-  if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+  if (!(screen.x > 0 && screen.y > 0 && reference.x > 0 && reference.y > 0)) return 1;
   float logWidth = std::log2(screen.x / reference.x);
   float logHeight = std::log2(screen.y / reference.y);
-  return std::exp2(lerp(logWidth, logHeight, clamp01(match)));
+  float scale = std::exp2(lerp(logWidth, logHeight, std::isfinite(match) ? clamp01(match) : 0.0f));
+  return std::isfinite(scale) && scale > 0 ? scale : 1.0f;
 }
 
 float Canvas::scaleFactor() const {

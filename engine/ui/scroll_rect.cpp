@@ -119,7 +119,8 @@ void ScrollRect::advance(float realSeconds) {
     }
   } else if (inertia && realSeconds > 0) {
     position += velocity_ * realSeconds;
-    velocity_ *= std::pow(clamp01(decelerationRate), realSeconds);
+    float rate = std::isfinite(decelerationRate) ? clamp01(decelerationRate) : 0.0f;
+    velocity_ *= std::pow(rate, realSeconds);
     if (velocity_.magnitude() < 1) velocity_ = {};
   } else {
     velocity_ = {};

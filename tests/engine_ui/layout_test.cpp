@@ -64,6 +64,8 @@ TEST(CanvasScale, BlendsWidthAndHeightInLogSpace) {
   // Degenerate sizes fall back to no scaling instead of dividing by zero.
   EXPECT_FLOAT_EQ(engine::Canvas::scaleFactorFor({0, 960}, reference, 0), 1);
   EXPECT_FLOAT_EQ(engine::Canvas::scaleFactorFor({540, 960}, {0, 0}, 0), 1);
+  EXPECT_FLOAT_EQ(engine::Canvas::scaleFactorFor({540, 960}, {std::nanf(""), 1920}, 0), 1);
+  EXPECT_FLOAT_EQ(engine::Canvas::scaleFactorFor({540, 960}, reference, std::nanf("")), 0.5f);
 }
 
 TEST_F(UiTest, ResizingTheWindowKeepsAnchoredPositions) {

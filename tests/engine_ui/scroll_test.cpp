@@ -1,5 +1,7 @@
 // Scroll views: dragging, clamping to the content's ends, inertia, clipping, and taps on
 // buttons inside the list.
+#include <cmath>
+
 #include "engine/ui/button.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
@@ -81,6 +83,16 @@ TEST_F(ScrollTest, FlickKeepsMovingAfterReleaseThenStops) {
   EXPECT_LE(rest, 1200);
   frames(5);
   EXPECT_EQ(offset(), rest);
+}
+
+TEST_F(ScrollTest, UnusableDecelerationStopsAtOnceInsteadOfPoisoningThePosition) {
+  scroll->decelerationRate = std::nanf("");
+  drag({540, 700}, {540, 1000}, 3);
+  float released = offset();
+  frames(3);
+  EXPECT_FALSE(std::isnan(offset()));
+  EXPECT_NEAR(offset(), released, 50);
+  EXPECT_EQ(scroll->velocity().y, 0);
 }
 
 TEST_F(ScrollTest, InertiaStopsAtTheEnd) {
