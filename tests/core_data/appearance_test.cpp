@@ -57,3 +57,54 @@ TEST(HairStyles, LoadedByNumberOrNothing) {
 }
 
 }  // namespace
+
+#include "core/shirt_number.h"
+#include "engine/platform/log.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace {
+
+class ShirtOnAModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Transform* at = &model.transform();
+    for (const char* name : {"mixamorig:Hips", "mixamorig:Spine", "mixamorig:Spine1", "mixamorig:Spine2", "2NumDorsal",
+                             "Dorsal2"})
+      at = &engine::GameObject::create(name, at).transform();
+    renderer = &at->gameObject().addComponent<engine::MeshRenderer>(
+        engine::Mesh::cube(), std::vector<engine::MaterialPtr>{engine::Material::make("digits"),
+                                                               engine::Material::make("digits")});
+  }
+  engine::Vector2 offset(int material) { return renderer->sharedMaterial(material)->textureOffset; }
+
+  engine::World world;
+  engine::GameObject& model = engine::GameObject::create("Footballer");
+  engine::MeshRenderer* renderer = nullptr;
+};
+
+TEST_F(ShirtOnAModel, TwoDigitNumber) {
+  DressShirtNumber(model, 3, 2);  // 23
+  EXPECT_EQ(offset(0).x, 0.355f);
+  EXPECT_EQ(offset(1).x, 0.295f);
+  EXPECT_EQ(offset(1).y, 0.09f);
+}
+
+TEST_F(ShirtOnAModel, OneDigitNumber) {
+  DressShirtNumber(model, 7, 10);
+  EXPECT_EQ(offset(0).x, 0.745f);
+  EXPECT_EQ(offset(1).x, 0.745f);
+  DressShirtNumber(model, 0, 12);
+  EXPECT_EQ(offset(0).x, 0.093f);
+  EXPECT_EQ(offset(1).x, 0.095f);
+}
+
+TEST(ShirtOnAModelWithoutNumber, IsLeftAlone) {
+  engine::World world;
+  engine::LogCapture log;
+  engine::GameObject& bare = engine::GameObject::create("Bare");
+  DressShirtNumber(bare, 1, 2);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "Bare"));
+}
+
+}  // namespace
