@@ -3,6 +3,8 @@
 // "Game manager" template. Its data side (CareerData: the record, the leagues, the kits,
 // the owned-item lists) is saved and loaded here; its lifecycle (creation order, pause and
 // resume, scenes, energy, rewards, notifications) is built in the sections below it.
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -10,6 +12,8 @@
 #include "core/singleton.h"
 #include "core/template_attribute.h"
 #include "engine/math/vector2.h"
+#include "engine/platform/date_time.h"
+#include "engine/platform/time_span.h"
 
 class GameManager : public Singleton<GameManager>, public CareerData {
  public:
@@ -49,6 +53,110 @@ class GameManager : public Singleton<GameManager>, public CareerData {
   // The name of hair-style template "Pelos/Pelo<index>", or nothing when no such template.
   static std::optional<std::string> LoadPelo(int index);
 
+  // ---- Lifecycle: settings and language ------------------------------------------------
+  // A different language is stored and announced to the handlers; an equal one does nothing.
+  void GameLanguage(const std::string& value);
+  using LanguageHandler = std::function<void(const std::string&)>;
+  // The handler's number, to remove it by.
+  int AddOnGameLanguageChanged(LanguageHandler handler);
+  void RemoveOnGameLanguageChanged(int handler);
+  // 1 when the audio manager's music (effects) are not muted, else 0.
+  int HasMusic() const;
+  int HasSound() const;
+
+  // ---- Lifecycle: steps the engine runs -----------------------------------------------
+  void onCreate() override;
+  void onFirstFrame() override;
+  void onFrame() override;
+  void onPause(bool paused) override;
+  void onQuit() override;
+
+  // ---- Lifecycle: scene switching and the career reset --------------------------------
+  // Bench and captain for the coming match, then the loading screen for the match.
+  void CargarPartido();
+  void CargarEntreno();
+  void CargarEscena(int escena);
+  void CargarMainMenu();
+  void ResetAplication();
+  void ResetearEstadisticas();
+  void ResetearObjetos();
+  void ResetPelos();
+  void ResetAccesorios();
+  void ResetLujo();
+  void ResetBotas();
+
+  // ---- Lifecycle: energy and video rewards --------------------------------------------
+  void RestarEnergia(int ene);
+  void ShowInterstitial();
+  // The reward follows the interstitial once it has been shown or has failed.
+  void ShowRewardedVideo(bool dobleDinero, bool dineroextra);
+  void RewardedSueldoX2();
+  void RewardedDinero();
+  void RewardedEnergy();
+
+  // ---- Lifecycle: analytic events -----------------------------------------------------
+  void AnalyticsMainMenu();
+  void AnalyticsJugador();
+  void AnalyticsEquipamiento(const std::string& tipo, const std::string& objetoEquipado);
+  void AnalyticsEntreno();
+  void AnalyticsEntrenarPotencia();
+  void AnalyticsEntrenarPrecision();
+  void AnalyticsEntrenarResistencia();
+  void AnalyticsEntrenoSalir();
+  void AnalyticsEquipo();
+  void AnalyticsAfinidadEntrenador();
+  void AnalyticsAfinidadAficion();
+  void AnalyticsPedirTraspaso();
+  void AnalyticsTraspasoSi(const std::string& equipoDejado, const std::string& equipoDestino);
+  void AnalyticsTraspasoCancelado();
+  void AnalyticsTienda();
+  void AnalyticsTiendaEquipamiento();
+  // Prices are accepted and not sent.
+  void AnalyticsComprarEquipamiento(const std::string& tipo, const std::string& objetoComprado, int precio);
+  void AnalyticsTiendaBebidas();
+  void AnalyticsComprarBebida(const std::string& objetoComprado, int precio);
+  void AnalyticsTiendaLujo();
+  void AnalyticsComprarLujo(const std::string& tipo, const std::string& objetoComprado, int precio);
+  void AnalyticsClasificacion();
+  void AnalyticsJuegaPartido();
+  void AnalyticsPartidoAbandonado();
+  void AnalyticsSalirJuego();
+  void AnalyticsInicioTuto();
+  void AnalyticsTutoDejado();
+  void AnalyticsInicioTutoPartido();
+  void AnalyticsTutoPartidoDejado();
+  void AnalyticsInicioTutoTienda();
+  void AnalyticsTutoTiendaDejado();
+  // "Tiempo de juego": minutes since this run began.
+  void AnalyticTime();
+
+  // ---- Lifecycle: hand-over fields between scenes -------------------------------------
+  int localTemp = 0, visitanteTemp = 0;  // 1-based rows in ligaJugador of the next match
+  int gollocal = 0, golvisit = 0;
+  bool aftermatch = false;
+  bool entrPotencia = false, entrPrecision = false, entrResistencia = false;
+  int limiteEntreno = 0;
+  float tempValoracion = 0;
+  int tempGoles = 0, tempAsis = 0, tempParticipaciones = 0;
+  int cuentaOferta = 0;
+  int sueldoACobrar = 0;
+  int campeon1a = 0, subcampeon1a = 0;
+  bool maletin = false, maletinFail = false;
+  // Time one energy point takes; the top bar keeps a copy of its own.
+  engine::TimeSpan recargaTime = engine::TimeSpan::fromParts(0, 30, 0);
+  engine::DateTime inicioSesion;
+  // Time left until the next energy point, as the top bar last worked it out.
+  engine::TimeSpan tiempoQueFalta;
+
  protected:
   std::string gameLanguage;
+
+ private:
+  // Cancels the pending notices and schedules the reminder and, below full energy, the
+  // energy-full notice.
+  void ReplaceNotifications();
+  void sendWithPlayTime(const char* event);
+
+  std::map<int, LanguageHandler> languageHandlers_;
+  int nextLanguageHandler_ = 0;
 };

@@ -1,12 +1,30 @@
 #include "scenes/build_list.h"
 
 #include "engine/scene/world.h"
+#include "scenes/stand_ins/stand_in_scenes.h"
+#include "scenes/startup/startup_scenes.h"
+#include "scenes/templates/manager_templates.h"
 
 namespace scenes {
 
+namespace {
+// The scene the splash opens once consent is recorded.
+constexpr const char* kMainMenu = "MainMenu";
+}  // namespace
+
 void registerAll(engine::World& world) {
-  // The first scene is empty until the game's own scenes are placed here.
-  world.scenes().add("Empty", [](engine::Scene&) {});
+  addManagerTemplates(world);
+  engine::SceneList& scenes = world.scenes();
+  // Index 0 opens first; 1 is where a career reset starts again; 2 to 5 are the menu, the
+  // return loading scene, the match and the training.
+  scenes.add("Splash", [](engine::Scene& s) { buildSplash(s, kMainMenu); });
+  scenes.add("GDPR", buildConsent);
+  scenes.add(kMainMenu, buildMainMenuStandIn);
+  scenes.add("CargaMenu", buildReturnLoading);
+  scenes.add("PlayScenePruebas", buildMatchStandIn);
+  scenes.add("sceneEntrenamientos", buildTrainingStandIn);
+  scenes.add("CargaInicio", buildInitialLoading);
+  scenes.add("TotalReset", buildTotalReset);
 }
 
 }  // namespace scenes

@@ -1,0 +1,50 @@
+#include "core/pantalla_de_carga.h"
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "core/localization.h"
+#include "engine/platform/log.h"
+#include "engine/platform/text_case.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+// The upper-cased name of the club at a 1-based row; a row outside the league shows
+// nothing instead of reading past it.
+std::string clubName(const LeagueTable& league, int row) {
+  if (row < 1 || row > LeagueTable::size()) {
+    engine::log::warning("PantallaDeCarga: no club at row " + std::to_string(row) + " of the player's league");
+    return " ";
+  }
+  return engine::toUpper(league[row - 1].Name());
+}
+
+void setText(const engine::Ref<engine::Text>& text, std::string value) {
+  if (text) text->setText(std::move(value));
+}
+
+}  // namespace
+
+void PantallaDeCarga::Show(int escena) {
+  GameManager* manager = GameManager::Instance();
+  if (!manager) return;
+  if (manager->entrPotencia || manager->entrPrecision || manager->entrResistencia) {
+    setText(local, " ");
+    setText(visitante, " ");
+  } else {
+    setText(local, clubName(manager->ligaJugador, manager->localTemp));
+    setText(visitante, clubName(manager->ligaJugador, manager->visitanteTemp));
+  }
+  if (cargar) cargar->setActive(true);
+  const int tip = engine::world().random().range(1, kTips + 1);
+  setText(tips, Localization::GetUpper(manager->GameLanguage(), "Tips." + std::to_string(tip)));
+  startRoutine(LoadAfterWait(escena));
+}
+
+engine::Routine PantallaDeCarga::LoadAfterWait(int escena) {
+  co_await engine::waitSeconds(tiempoEspera);
+  if (GameManager* manager = GameManager::Instance()) manager->CargarEscena(escena);
+}

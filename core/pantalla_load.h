@@ -1,0 +1,21 @@
+#pragma once
+// The return loading scene after a match or a training: loads the main menu and shows
+// how far it has come as a percentage.
+#include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+class Text;
+}
+
+class PantallaLoad : public engine::Behaviour {
+ public:
+  static constexpr int kMainMenuScene = 2;
+
+  engine::Ref<engine::Text> loadingText;
+
+  void onFirstFrame() override;
+
+ private:
+  engine::Routine Load();
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Until the main-menu hub exists, what the rest of the game expects of it when the menu
+// opens: training mode ends, a career is set up when none has started, the visit is counted
+// and the career is saved.
+#include "engine/scene/behaviour.h"
+
+namespace scenes {
+
+class MainMenuStandIn : public engine::Behaviour {
+ public:
+  void onCreate() override;
+  void onFirstFrame() override;
+};
+
+}  // namespace scenes
