@@ -1,5 +1,7 @@
 #include "scenes/sounds/sequencer.h"
 
+#include <map>
+
 #include "scenes/sounds/sound_rate.h"
 
 namespace scenes::sounds {
@@ -29,16 +31,20 @@ engine::AudioClipPtr playSong(const Song& song) {
   const float length = bar * static_cast<float>(bars);
   Sound drums(kSoundRate, length, true), snares(kSoundRate, length, true), hats(kSoundRate, length, true);
   Sound bass(kSoundRate, length, true), pad(kSoundRate, length, true), arpeggio(kSoundRate, length, true);
+  const Envelope swell{.attack = 0.25f, .hold = bar - 0.45f, .release = 0.5f, .curve = 2};
+  std::map<std::vector<int>, Sound> padChords;
   uint32_t seed = 1;
   for (int b = 0; b < bars; ++b) {
     const std::vector<int>& chord = song.chords[b];
     const float barStart = bar * static_cast<float>(b);
     // The pad swells into each chord and hands over to the next; a second, slightly sharp
-    // voice thickens it.
-    const Envelope swell{.attack = 0.25f, .hold = bar - 0.45f, .release = 0.5f, .curve = 2};
-    for (int note : chord)
-      for (float detune : {1.0f, 1.006f})
-        pad.add({.wave = Wave::Saw, .startHz = noteHz(note) * detune, .envelope = swell, .gain = 0.5f}, barStart);
+    // voice thickens it. Songs repeat their chords, so each is made once.
+    auto [cached, fresh] = padChords.try_emplace(chord, kSoundRate, swell.seconds());
+    if (fresh)
+      for (int note : chord)
+        for (float detune : {1.0f, 1.006f})
+          cached->second.add({.wave = Wave::Saw, .startHz = noteHz(note) * detune, .envelope = swell, .gain = 0.5f});
+    pad.mix(cached->second, 1, barStart);
     for (int s = 0; s < kSteps; ++s) {
       const float at = barStart + step * static_cast<float>(s);
       if (strikes(song.kick, s))
