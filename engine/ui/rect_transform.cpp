@@ -63,6 +63,24 @@ Vector2 planarScale(const Matrix4& m) {
           std::sqrt(m.m[1][0] * m.m[1][0] + m.m[1][1] * m.m[1][1])};
 }
 
+Matrix4 planarInverse(const Matrix4& m) {
+  // x' = a x + b y + tx, y' = c x + d y + ty  (m[column][row])
+  float a = m.m[0][0], b = m.m[1][0], c = m.m[0][1], d = m.m[1][1], tx = m.m[3][0], ty = m.m[3][1];
+  float det = a * d - b * c;
+  Matrix4 inverse;
+  if (!(std::fabs(det) > 1e-12f)) {
+    inverse.m[0][0] = inverse.m[1][1] = 0;
+    return inverse;
+  }
+  inverse.m[0][0] = d / det;
+  inverse.m[1][0] = -b / det;
+  inverse.m[0][1] = -c / det;
+  inverse.m[1][1] = a / det;
+  inverse.m[3][0] = -(inverse.m[0][0] * tx + inverse.m[1][0] * ty);
+  inverse.m[3][1] = -(inverse.m[0][1] * tx + inverse.m[1][1] * ty);
+  return inverse;
+}
+
 Rect2D RectTransform::sizedIn(const Rect2D& parentRect) const {
   float width = parentRect.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
   float height = parentRect.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;

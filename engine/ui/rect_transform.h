@@ -90,5 +90,9 @@ bool quadContains(const Corners2D& corners, Vector2 point);
 Rect2D boundsOf(const Corners2D& corners);
 // The scale that the matrix applies along its x and y axes.
 Vector2 planarScale(const Matrix4& m);
+// The inverse of the matrix's action on the x-y plane (UI scales may flatten z to 0, which
+// leaves the full matrix without an inverse). A collapsed plane gives a matrix that maps
+// everything to the origin.
+Matrix4 planarInverse(const Matrix4& m);
 
 }  // namespace engine

@@ -45,7 +45,7 @@ void ScrollRect::setContentPosition(Vector2 position) {
 
 ScrollRect::Span ScrollRect::contentSpan(Vector2 position, int axis) const {
   // From the content's parent into the viewport's space, through the last layout.
-  Matrix4 toView = view()->worldMatrix().inverse() * content->parentWorldMatrix();
+  Matrix4 toView = planarInverse(view()->worldMatrix()) * content->parentWorldMatrix();
   Rect2D r = content->laidOutRect();
   Span span{INFINITY, -INFINITY};
   for (Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y + r.height}}) {

@@ -53,7 +53,7 @@ void Slider::setFromScreen(Vector2 point) {
   if (!area || !area->laidOut()) return;
   Rect2D rect = area->laidOutRect();
   if (rect.width <= 0) return;
-  Vector3 local = area->worldMatrix().inverse().multiplyPoint3x4({point.x, point.y, 0});
+  Vector3 local = planarInverse(area->worldMatrix()).multiplyPoint3x4({point.x, point.y, 0});
   setNormalizedValue((local.x - rect.x) / rect.width);
 }
 

@@ -124,6 +124,17 @@ TEST_F(UiTest, ScaleAndRotationComeFromTheTransform) {
   EXPECT_FALSE(rect.containsScreenPoint({620, 960}));
 }
 
+TEST(PlanarInverse, UndoesTheMatrixOnThePlaneEvenWithAFlatZ) {
+  engine::Matrix4 m = engine::Matrix4::trs({30, -20, 5}, engine::Quaternion::euler(0, 0, 30), {2, 0.5f, 0});
+  engine::Vector3 p = m.multiplyPoint3x4({7, 11, 0});
+  engine::Vector3 back = engine::planarInverse(m).multiplyPoint3x4({p.x, p.y, 0});
+  EXPECT_NEAR(back.x, 7, 1e-4f);
+  EXPECT_NEAR(back.y, 11, 1e-4f);
+  engine::Matrix4 collapsed = engine::Matrix4::trs({1, 2, 0}, engine::Quaternion::identity(), {0, 1, 1});
+  engine::Vector3 origin = engine::planarInverse(collapsed).multiplyPoint3x4({5, 5, 0});
+  EXPECT_FALSE(std::isnan(origin.x) || std::isnan(origin.y));
+}
+
 TEST_F(UiTest, ChildrenLayOutInTheirParentsRectangle) {
   auto& root = canvas();
   auto& panel = element("Panel", root.transform(), {{0, 0}, {0, 0}, {0, 0}, {400, 300}, {100, 200}});

@@ -49,6 +49,13 @@ TEST_F(SliderTest, PartsAssignedAfterCreationShowTheValueAtOnce) {
   expectRect(lateFill.screenRect(), 40, 1240, 500, 40);
 }
 
+TEST_F(SliderTest, FlatScaleAlongZStillTakesTouches) {
+  slider->transform().setLocalScale({1, 1, 0});
+  frames();
+  tap(at(0.75f));
+  EXPECT_NEAR(slider->value(), 0.75f, 1e-4f);
+}
+
 TEST_F(SliderTest, DragFollowsAndStopsAtTheEnds) {
   drag(at(0.5f), at(1.4f), 10);
   EXPECT_FLOAT_EQ(slider->value(), 1);
