@@ -6,7 +6,7 @@
 
 #include "engine/platform/log.h"
 
-namespace engine::json_detail {
+namespace engine::json {
 
 namespace {
 double shortestTextAsDouble(float f) {
@@ -106,4 +106,4 @@ bool readString(const Json& j, std::string& target, std::string_view member) {
   return true;
 }
 
-}  // namespace engine::json_detail
+}  // namespace engine::json

@@ -1,14 +1,14 @@
 #pragma once
-// Helpers of json_record.h for reading members: each takes the member's JSON value and,
-// when it has the right type and range, stores it; otherwise it leaves the target as it
-// was and logs a warning naming the member.
+// Reading members, for json_record.h and for the JsonValue of other types: each takes the
+// member's JSON value and, when it has the right type and range, stores it; otherwise it
+// leaves the target as it was and logs a warning naming the member.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace engine::json_detail {
+namespace engine::json {
 
 using Json = nlohmann::json;
 
@@ -23,4 +23,4 @@ bool readDouble(const Json& j, double& target, std::string_view member);
 bool readFloat(const Json& j, float& target, std::string_view member);
 bool readString(const Json& j, std::string& target, std::string_view member);
 
-}  // namespace engine::json_detail
+}  // namespace engine::json

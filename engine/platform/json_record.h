@@ -17,7 +17,7 @@
 // double, std::string, engine::Color (members r, g, b, a), records, and std::vector of any
 // of these. Other types take part by specialising engine::JsonValue<T> with
 //   static void write(JsonWriter&, const T&);
-//   static bool read(const json_detail::Json&, T&, std::string_view member);
+//   static bool read(const json::Json&, T&, std::string_view member);
 // (an asset reference, for instance, is written as its stable asset name).
 #include <concepts>
 #include <limits>
@@ -57,7 +57,7 @@ struct JsonValue;
 template <>
 struct JsonValue<bool> {
   static void write(JsonWriter& w, bool v) { w.value(v); }
-  static bool read(const json_detail::Json& j, bool& v, std::string_view m) { return json_detail::readBool(j, v, m); }
+  static bool read(const json::Json& j, bool& v, std::string_view m) { return json::readBool(j, v, m); }
 };
 
 // Integers of any width, checked against the width when read; enums as their integer.
@@ -66,11 +66,11 @@ struct JsonValue<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T
   using Integer = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
   static_assert(sizeof(Integer) < 8 || std::is_signed_v<Integer>, "unsigned 64-bit fields are not supported");
   static void write(JsonWriter& w, T v) { w.value(static_cast<int64_t>(v)); }
-  static bool read(const json_detail::Json& j, T& v, std::string_view m) {
+  static bool read(const json::Json& j, T& v, std::string_view m) {
     int64_t value = 0;
     constexpr int64_t low = std::numeric_limits<Integer>::min();
     constexpr int64_t high = static_cast<int64_t>(std::numeric_limits<Integer>::max());
-    if (!json_detail::readInteger(j, low, high, value, m)) return false;
+    if (!json::readInteger(j, low, high, value, m)) return false;
     v = static_cast<T>(value);
     return true;
   }
@@ -79,22 +79,22 @@ struct JsonValue<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T
 template <>
 struct JsonValue<float> {
   static void write(JsonWriter& w, float v) { w.value(v); }
-  static bool read(const json_detail::Json& j, float& v, std::string_view m) { return json_detail::readFloat(j, v, m); }
+  static bool read(const json::Json& j, float& v, std::string_view m) { return json::readFloat(j, v, m); }
 };
 
 template <>
 struct JsonValue<double> {
   static void write(JsonWriter& w, double v) { w.value(v); }
-  static bool read(const json_detail::Json& j, double& v, std::string_view m) {
-    return json_detail::readDouble(j, v, m);
+  static bool read(const json::Json& j, double& v, std::string_view m) {
+    return json::readDouble(j, v, m);
   }
 };
 
 template <>
 struct JsonValue<std::string> {
   static void write(JsonWriter& w, const std::string& v) { w.value(std::string_view(v)); }
-  static bool read(const json_detail::Json& j, std::string& v, std::string_view m) {
-    return json_detail::readString(j, v, m);
+  static bool read(const json::Json& j, std::string& v, std::string_view m) {
+    return json::readString(j, v, m);
   }
 };
 
@@ -110,7 +110,7 @@ void writeFields(JsonWriter& w, const T& record) {
 }
 
 template <Record T>
-void readFields(const json_detail::Json& object, T& record) {
+void readFields(const json::Json& object, T& record) {
   const auto one = [&](const auto& f) {
     const auto found = object.find(f.name);
     if (found == object.end()) return;
@@ -127,9 +127,9 @@ struct JsonValue<T> {
     writeFields(w, v);
     w.endObject();
   }
-  static bool read(const json_detail::Json& j, T& v, std::string_view m) {
+  static bool read(const json::Json& j, T& v, std::string_view m) {
     if (!j.is_object()) {
-      json_detail::warnWrongType(m, "an object");
+      json::warnWrongType(m, "an object");
       return false;
     }
     readFields(j, v);
@@ -152,9 +152,9 @@ struct JsonValue<std::vector<T>> {
     w.endArray();
   }
   // Elements start as new objects; one of the wrong type stays new.
-  static bool read(const json_detail::Json& j, std::vector<T>& list, std::string_view m) {
+  static bool read(const json::Json& j, std::vector<T>& list, std::string_view m) {
     if (!j.is_array()) {
-      json_detail::warnWrongType(m, "a list");
+      json::warnWrongType(m, "a list");
       return false;
     }
     std::vector<T> items(j.size());
@@ -175,7 +175,7 @@ std::string toJson(const T& record) {
 template <Record T>
 std::optional<T> fromJson(std::string_view text, std::string_view recordName = "record") {
   if (text.empty()) return std::nullopt;
-  const std::optional<json_detail::Json> object = json_detail::parseObject(text, recordName);
+  const std::optional<json::Json> object = json::parseObject(text, recordName);
   if (!object) return std::nullopt;
   T record{};
   readFields(*object, record);

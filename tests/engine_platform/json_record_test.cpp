@@ -54,8 +54,8 @@ struct Outfit {
 template <>
 struct engine::JsonValue<ModelRef> {
   static void write(JsonWriter& w, const ModelRef& ref) { w.value(std::string_view(ref.assetName)); }
-  static bool read(const json_detail::Json& j, ModelRef& ref, std::string_view member) {
-    return json_detail::readString(j, ref.assetName, member);
+  static bool read(const json::Json& j, ModelRef& ref, std::string_view member) {
+    return json::readString(j, ref.assetName, member);
   }
 };
 

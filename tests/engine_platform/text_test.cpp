@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CompositeFormatTemplate, ConvertsArguments) {
   EXPECT_EQ(engine::formatText("{0} {1} {2}", "Ana", 7, 2.25), "Ana 7 2.25");
   EXPECT_EQ(engine::formatText("{0}", std::string("ñ")), "ñ");
+  EXPECT_EQ(engine::formatText("{0}{1}", 'x', std::string_view("y")), "xy");
 }
 
 struct NumberCase {
