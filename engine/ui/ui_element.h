@@ -13,10 +13,11 @@ class Graphic;
 class Selectable;
 
 struct UiElement {
-  Ref<GameObject> object;  // checked before use: code run by a control may destroy things
-  RectTransform* rectTransform = nullptr;  // empty for a plain object inside a canvas
-  Graphic* graphic = nullptr;              // enabled graphic of the object, if any
-  Selectable* selectable = nullptr;
+  // Handles, because listeners run between the layout and later uses of the element and
+  // may destroy things at once.
+  Ref<GameObject> object;
+  Ref<Graphic> graphic;  // the object's enabled graphic, if any
+  Ref<Selectable> selectable;
   Matrix4 world;    // element space to screen pixels
   Rect2D rect;      // in element space, the pivot at the origin
   Corners2D corners{};

@@ -33,7 +33,6 @@ void visit(GameObject& object, const Matrix4& world, const Rect2D& rect, const I
            std::vector<UiElement>& out) {
   UiElement e;
   e.object = &object;
-  e.rectTransform = object.getComponent<RectTransform>();
   e.world = world;
   e.rect = rect;
   e.corners = cornersOf(world, rect);
@@ -48,9 +47,12 @@ void visit(GameObject& object, const Matrix4& world, const Rect2D& rect, const I
     e.blocksRaycasts = e.blocksRaycasts && group->blocksRaycasts;
   }
   if (Graphic* graphic = object.getComponent<Graphic>(); graphic && graphic->enabled()) e.graphic = graphic;
-  e.selectable = object.getComponent<Selectable>();
-  if (e.selectable) e.selectable->prepareLayout();
-  if (e.rectTransform) e.rectTransform->recordLayout(above.world, world, rect, e.corners);
+  if (Selectable* selectable = object.getComponent<Selectable>()) {
+    e.selectable = selectable;
+    selectable->prepareLayout();
+  }
+  if (auto* rectTransform = object.getComponent<RectTransform>())
+    rectTransform->recordLayout(above.world, world, rect, e.corners);
 
   Inherited below{world, rect, e.alpha, e.interactable, e.blocksRaycasts, e.clipped, e.clip};
   if (const auto* mask = object.getComponent<RectMask>(); mask && mask->enabled()) {

@@ -63,8 +63,9 @@ void UiSystem::layout() {
 GameObject* UiSystem::raycast(Vector2 point) const {
   for (auto e = elements_.rbegin(); e != elements_.rend(); ++e) {
     GameObject* object = e->object.get();
-    if (!object || !e->graphic || !e->blocksRaycasts) continue;
-    if (!e->graphic->raycastTarget || !e->graphic->isActiveAndEnabled()) continue;
+    const Graphic* graphic = e->graphic.get();
+    if (!object || !graphic || !e->blocksRaycasts) continue;
+    if (!graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
     if (e->contains(point)) return object;
   }
   return nullptr;
@@ -91,7 +92,7 @@ void UiSystem::animate(float dt) {
   World& w = world();
   layout();
   for (const UiElement& e : elements_)
-    if (e.selectable) e.selectable->setGroupsAllow(e.interactable);
+    if (Selectable* selectable = e.selectable.get()) selectable->setGroupsAllow(e.interactable);
 
   const Input& input = w.input();
   pointers_.dispatch(*this, input, dragThreshold);
@@ -109,16 +110,15 @@ void UiSystem::animate(float dt) {
     if (std::find(scrollRects_.begin(), scrollRects_.end(), s) != scrollRects_.end())
       s->advance(w.time().unscaledDeltaTime);
 
-  // Listeners may have destroyed controls at once: only live elements are touched.
   for (const UiElement& e : elements_)
-    if (e.object && e.selectable) e.selectable->showState(pointers_.isPressing(*e.selectable));
+    if (Selectable* selectable = e.selectable.get()) selectable->showState(pointers_.isPressing(*selectable));
 }
 
 void UiSystem::paint(DrawList2D& list) {
   layout();
   UiPainter painter(list, fonts_);
   for (const UiElement& e : elements_)
-    if (e.object && e.graphic) e.graphic->draw(e, painter);
+    if (Graphic* graphic = e.graphic.get()) graphic->draw(e, painter);
 }
 
 }  // namespace engine

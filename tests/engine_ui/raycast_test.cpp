@@ -188,6 +188,17 @@ TEST_F(ButtonTest, ListenerThatDestroysItsButtonAtOnce) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonTest, ListenerThatDestroysTheGraphicAndTheButtonAtOnce) {
+  button->onClick.add([this] {
+    world.destroyNow(*graphic);
+    world.destroyNow(*button);
+  });
+  tap(centre);
+  EXPECT_EQ(clicks, 1);
+  tap(centre);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonTest, ListenerThatHidesItsPanelEndsThePress) {
   button->onClick.add([this] { root.gameObject().setActive(false); });
   tap(centre);
