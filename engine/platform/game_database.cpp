@@ -7,7 +7,9 @@ SqliteDatabase::Opened openGameDatabase(const std::filesystem::path& dataFolder)
       "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
       "CREATE TABLE IF NOT EXISTS notifications (id INTEGER PRIMARY KEY AUTOINCREMENT, title TEXT NOT NULL,"
       " body TEXT NOT NULL, due_ticks INTEGER NOT NULL);";
-  return SqliteDatabase::open(dataFolder / kGameDatabaseFileName, kSchema);
+  static constexpr const char* kProbe =
+      "SELECT key, value FROM entries LIMIT 0; SELECT id, title, body, due_ticks FROM notifications LIMIT 0;";
+  return SqliteDatabase::open(dataFolder / kGameDatabaseFileName, kSchema, kProbe);
 }
 
 }  // namespace engine

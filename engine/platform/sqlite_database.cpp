@@ -47,7 +47,8 @@ int lockFor(const std::filesystem::path& file, std::string& error) {
 
 enum class OpenOutcome { Ready, Damaged, Failed };
 
-OpenOutcome tryOpen(const std::filesystem::path& file, std::string_view schema, sqlite3*& db, std::string& error) {
+OpenOutcome tryOpen(const std::filesystem::path& file, std::string_view schema, std::string_view probe, sqlite3*& db,
+                    std::string& error) {
   db = nullptr;
   int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
@@ -80,6 +81,13 @@ OpenOutcome tryOpen(const std::filesystem::path& file, std::string_view schema, 
   }
   code = sqlite3_exec(db, std::string(schema).c_str(), nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return fail(code);
+  // Tables of another shape under the same names: not this game's store.
+  if (sqlite3_exec(db, std::string(probe).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    error = std::string("its tables are not the game's: ") + sqlite3_errmsg(db);
+    sqlite3_close(db);
+    db = nullptr;
+    return OpenOutcome::Damaged;
+  }
   return OpenOutcome::Ready;
 }
 
@@ -97,7 +105,8 @@ void moveAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-SqliteDatabase::Opened SqliteDatabase::open(const std::filesystem::path& file, std::string_view schema) {
+SqliteDatabase::Opened SqliteDatabase::open(const std::filesystem::path& file, std::string_view schema,
+                                            std::string_view probe) {
   Opened result;
   const int lockFd = lockFor(file, result.error);
   if (lockFd < 0) {
@@ -106,11 +115,11 @@ SqliteDatabase::Opened SqliteDatabase::open(const std::filesystem::path& file, s
   }
   sqlite3* db = nullptr;
   std::string reason;
-  OpenOutcome outcome = tryOpen(file, schema, db, reason);
+  OpenOutcome outcome = tryOpen(file, schema, probe, db, reason);
   if (outcome == OpenOutcome::Damaged) {
     log::warning("store: " + file.string() + " cannot be read: " + reason);
     moveAside(file);
-    outcome = tryOpen(file, schema, db, reason);
+    outcome = tryOpen(file, schema, probe, db, reason);
   }
   if (outcome != OpenOutcome::Ready) {
     ::close(lockFd);

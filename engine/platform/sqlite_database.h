@@ -18,8 +18,9 @@ class SqliteDatabase {
     std::shared_ptr<SqliteDatabase> database;  // empty on failure
     std::string error;                         // why, in words for the user
   };
-  // `schema` runs on every open (CREATE TABLE IF NOT EXISTS ...).
-  static Opened open(const std::filesystem::path& file, std::string_view schema);
+  // `schema` runs on every open (CREATE TABLE IF NOT EXISTS ...); then `probe`, statements
+  // that read every column the program uses, must run too, or the file counts as damaged.
+  static Opened open(const std::filesystem::path& file, std::string_view schema, std::string_view probe);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;

@@ -175,6 +175,23 @@ TEST(SqliteStoreFile, ADamagedFileIsMovedAsideAndAFreshStoreBegins) {
   EXPECT_EQ(movedAside, 1);
 }
 
+TEST(SqliteStoreFile, ADatabaseOfAnotherShapeIsMovedAsideToo) {
+  test::TempFolder folder;
+  const auto file = folder / engine::kGameDatabaseFileName;
+  {
+    auto foreign = engine::SqliteDatabase::open(file, "CREATE TABLE entries (name TEXT, amount REAL);"
+                                                      "INSERT INTO entries VALUES ('x', 1.5);", "SELECT 1");
+    ASSERT_TRUE(foreign.database);
+  }
+  engine::LogCapture log;
+  auto store = openStore(folder.path());
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "not the game's"));
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "moved aside"));
+  store->setInt("GDPR", 1);
+  EXPECT_EQ(store->getInt("GDPR"), 1);
+}
+
 TEST(SqliteStoreFile, AStoredIntegerBeyond32BitsReadsAsMissing) {
   test::TempFolder folder;
   auto opened = engine::openGameDatabase(folder.path());
