@@ -5,12 +5,30 @@
 
 namespace engine {
 
+namespace {
+
+// The mixer is reached by sources, which check their values, and by anything else holding a
+// backend: values that would read outside a clip or poison the output are made safe here.
+double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+
+ChannelSettings safe(ChannelSettings s) {
+  s.volume = static_cast<float>(std::clamp(finiteOr(s.volume, 1), 0.0, 1.0));
+  s.pitch = static_cast<float>(std::clamp(finiteOr(s.pitch, 1), 0.0, 3.0));
+  return s;
+}
+
+double frameAt(double seconds, const AudioClip& clip) {
+  return std::clamp(finiteOr(seconds, 0), 0.0, clip.lengthSeconds()) * clip.sampleRate();
+}
+
+}  // namespace
+
 Mixer::Mixer(int sampleRate) : sampleRate_(sampleRate) {}
 
 ChannelId Mixer::openChannel(const ChannelSettings& settings) {
   std::lock_guard lock(mutex_);
   ChannelId id = nextChannel_++;
-  channels_.emplace(id, settings);
+  channels_.emplace(id, safe(settings));
   return id;
 }
 
@@ -23,7 +41,7 @@ void Mixer::closeChannel(ChannelId channel) {
 
 void Mixer::configure(ChannelId channel, const ChannelSettings& settings) {
   std::lock_guard lock(mutex_);
-  if (auto it = channels_.find(channel); it != channels_.end()) it->second = settings;
+  if (auto it = channels_.find(channel); it != channels_.end()) it->second = safe(settings);
 }
 
 VoiceId Mixer::start(ChannelId channel, const VoiceStart& start) {
@@ -31,10 +49,10 @@ VoiceId Mixer::start(ChannelId channel, const VoiceStart& start) {
   auto it = channels_.find(channel);
   if (it == channels_.end() || !start.clip) return 0;
   const ChannelSettings& c = it->second;
-  double frame = std::clamp(start.startSeconds, 0.0, start.clip->lengthSeconds()) * start.clip->sampleRate();
+  const auto scale = static_cast<float>(std::clamp(finiteOr(start.volumeScale, 1), 0.0, 1.0));
   // The first frame sounds at full gain: a ramp from silence would blunt every attack.
-  float gain = c.mute ? 0 : c.volume * start.volumeScale;
-  voices_.push_back({nextVoice_++, channel, start.clip, start.volumeScale, start.loop, frame, gain});
+  const float gain = c.mute ? 0 : c.volume * scale;
+  voices_.push_back({nextVoice_++, channel, start.clip, scale, start.loop, frameAt(start.startSeconds, *start.clip), gain});
   running_.reserve(voices_.size());
   return voices_.back().id;
 }
@@ -57,8 +75,7 @@ void Mixer::setLoop(VoiceId voice, bool loop) {
 
 void Mixer::seek(VoiceId voice, double seconds) {
   std::lock_guard lock(mutex_);
-  if (Voice* v = find(voice))
-    v->frame = std::clamp(seconds, 0.0, v->clip->lengthSeconds()) * v->clip->sampleRate();
+  if (Voice* v = find(voice)) v->frame = frameAt(seconds, *v->clip);
 }
 
 std::optional<double> Mixer::position(VoiceId voice) const {

@@ -17,6 +17,7 @@ namespace engine {
 using ChannelId = uint32_t;  // 0 is never a channel
 using VoiceId = uint32_t;    // 0 is never a voice
 
+// Values out of range are clamped, values that are not numbers take the defaults.
 struct ChannelSettings {
   float volume = 1;   // [0, 1]
   float pitch = 1;    // playback speed, [0, 3]
@@ -27,7 +28,7 @@ struct ChannelSettings {
 
 struct VoiceStart {
   AudioClipPtr clip;
-  float volumeScale = 1;  // times the channel's volume
+  float volumeScale = 1;  // [0, 1], times the channel's volume
   bool loop = false;
   double startSeconds = 0;
 };

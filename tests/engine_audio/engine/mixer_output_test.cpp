@@ -132,3 +132,37 @@ TEST_F(AudioTest, FrameTimeThatIsNotAWholeNumberOfSamplesCarriesOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// The backend is public: values that bypass a source's checks must not read outside a clip.
+TEST(Mixer, ValuesThatAreNotNumbersOrOutOfRangeAreMadeSafe) {
+  engine::Mixer mixer(48000);
+  auto clip = test::constantClip("hum", 0.01f, 0.5f);
+  struct Case {
+    engine::ChannelSettings settings;
+    engine::VoiceStart start;
+    float expectedFirst;  // first output sample
+  };
+  const float nan = std::nanf("");
+  const Case cases[] = {
+      {{.volume = nan, .pitch = nan}, {clip, nan, false, nan}, 0.5f},
+      {{.volume = 7, .pitch = -2}, {clip, 9, true, -4}, 0.5f},
+      {{.volume = -1, .pitch = 1e9f}, {clip, 1, false, 1e300}, 0},
+  };
+  for (const Case& c : cases) {
+    engine::ChannelId channel = mixer.openChannel(c.settings);
+    engine::VoiceId voice = mixer.start(channel, c.start);
+    std::vector<float> out(2 * 2000);
+    mixer.mix(out.data(), 2000);
+    EXPECT_FLOAT_EQ(out[0], c.expectedFirst);
+    for (float v : out) ASSERT_TRUE(std::isfinite(v));
+    mixer.seek(voice, nan);
+    mixer.configure(channel, {.pitch = -1});
+    mixer.mix(out.data(), 10);
+    mixer.closeChannel(channel);
+    mixer.reap();
+  }
+}
+
+}  // namespace
