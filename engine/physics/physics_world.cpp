@@ -329,10 +329,8 @@ void PhysicsWorld::readTransforms() {
     uint64_t v = chainVersion(body->transform());
     if (v == body->poseVersion_) continue;
     body->poseVersion_ = v;
-    btTransform pose = transformPose(body->transform());
-    // A kinematic body's move becomes its velocity for the step; a dynamic one is placed.
-    if (body->kinematic_) body->body_->setWorldTransform(pose);
-    else body->body_->setCenterOfMassTransform(pose);
+    // Code moving a transform places the body there: a teleport, which flings nothing it lands on.
+    body->body_->setCenterOfMassTransform(transformPose(body->transform()));
   }
   for (Collider* c : colliders_) {
     if (!c->bound_) continue;

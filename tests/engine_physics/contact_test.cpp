@@ -181,3 +181,73 @@ TEST_F(PhysicsTest, ReceiverDestroyingTheOtherObjectAtOnceIsSafe) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(PhysicsTest, EachPartOfABodyReportsItsOwnContact) {
+  box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto& root = object("defender", {0, 0.5f, 0});
+  root.addComponent<engine::Rigidbody>();
+  listen(root);
+  auto& left = object("left", {-0.5f, 0.2f, 0}, &root.transform());
+  left.addComponent<engine::SphereCollider>().setRadius(0.2f);
+  listen(left);
+  auto& right = object("right", {0.5f, 0.2f, 0}, &root.transform());
+  auto& rightShape = right.addComponent<engine::SphereCollider>();
+  rightShape.setRadius(0.2f);
+  auto& rightLog = listen(right);
+  steps(40);
+  // The two-legged body may rock as it settles; each part still speaks for itself.
+  EXPECT_GE(count("left:enter:ground"), 1);
+  EXPECT_GE(count("right:enter:ground"), 1);
+  EXPECT_EQ(count("defender:enter:ground"), count("left:enter:ground") + count("right:enter:ground"));
+  EXPECT_EQ(count("defender:stay:ground"), count("left:stay:ground") + count("right:stay:ground"));
+  ASSERT_FALSE(rightLog.contacts.empty());
+  EXPECT_EQ(rightLog.contacts.front().thisCollider, &rightShape);
+  EXPECT_NEAR(rightLog.contacts.front().points.front().point.x, 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsTest, BouncinessDecidesTheRebound) {
+  auto& ground = box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  ground.setBounciness(1);
+  auto& lively = ball("lively", {-2, 2, 0});
+  lively.gameObject().getComponent<engine::SphereCollider>()->setBounciness(1);
+  auto& dead = ball("dead", {2, 2, 0});
+  dead.gameObject().getComponent<engine::SphereCollider>()->setBounciness(0);
+  float liveTop = 0, deadTop = 0;
+  for (int i = 0; i < 150; ++i) {
+    steps(1);
+    if (i > 40) {
+      liveTop = std::max(liveTop, lively.transform().position().y);
+      deadTop = std::max(deadTop, dead.transform().position().y);
+    }
+  }
+  EXPECT_GT(liveTop, 1.0f);
+  EXPECT_LT(deadTop, 0.6f);
+}
+
+TEST_F(PhysicsTest, DeactivatedObjectsLeaveThePhysicsWorldAndComeBack) {
+  auto& ground = box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  listen(ground.gameObject());
+  auto& resting = ball("ball", {0, 2, 0});
+  ground.gameObject().setActive(false);
+  steps(50);
+  EXPECT_LT(resting.transform().position().y, 0);  // nothing to stop it
+  ground.gameObject().setActive(true);
+  resting.transform().setPosition({0, 0.5f, 0});
+  resting.setVelocity({});
+  steps(40);
+  EXPECT_EQ(count("ground:enter:ball"), 1);
+  EXPECT_NEAR(resting.transform().position().y, 0.11f, 0.01f);
+  // A collider that leaves takes its pairs with it, without calls.
+  resting.gameObject().setActive(false);
+  steps(3);
+  EXPECT_EQ(count("ground:exit:ball"), 0);
+  resting.gameObject().setActive(true);
+  steps(3);
+  EXPECT_EQ(count("ground:enter:ball"), 2);
+}
+
+}  // namespace
+}  // namespace test

@@ -65,6 +65,19 @@ TEST_F(RaycastTest, SeesCollidersMovedSinceTheLastStepAndPartsOfBodies) {
   EXPECT_NEAR(hit->distance, 7 - 0.11f, 1e-3f);
 }
 
+TEST_F(RaycastTest, NamesThePartOfABodyThatWasHit) {
+  auto& keeper = object("Porteraso", {-3, 1, 0});
+  keeper.addComponent<engine::Rigidbody>().setUseGravity(false);
+  object("body", {-3, 1, 0}, &keeper.transform()).addComponent<engine::BoxCollider>();
+  auto& hand = object("hand", {-3, 1, 2}, &keeper.transform()).addComponent<engine::SphereCollider>();
+  hand.setRadius(0.2f);
+  auto hit = physics().raycast({-3, 1, 5}, {0, 0, -1});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->name(), "hand");
+  EXPECT_EQ(hit->collider, &hand);
+  EXPECT_EQ(hit->rigidbody->gameObject().name(), "Porteraso");
+}
+
 TEST_F(RaycastTest, DegenerateRaysHitNothing) {
   EXPECT_FALSE(physics().raycast({0, 1, 0}, {0, 0, 0}));
   EXPECT_FALSE(physics().raycast({0, 1, 0}, {0, 0, 1}, -1));
