@@ -5,15 +5,23 @@
 
 namespace Extensions::System::Numeric {
 
-int IntegerExtensions::ClampTo(int i, int min, int max) {
-  if (min > max) std::swap(min, max);
-  return std::clamp(i, min, max);
+namespace {
+
+// The bounds may come in either order.
+template <class T>
+T clampBetween(T value, T a, T b) {
+  return std::clamp(value, std::min(a, b), std::max(a, b));
+}
+template <class T>
+bool between(T value, T a, T b) {
+  return value >= std::min(a, b) && value <= std::max(a, b);
 }
 
-bool IntegerExtensions::InRange(int i, int min, int max) {
-  if (min > max) std::swap(min, max);
-  return i >= min && i <= max;
-}
+}  // namespace
+
+int IntegerExtensions::ClampTo(int i, int min, int max) { return clampBetween(i, min, max); }
+
+bool IntegerExtensions::InRange(int i, int min, int max) { return between(i, min, max); }
 
 bool IntegerExtensions::IsPrime(int i) {
   if (i < 2) return false;
@@ -32,15 +40,9 @@ int IntegerExtensions::GetDigits(int i, int from, int digitCount) {
   return static_cast<int>(value % modulus);
 }
 
-float FloatExtensions::ClampTo(float f, float min, float max) {
-  if (min > max) std::swap(min, max);
-  return std::clamp(f, min, max);
-}
+float FloatExtensions::ClampTo(float f, float min, float max) { return clampBetween(f, min, max); }
 
-bool FloatExtensions::InRange(float f, float min, float max) {
-  if (min > max) std::swap(min, max);
-  return f >= min && f <= max;
-}
+bool FloatExtensions::InRange(float f, float min, float max) { return between(f, min, max); }
 
 bool FloatExtensions::IsDefinite(float f) { return std::isfinite(f); }
 
