@@ -1,0 +1,50 @@
+#pragma once
+// The whole game headless: the real build list and templates, the shipped tables, taps on
+// UI objects by name.
+#include <string>
+
+#include "core/game_manager.h"
+#include "engine/platform/memory_store.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "lifecycle_fixture.h"
+#include "scenes/build_list.h"
+
+namespace test {
+
+class GameTest : public LifecycleTest {
+ protected:
+  GameTest() {
+    services.settings().set(engine::setting::kLanguage, "English");
+    world.resources().setDataRoot(GAME_DATA_ROOT);
+    scenes::registerAll(world);
+  }
+
+  void launch() { world.loadNow(0); }
+  std::string scene() { return world.scenes().activeName(); }
+  // Runs until the named scene is open; false when it has not opened within the time.
+  bool runUntilScene(const std::string& name, double maxSeconds = 20) {
+    for (double t = 0; t < maxSeconds; t += kFrame) {
+      if (scene() == name) return true;
+      seconds(kFrame);
+    }
+    return scene() == name;
+  }
+  void tap(const std::string& object) {
+    auto at = world.system<engine::UiSystem>().screenCenterOf(object);
+    ASSERT_TRUE(at) << "no UI object " << object << " in " << scene();
+    world.input().pointerDown(0, *at);
+    frame();
+    world.input().pointerUp(0, *at);
+    frame();
+  }
+  std::string textOf(const std::string& object) {
+    engine::GameObject* found = engine::GameObject::find(object);
+    engine::Text* text = found ? found->getComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<no text " + object + ">";
+  }
+  GameManager& manager() { return *GameManager::Instance(); }
+  void giveConsent() { services.store().setInt("GDPR", 1); }
+};
+
+}  // namespace test
