@@ -14,10 +14,12 @@ void HeadlessAudioBackend::frameElapsed(double realSeconds) {
   if (std::abs(pendingFrames_ - whole) >= 0.01) whole = std::floor(pendingFrames_);
   pendingFrames_ = std::max(0.0, pendingFrames_ - whole);
   const int frames = static_cast<int>(whole);
-  if (frames > 0) {
+  if (frames > 0 && recording_) {
     scratch_.resize(static_cast<size_t>(frames) * Mixer::kOutputChannels);
     mixing().mix(scratch_.data(), frames);
-    if (recording_) recorded_.insert(recorded_.end(), scratch_.begin(), scratch_.end());
+    recorded_.insert(recorded_.end(), scratch_.begin(), scratch_.end());
+  } else if (frames > 0) {
+    mixing().advance(frames);
   }
   mixing().reap();
 }

@@ -14,7 +14,8 @@ class HeadlessAudioBackend final : public AudioBackend {
   explicit HeadlessAudioBackend(int sampleRate = kDefaultSampleRate) : AudioBackend(sampleRate) {}
 
   std::string_view name() const override { return "headless"; }
-  // Mixes the frames that the elapsed time covers (fractions carry over to the next call).
+  // Advances by the frames that the elapsed time covers (fractions carry over to the next
+  // call); while recording it mixes them.
   void frameElapsed(double realSeconds) override;
 
   // Mixes `frames` stereo frames at once, as a device would pull them, and returns them.

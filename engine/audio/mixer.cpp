@@ -115,6 +115,13 @@ const Mixer::Voice* Mixer::find(VoiceId id) const { return const_cast<Mixer*>(th
 
 void Mixer::mix(float* out, int frames) {
   std::fill(out, out + static_cast<size_t>(frames) * kOutputChannels, 0.0f);
+  process(out, frames);
+  for (size_t i = 0; i < static_cast<size_t>(frames) * kOutputChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void Mixer::advance(int frames) { process(nullptr, frames); }
+
+void Mixer::process(float* out, int frames) {
   std::lock_guard lock(mutex_);
   running_.clear();
   for (Voice& v : voices_) {
@@ -124,8 +131,8 @@ void Mixer::mix(float* out, int frames) {
   }
   // Past the voice limit the least important voices (by channel priority, then the newest)
   // are moved to the back and only advance.
-  size_t audible = std::min(running_.size(), static_cast<size_t>(kAudibleVoices));
-  if (running_.size() > audible) {
+  size_t audible = out ? std::min(running_.size(), static_cast<size_t>(kAudibleVoices)) : 0;
+  if (running_.size() > audible && audible > 0) {
     std::partial_sort(running_.begin(), running_.begin() + audible, running_.end(), [](const Running& a, const Running& b) {
       return a.channel->priority != b.channel->priority ? a.channel->priority < b.channel->priority
                                                         : a.voice->id < b.voice->id;
@@ -137,7 +144,6 @@ void Mixer::mix(float* out, int frames) {
     if (i < audible) render(*voice, *channel, step, out, frames);
     else skip(*voice, step, frames);
   }
-  for (size_t i = 0; i < static_cast<size_t>(frames) * kOutputChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
 void Mixer::render(Voice& v, const ChannelSettings& c, double step, float* out, int frames) {

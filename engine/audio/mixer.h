@@ -60,6 +60,8 @@ class Mixer {
 
   // Writes `frames` stereo frames, advancing every voice of an unpaused channel.
   void mix(float* out, int frames);
+  // Moves the voices on as `mix` would, without making the sound nobody listens to.
+  void advance(int frames);
   // Frees the voices that have ended (main thread).
   void reap();
 
@@ -80,6 +82,7 @@ class Mixer {
   };
   Voice* find(VoiceId id);
   const Voice* find(VoiceId id) const;
+  void process(float* out, int frames);  // out may be null: advance only
   static void render(Voice& v, const ChannelSettings& c, double step, float* out, int frames);
   static void skip(Voice& v, double step, int frames);
 
