@@ -97,7 +97,8 @@ TextLayout layoutText(const Font& font, std::string_view text, const TextSetting
     size_t start = 0;
     do {
       size_t end = 0, next = 0;
-      breakLine(chars, start, settings.wrap, rect.width, end, next);
+      // A rectangle without width (not sized yet) shows its text on one line.
+      breakLine(chars, start, settings.wrap && rect.width > 0, rect.width, end, next);
       float width = 0;
       for (size_t i = start; i < end; ++i) width += chars[i].advance;
       lines.push_back({&chars, start, end, width});

@@ -66,6 +66,10 @@ TEST_F(TextTest, WrappedLinesFitTheWidthAndBreakAtSpaces) {
   EXPECT_LE(word.widestLine, 100);
 }
 
+TEST_F(TextTest, RectangleWithoutWidthDoesNotWrapEveryCharacter) {
+  EXPECT_EQ(layout("dos palabras", engine::TextAlignment::UpperLeft, 0).lineCount, 1);
+}
+
 TEST_F(TextTest, AlignmentPlacesLinesInTheRectangle) {
   using A = engine::TextAlignment;
   float width = layout("Hola", A::UpperLeft, 400).widestLine;
