@@ -144,7 +144,7 @@ TEST_F(Downloads, ARefusedAddressFailsInTheNextPumpWithoutARequest) {
 }
 
 TEST_F(Downloads, DestroyingTheServiceStopsRunningDownloads) {
-  server.answer("/slow", {200, "late", "", true, 2500});
+  server.answer("/slow", {200, "late", "", true, 6000});
   const auto started = std::chrono::steady_clock::now();
   std::shared_ptr<const engine::Download> d;
   {
@@ -152,7 +152,8 @@ TEST_F(Downloads, DestroyingTheServiceStopsRunningDownloads) {
     d = shortLived.fetchText(server.url("/slow"));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2000));
+  // The transfer notices the stop at its next progress call, about a second at worst.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(4000));
   EXPECT_EQ(d->state(), DownloadState::Running);  // never handed over, never touched again
 }
 
