@@ -24,6 +24,15 @@ void HeadlessAudioBackend::frameElapsed(double realSeconds) {
   mixing().reap();
 }
 
+void HeadlessAudioBackend::note(const AudioCall& call) {
+  if (calls_.size() >= kJournalLimit) {
+    const size_t drop = calls_.size() / 2;
+    calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(drop));
+    droppedCalls_ += drop;
+  }
+  calls_.push_back(call);
+}
+
 std::vector<float> HeadlessAudioBackend::render(int frames) {
   std::vector<float> out(static_cast<size_t>(std::max(frames, 0)) * Mixer::kOutputChannels);
   if (frames > 0) mixing().mix(out.data(), frames);

@@ -26,16 +26,21 @@ class HeadlessAudioBackend final : public AudioBackend {
   const std::vector<float>& recorded() const { return recorded_; }
   void clearRecorded() { recorded_.clear(); }
 
+  // The journal keeps the latest calls: a long headless run would otherwise grow it without
+  // end (fades configure sources every frame). The oldest half goes when it is full.
+  static constexpr size_t kJournalLimit = 100000;
   const std::vector<AudioCall>& calls() const { return calls_; }
+  size_t droppedCalls() const { return droppedCalls_; }
   void clearCalls() { calls_.clear(); }
 
  protected:
-  void note(const AudioCall& call) override { calls_.push_back(call); }
+  void note(const AudioCall& call) override;
 
  private:
   std::vector<AudioCall> calls_;
   std::vector<float> scratch_;
   std::vector<float> recorded_;
+  size_t droppedCalls_ = 0;
   double pendingFrames_ = 0;
   bool recording_ = false;
 };

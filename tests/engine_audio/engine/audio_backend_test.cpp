@@ -61,6 +61,16 @@ TEST_F(AudioTest, TheJournalRecordsEveryCallInOrder) {
   EXPECT_FALSE(backend().calls()[3].settings.paused);
 }
 
+TEST_F(AudioTest, ALongRunKeepsTheLatestCallsWithinTheJournalLimit) {
+  auto& s = source();
+  const size_t limit = engine::HeadlessAudioBackend::kJournalLimit;
+  for (size_t i = 0; i < limit + 10; ++i) s.setVolume(i % 2 ? 0.5f : 0.25f);
+  s.setVolume(0.75f);
+  EXPECT_LE(backend().calls().size(), limit);
+  EXPECT_EQ(backend().calls().size() + backend().droppedCalls(), limit + 12);  // and the channel's opening
+  EXPECT_FLOAT_EQ(backend().calls().back().settings.volume, 0.75f);
+}
+
 // The device backend on SDL's dummy driver: a real mixing thread that discards the output.
 class DeviceAudio : public ::testing::Test {
  protected:
