@@ -15,7 +15,9 @@ class Text : public Graphic {
   int fontSize = 14;
   FontStyle fontStyle = FontStyle::Regular;
   TextAlignment alignment = TextAlignment::UpperLeft;
-  bool wrap = true;  // within the rectangle's width; lines that overflow its height still show
+  // Wraps within the rectangle's width (one without width does not wrap); lines that
+  // overflow its height still show.
+  bool wrap = true;
   float lineSpacing = 1;
 
   const std::string& text() const { return text_; }
