@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "core/kit_list.h"
+#include "core/kit_textures.h"
+#include "core/template_data.h"
+#include "engine/platform/log.h"
+#include "engine/render/texture_library.h"
+#include "temp_data_root.h"
+
+namespace {
+
+KitDesign design(const char* pattern) {
+  return {{"K", "Equipaciones/K", "Equipaciones/IconoK"}, engine::Color::red(), engine::Color::white(), pattern};
+}
+
+TEST(KitList, ParsesColumnsInAnyOrderAndSkipsBadRows) {
+  engine::LogCapture log;
+  const auto kits = ParseKitList(
+      "patron,name,icono,camiseta,colorSecundario,colorPrincipal\n"
+      "Rayas,Roja,Equipaciones/IconoRoja,Equipaciones/Roja,ffffff,d32f2f\n"
+      "Liso,Mala,Equipaciones/IconoMala,Equipaciones/Mala,zzzzzz,d32f2f\n"
+      "Liso,Corta\n"
+      "\n");
+  ASSERT_EQ(kits.size(), 1u);
+  EXPECT_EQ(kits[0].kit.name, "Roja");
+  EXPECT_EQ(kits[0].kit.equipacion, "Equipaciones/Roja");
+  EXPECT_EQ(kits[0].kit.iconoEquipacion, "Equipaciones/IconoRoja");
+  EXPECT_EQ(kits[0].patron, "Rayas");
+  EXPECT_FLOAT_EQ(kits[0].colorSecundario.g, 1.0f);
+  EXPECT_FLOAT_EQ(kits[0].colorPrincipal.r, 0xd3 / 255.0f);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "row 2"));
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "row 3"));
+  EXPECT_TRUE(ParseKitList("name,camiseta\nA,B\n").empty());  // columns missing
+  EXPECT_TRUE(ParseKitList("").empty());
+}
+
+TEST(KitTextures, PatternsUseBothColours) {
+  const uint32_t red = engine::Color::red().rgba32(), white = engine::Color::white().rgba32();
+  for (const char* pattern : {"Rayas", "Franja", "Mitades"}) {
+    const engine::TexturePtr shirt = MakeKitShirt(design(pattern));
+    int reds = 0, whites = 0;
+    for (uint32_t p : shirt->pixels()) {
+      reds += p == red;
+      whites += p == white;
+    }
+    EXPECT_GT(reds, 0) << pattern;
+    EXPECT_GT(whites, 0) << pattern;
+  }
+  const engine::TexturePtr plain = MakeKitShirt(design("Liso"));
+  for (uint32_t p : plain->pixels()) EXPECT_EQ(p, red);
+  EXPECT_EQ(plain->name(), "Equipaciones/K");
+}
+
+TEST(KitTextures, IconIsAShieldOnTransparency) {
+  const engine::TexturePtr icon = MakeKitIcon(design("Liso"));
+  EXPECT_EQ(icon->width(), kKitIconSize);
+  EXPECT_EQ(icon->pixel(0, 0) >> 24, 0u);                                  // a corner outside the shield
+  EXPECT_EQ(icon->pixel(kKitIconSize / 2, kKitIconSize / 2), engine::Color::red().rgba32());
+}
+
+TEST(KitTextures, RegisteredUnderTheirAssetNames) {
+  engine::TextureLibrary library;
+  RegisterKitTextures(library, {design("Liso")});
+  EXPECT_TRUE(library.contains("Equipaciones/K"));
+  ASSERT_NE(library.load("Equipaciones/IconoK"), nullptr);
+  EXPECT_EQ(library.load("Equipaciones/IconoK")->width(), kKitIconSize);
+}
+
+TEST(TemplateData, KitsAndOneEmptyOwnedEntryPerItem) {
+  const engine::Resources resources = core_test::shippedResources();
+  const ShopCatalog catalog = LoadShopCatalog(resources);
+  CareerData data;
+  FillTemplateData(data, catalog, LoadKitList(resources));
+  EXPECT_EQ(data.botasCompradas.size(), catalog.botas.size());
+  EXPECT_EQ(data.pelosComprados.size(), catalog.pelos.size());
+  EXPECT_EQ(data.accesoriosComprados.size(), catalog.accesorios.size());
+  EXPECT_EQ(data.lujoComprados.size(), catalog.lujos.size());
+  for (const EquipInfo& entry : data.lujoComprados) EXPECT_EQ(entry.modTiempoMin + entry.modTiempoSec, 0);
+  EXPECT_FALSE(data.equipaciones.empty());
+}
+
+}  // namespace
