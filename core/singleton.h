@@ -31,12 +31,12 @@ class Singleton : public engine::Behaviour {
     std::recursive_mutex lockObject;
   };
   static ClassState& state() { return engine::world().template system<ClassState>(); }
-  static T* create(const std::string& type);
+  static T* create(const std::type_info& type);
 };
 
 template <class T>
 T* Singleton<T>::Instance() {
-  const std::string type = singleton_log::typeName(typeid(T));
+  const std::type_info& type = typeid(T);
   if (!engine::World::exists()) {
     singleton_log::noWorld(type);
     return nullptr;
@@ -62,7 +62,7 @@ T* Singleton<T>::Instance() {
 }
 
 template <class T>
-T* Singleton<T>::create(const std::string& type) {
+T* Singleton<T>::create(const std::type_info& type) {
   if constexpr (!requires { T::Template(); }) {
     singleton_log::noAttribute(type);
     return nullptr;

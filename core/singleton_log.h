@@ -8,12 +8,12 @@ namespace singleton_log {
 // "GameManager" for the class GameManager.
 std::string typeName(const std::type_info& type);
 
-void quitting(const std::string& type);
-void duplicates(const std::string& type);
-void noAttribute(const std::string& type);
-void emptyTemplateName(const std::string& type);
-void templateNotFound(const std::string& templateName, const std::string& type);
-void componentAdded(const std::string& type, const std::string& templateName);
-void noWorld(const std::string& type);
+void quitting(const std::type_info& type);
+void duplicates(const std::type_info& type);
+void noAttribute(const std::type_info& type);
+void emptyTemplateName(const std::type_info& type);
+void templateNotFound(const std::string& templateName, const std::type_info& type);
+void componentAdded(const std::type_info& type, const std::string& templateName);
+void noWorld(const std::type_info& type);
 
 }  // namespace singleton_log
