@@ -277,6 +277,18 @@ void PhysicsWorld::bindPending() {
 
 // ---- bodies ---------------------------------------------------------------------------------
 
+// A body of one part centred on it carries that part's shape itself: Bullet sweeps only
+// convex shapes for continuous collision, and a compound is not one.
+btCollisionShape& PhysicsWorld::shapeFor(const Rigidbody& body) {
+  if (body.solids_.size() == 1) {
+    const btTransform& local = body.compound_->getChildTransform(0);
+    bool centred = local.getOrigin().length2() < btScalar(1e-12) &&
+                   std::fabs(std::fabs(local.getRotation().w()) - 1) < btScalar(1e-6);
+    if (centred) return *body.solids_.front()->shape_;
+  }
+  return *body.compound_;
+}
+
 void PhysicsWorld::refreshMass(Rigidbody& body) {
   btRigidBody& r = *body.body_;
   if (body.kinematic_) {
@@ -301,6 +313,7 @@ void PhysicsWorld::refreshBody(Rigidbody& body) {
   int flags = r.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (body.kinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   r.setCollisionFlags(flags);
+  r.setCollisionShape(&shapeFor(body));
   refreshMass(body);
   bool falls = body.useGravity_ && !body.kinematic_;
   r.setFlags(falls ? r.getFlags() & ~BT_DISABLE_WORLD_GRAVITY : r.getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -314,11 +327,16 @@ void PhysicsWorld::refreshBody(Rigidbody& body) {
   size_t n = body.solids_.size();
   r.setFriction(n ? friction / btScalar(n) : btScalar(0.6));
   r.setRestitution(n ? bounce / btScalar(n) : 0);
-  btVector3 centre;
-  btScalar radius = 0;
-  if (n) body.compound_->getBoundingSphere(centre, radius);
-  r.setCcdMotionThreshold(body.continuous_ ? radius * btScalar(0.5) : 0);
-  r.setCcdSweptSphereRadius(body.continuous_ ? radius * btScalar(0.5) : 0);
+  // The swept sphere must fit inside the body, or it would stop the body short of a surface.
+  btScalar inner = 0;
+  if (n) {
+    btVector3 low, high;
+    r.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+    btVector3 half = (high - low) * btScalar(0.5);
+    inner = half[half.minAxis()];
+  }
+  r.setCcdMotionThreshold(body.continuous_ ? inner * btScalar(0.5) : 0);
+  r.setCcdSweptSphereRadius(body.continuous_ ? inner * btScalar(0.8) : 0);
   if (wasIn) bullet_->world.addRigidBody(&r, kGroup, kMask);
 }
 
@@ -350,6 +368,7 @@ void PhysicsWorld::readTransforms() {
       auto it = std::find(body->solids_.begin(), body->solids_.end(), c);
       btTransform local = transformPose(body->transform()).inverse() * colliderPose(*c);
       body->compound_->updateChildTransform(int(it - body->solids_.begin()), local);
+      if (&shapeFor(*body) != body->body_->getCollisionShape()) body->needsRefresh_ = true;
     }
   }
 }

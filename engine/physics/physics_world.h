@@ -13,6 +13,7 @@
 #include "engine/scene/system.h"
 
 class btCollisionObject;
+class btCollisionShape;
 
 namespace engine {
 
@@ -67,6 +68,7 @@ class PhysicsWorld : public System {
   Rigidbody* liveBodyFor(const Collider& collider) const;
   void refreshBody(Rigidbody& body);
   void refreshMass(Rigidbody& body);
+  static btCollisionShape& shapeFor(const Rigidbody& body);
   void refreshStandalone(Collider& collider);
   void readTransforms();
   void writeTransforms();

@@ -35,7 +35,9 @@ class Rigidbody : public Component {
   // A kinematic body moves only when code moves its transform; it still pushes and meets others.
   bool isKinematic() const { return kinematic_; }
   void setKinematic(bool kinematic);
-  // Fast bodies sweep their path so they do not pass through thin colliders.
+  // A fast body sweeps its path so that it cannot pass through thin colliders (posts, nets)
+  // within one step. On by default: a shot covers more than half a metre per step.
+  bool continuousCollision() const { return continuous_; }
   void setContinuousCollision(bool on);
 
   Vector3 velocity() const;
@@ -71,7 +73,7 @@ class Rigidbody : public Component {
   float angularDrag_ = 0.05f;
   bool useGravity_ = true;
   bool kinematic_ = false;
-  bool continuous_ = false;
+  bool continuous_ = true;
   float maxAngularVelocity_ = 7;
 
   // Kept by the physics world.

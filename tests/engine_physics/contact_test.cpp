@@ -208,6 +208,16 @@ TEST_F(PhysicsTest, EachPartOfABodyReportsItsOwnContact) {
   EXPECT_NEAR(rightLog.contacts.front().points.front().point.x, 0.5f, 0.02f);
 }
 
+TEST_F(PhysicsTest, FastShotDoesNotPassThroughAThinPost) {
+  auto& post = box("Palo", {0, 1, 0}, {2, 2, 0.1f});
+  listen(post.gameObject());
+  auto& shot = ball("ball", {0, 1, -3}, false);
+  shot.setVelocity({0, 0, 40});  // 0.8 m per step
+  steps(10);
+  EXPECT_EQ(count("Palo:enter:ball"), 1);
+  EXPECT_LT(shot.transform().position().z, 0);
+}
+
 TEST_F(PhysicsTest, BouncinessDecidesTheRebound) {
   auto& ground = box("ground", {0, -0.5f, 0}, {20, 1, 20});
   ground.setBounciness(1);

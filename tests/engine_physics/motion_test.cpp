@@ -46,6 +46,26 @@ INSTANTIATE_TEST_SUITE_P(Shots, Projectile,
                          ::testing::Values(Launch{{0, 5, 10}, 1.0f}, Launch{{3, 8, 20}, 1.6f},
                                            Launch{{-2, 0, 25}, 0.4f}));
 
+// The first touch of the ground lies where the parabola comes back to the ball's height,
+// within the distance one step covers.
+TEST_F(PhysicsTest, KickedBallFirstTouchesTheGroundWhereTheParabolaLands) {
+  box("ground", {0, -0.5f, 0}, {100, 1, 100});
+  auto& body = ball("ball", {0, 0.12f, 0});
+  auto& heard = listen(body.gameObject());
+  steps(1);
+  const Vector3 v{2, 6, 12};
+  body.setVelocity({});
+  body.addForce(v * body.mass(), ForceMode::Impulse);
+  steps(100);
+  ASSERT_FALSE(heard.contacts.empty());
+  const engine::Contact& landing = heard.contacts.back();
+  const float flight = 2 * v.y / 9.81f;
+  const float stepTravel = Vector3{v.x, 0, v.z}.magnitude() * kStep;
+  EXPECT_NEAR(landing.points.front().point.z, v.z * flight, stepTravel);
+  EXPECT_NEAR(landing.points.front().point.x, v.x * flight, stepTravel);
+  EXPECT_NEAR(landing.points.front().point.y, 0, v.y * kStep);  // sunk in by at most a step's fall
+}
+
 struct ModePair {
   ForceMode stepped;
   ForceMode atOnce;
