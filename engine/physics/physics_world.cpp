@@ -335,7 +335,8 @@ void PhysicsWorld::refreshBody(Rigidbody& body) {
     btVector3 half = (high - low) * btScalar(0.5);
     inner = half[half.minAxis()];
   }
-  r.setCcdMotionThreshold(body.continuous_ ? inner * btScalar(0.5) : 0);
+  // Slower than its own size per step, discrete tests still catch every surface it meets.
+  r.setCcdMotionThreshold(body.continuous_ ? inner : 0);
   r.setCcdSweptSphereRadius(body.continuous_ ? inner * btScalar(0.8) : 0);
   if (wasIn) bullet_->world.addRigidBody(&r, kGroup, kMask);
 }
