@@ -23,12 +23,27 @@ float checked(float value, float low, float high, float current, const char* wha
 
 }  // namespace
 
-void AudioSource::onCreate() {
-  backend_ = &world().system<AudioSystem>().backend();
-  channel_ = backend_->openChannel({volume_, pitch_, mute_, paused_, priority_});
+ChannelSettings AudioSource::channelSettings() const {
+  return {volume_, pitch_, mute_, paused_ || applicationPaused_, priority_};
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onCreate() {
+  backend_ = &world().system<AudioSystem>().backend();
+  channel_ = backend_->openChannel(channelSettings());
+}
+
+void AudioSource::onDisable() {
+  stop();
+  if (applicationPaused_) {  // a disabled source hears no resume
+    applicationPaused_ = false;
+    configureChannel();
+  }
+}
+
+void AudioSource::onPause(bool paused) {
+  applicationPaused_ = paused;
+  configureChannel();
+}
 
 void AudioSource::onDestroy() {
   if (!backend_) return;
@@ -44,7 +59,7 @@ bool AudioSource::ready(const char* operation) const {
 }
 
 void AudioSource::configureChannel() {
-  if (backend_) backend_->configure(channel_, {volume_, pitch_, mute_, paused_, priority_});
+  if (backend_) backend_->configure(channel_, channelSettings());
 }
 
 void AudioSource::startClip() {

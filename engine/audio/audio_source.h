@@ -3,17 +3,19 @@
 // of overlapping one-shots, all following the source's volume, pitch, mute and pause.
 // - play() restarts a playing clip, resumes a paused source and starts a stopped one;
 // - a muted source keeps playing (silently) and counts as playing;
-// - a new clip silences the old one; disabling the source stops everything.
+// - a new clip silences the old one; disabling the source stops everything;
+// - while the application is paused (in the background) its sound holds, and goes on where
+//   it was when the application resumes; isPlaying() does not change for it.
 // Sound is flat: the spatial blend is kept for the game to read, the mix ignores position.
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
-#include "engine/scene/component.h"
+#include "engine/scene/behaviour.h"
 
 namespace engine {
 
 class AudioBackend;
 
-class AudioSource final : public Component {
+class AudioSource final : public Behaviour {
  public:
   static constexpr float kMaxPitch = 3;
   static constexpr int kLowestPriority = 256;
@@ -50,9 +52,11 @@ class AudioSource final : public Component {
   void onCreate() override;
   void onDisable() override;
   void onDestroy() override;
+  void onPause(bool paused) override;
 
  private:
   bool ready(const char* operation) const;
+  ChannelSettings channelSettings() const;
   void configureChannel();
   void startClip();
 
@@ -64,6 +68,7 @@ class AudioSource final : public Component {
   int priority_ = 128;
   float spatialBlend_ = 0;
   bool paused_ = false;
+  bool applicationPaused_ = false;
   double startAt_ = 0;
 
   AudioBackend* backend_ = nullptr;  // from creation to destruction

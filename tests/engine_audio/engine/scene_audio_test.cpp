@@ -51,4 +51,36 @@ TEST_F(SceneAudioTest, SoundKeepsRealTimeWhateverTheTimeScale) {
   EXPECT_NEAR(s.time(), 0.4, 1e-6);
 }
 
+TEST_F(AudioTest, SoundHoldsWhileTheApplicationIsInTheBackground) {
+  auto& music = source("Music");
+  auto& paused = source("Paused");
+  for (auto* s : {&music, &paused}) {
+    s->setClip(test::sineClip("tone", 10));
+    s->play();
+  }
+  frames(5);
+  paused.pause();
+  world.pause(true);
+  frames(10);
+  EXPECT_NEAR(music.time(), 0.1, 1e-6);
+  EXPECT_TRUE(music.isPlaying()) << "the game still sees its music as playing";
+  world.pause(false);
+  frames(5);
+  EXPECT_NEAR(music.time(), 0.2, 1e-6);
+  EXPECT_FALSE(paused.isPlaying()) << "a pause of the game's own outlasts the application's";
+  EXPECT_NEAR(paused.time(), 0.1, 1e-6);
+}
+
+TEST_F(AudioTest, ASourceDisabledInTheBackgroundPlaysAgainLater) {
+  auto& s = source();
+  s.setClip(test::sineClip("tone", 10));
+  world.pause(true);
+  s.setEnabled(false);
+  world.pause(false);  // not heard by a disabled source
+  s.setEnabled(true);
+  s.play();
+  frames(5);
+  EXPECT_NEAR(s.time(), 0.1, 1e-6);
+}
+
 }  // namespace
