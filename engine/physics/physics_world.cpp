@@ -250,6 +250,8 @@ void PhysicsWorld::unbind(Collider& c) {
     bullet_->world.removeCollisionObject(c.standalone_.get());
     c.standalone_.reset();
   } else if (Rigidbody* body = c.body_) {
+    // The shape goes with its collider; a body carrying it directly falls back to its compound.
+    if (body->body_->getCollisionShape() == c.shape_.get()) body->body_->setCollisionShape(body->compound_.get());
     auto it = std::find(body->solids_.begin(), body->solids_.end(), &c);
     if (it != body->solids_.end()) {
       // Bullet moves the last child into the freed place; the list of parts does the same.

@@ -261,3 +261,30 @@ TEST_F(PhysicsTest, DeactivatedObjectsLeaveThePhysicsWorldAndComeBack) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// Switches a collider off, or destroys an object, from inside a contact call.
+class Breaker : public engine::Behaviour {
+ public:
+  void onContactEnter(const engine::Contact& c) override {
+    if (c.thisCollider) c.thisCollider->setEnabled(false);
+    if (c.rigidbody) c.rigidbody->setKinematic(true);
+    engine::world().destroy(c.collider->gameObject());
+  }
+};
+
+TEST_F(PhysicsTest, ReceiversMayChangeBodiesAndCollidersMidContact) {
+  box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto& dropped = ball("ball", {0, 0.3f, 0});
+  dropped.gameObject().addComponent<Breaker>();
+  auto& other = ball("other", {3, 0.3f, 0});
+  steps(30);
+  EXPECT_FALSE(dropped.gameObject().getComponent<engine::SphereCollider>()->enabled());
+  EXPECT_EQ(engine::GameObject::find("ground"), nullptr);
+  EXPECT_LT(other.transform().position().y, 0);  // the ground went with its object
+}
+
+}  // namespace
+}  // namespace test
