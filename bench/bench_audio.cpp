@@ -1,7 +1,10 @@
 // Audio costs: making every game clip at start, and mixing a device block with many voices.
 #include <benchmark/benchmark.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "scenes/sounds/crowd_sounds.h"
 #include "scenes/sounds/game_sounds.h"
 #include "scenes/sounds/music.h"
@@ -41,5 +44,19 @@ void mixDeviceBlock(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1024);
 }
 BENCHMARK(mixDeviceBlock)->Arg(4)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+// What sound adds to a headless frame (1/60 s) of a world whose sources all loop.
+void headlessFrame(benchmark::State& state) {
+  const auto& sounds = scenes::sounds::gameSounds();
+  engine::World world;
+  for (int i = 0; i < state.range(0); ++i) {
+    auto& source = engine::GameObject::create("Source").addComponent<engine::AudioSource>();
+    source.setClip(sounds.crowdLoops[i % 3]);
+    source.setLoop(true);
+    source.play();
+  }
+  for (auto _ : state) world.step(1.0f / 60);
+}
+BENCHMARK(headlessFrame)->Arg(0)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
