@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"", {""}},
         RowCase{"\",lead\",x", {",lead", "x"}},                    // a lone quote opens only
         RowCase{"\"", {}},                                         // a lone quote never closed
-        RowCase{"a,\",\",b", {"a", ",", "b"}}));
+        RowCase{"a,\",\",b", {"a", ",", "b"}},
+        RowCase{"\"\",x", {"", "x"}}));                             // two quotes: an empty cell
 
 TEST(CsvRow, OtherSeparatorAndRangeCheck) {
   CsvRow row("a;\"b;c\";d", ';');
