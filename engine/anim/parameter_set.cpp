@@ -9,9 +9,22 @@ namespace engine {
 void ParameterSet::reset(const AnimatorController* controller) {
   controller_ = controller;
   values_.clear();
-  if (!controller) return;
-  for (const ParameterSpec& p : controller->parameters())
-    values_.push_back(p.type == ParameterType::Trigger ? 0.0f : p.defaultFloat);
+  warned_.clear();
+  catchUp();
+}
+
+void ParameterSet::catchUp() {
+  if (!controller_) return;
+  const auto& specs = controller_->parameters();
+  for (size_t i = values_.size(); i < specs.size(); ++i)
+    values_.push_back(specs[i].type == ParameterType::Trigger ? 0.0f : specs[i].defaultFloat);
+}
+
+float ParameterSet::value(int index) const {
+  if (index < 0) return 0;
+  if (size_t(index) < values_.size()) return values_[size_t(index)];
+  const ParameterSpec& spec = controller_->parameters()[size_t(index)];
+  return spec.type == ParameterType::Trigger ? 0.0f : spec.defaultFloat;
 }
 
 int ParameterSet::find(std::string_view name, ParameterType type) const {
@@ -30,19 +43,21 @@ void ParameterSet::set(std::string_view name, ParameterType type, float value) {
     log::warning("animation: parameter \"" + std::string(name) + "\" given a value that is not a number; ignored");
     return;
   }
-  if (int i = find(name, type); i >= 0) values_[size_t(i)] = value;
+  if (int i = find(name, type); i >= 0) {
+    catchUp();  // the controller may have gained parameters since it was given
+    values_[size_t(i)] = value;
+  }
 }
 
 float ParameterSet::get(std::string_view name, ParameterType type) const {
-  int i = find(name, type);
-  return i >= 0 ? values_[size_t(i)] : 0.0f;
+  return value(find(name, type));
 }
 
 bool ParameterSet::has(std::string_view name) const { return controller_ && controller_->parameterIndex(name) >= 0; }
 
 bool ParameterSet::holds(const ConditionSpec& c) const {
-  if (c.parameter < 0 || size_t(c.parameter) >= values_.size()) return false;
-  float v = values_[size_t(c.parameter)];
+  if (c.parameter < 0 || !controller_ || size_t(c.parameter) >= controller_->parameters().size()) return false;
+  float v = value(c.parameter);
   switch (c.mode) {
     case Condition::If: return v != 0;
     case Condition::IfNot: return v == 0;
@@ -56,7 +71,8 @@ bool ParameterSet::holds(const ConditionSpec& c) const {
 
 void ParameterSet::consumeTriggers(const std::vector<ConditionSpec>& conditions) {
   for (const ConditionSpec& c : conditions)
-    if (c.parameter >= 0 && controller_->parameters()[size_t(c.parameter)].type == ParameterType::Trigger)
+    if (c.parameter >= 0 && size_t(c.parameter) < values_.size() &&
+        controller_->parameters()[size_t(c.parameter)].type == ParameterType::Trigger)
       values_[size_t(c.parameter)] = 0;
 }
 

@@ -25,6 +25,8 @@ class ParameterSet {
 
  private:
   int find(std::string_view name, ParameterType type) const;
+  float value(int index) const;
+  void catchUp();
 
   const AnimatorController* controller_ = nullptr;
   std::vector<float> values_;  // triggers and bools as 0 or 1, ints as whole numbers

@@ -181,6 +181,19 @@ TEST_F(AnimTest, AuthoringMistakesAreLoggedAndHarmless) {
   EXPECT_TRUE(capture.contains(engine::LogLevel::Warning, "has length"));
 }
 
+TEST_F(AnimTest, ControllerGrownAfterItWasGivenStillWorks) {
+  auto c = std::make_shared<AnimatorController>("growing");
+  c->addState("idle", 1.0f).loop();
+  animator.setController(c);
+  c->addBool("late", true).addTrigger("Go");
+  c->addState("gone", 1.0f);
+  c->addTransition("idle", "gone").whenTrigger("Go").when("late", Condition::If);
+  EXPECT_TRUE(animator.getBool("late"));
+  animator.setTrigger("Go");
+  frames(1);
+  EXPECT_EQ(state(), "gone");
+}
+
 // Writes down the passes and moves its object in the move pass, as root motion by code does.
 class Mover : public engine::Behaviour, public engine::PoseReceiver {
  public:
