@@ -4,11 +4,15 @@
 #include "core/localization.h"
 #include "engine/math/mathf.h"
 #include "engine/platform/number_format.h"
-#include "engine/platform/text_case.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 
 void PantallaLoad::onFirstFrame() { startRoutine(Load()); }
+
+std::string PantallaLoad::progressText(const std::string& language, float progress) {
+  const float p = engine::clamp01(progress / 0.9f);
+  return Localization::GetUpper(language, "Cargando") + ": " + engine::formatNumber(p * 100, "#00") + "%";
+}
 
 engine::Routine PantallaLoad::Load() {
   co_await engine::nextFrame();
@@ -17,11 +21,7 @@ engine::Routine PantallaLoad::Load() {
   GameManager* manager = GameManager::Instance();
   const std::string language = manager ? manager->GameLanguage() : "English";
   while (!async->done) {
-    // A held load stops at 0.9, which counts as all of it.
-    const float p = engine::clamp01(async->progress / 0.9f);
-    if (loadingText)
-      loadingText->setText(Localization::GetUpper(language, "Cargando") + ": " + engine::formatNumber(p * 100, "#00") +
-                           "%");
+    if (loadingText) loadingText->setText(progressText(language, async->progress));
     co_await engine::nextFrame();
   }
 }
