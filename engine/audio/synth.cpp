@@ -221,6 +221,15 @@ Sound& Sound::gain(float factor) {
   return *this;
 }
 
+Sound& Sound::saturate(float drive) {
+  float loudest = 0;
+  for (float s : samples_) loudest = std::max(loudest, std::abs(s));
+  if (loudest == 0 || drive <= 0) return *this;
+  const float scale = drive / loudest, restore = loudest / std::tanh(drive);
+  for (float& s : samples_) s = std::tanh(s * scale) * restore;
+  return *this;
+}
+
 Sound& Sound::normalize(float peak) {
   float loudest = 0;
   for (float s : samples_) loudest = std::max(loudest, std::abs(s));

@@ -80,6 +80,9 @@ class Sound {
   // Multiplies every sample by `level(seconds)`, a slow curve (read every 32nd sample).
   Sound& shape(const std::function<float(float)>& level);
   Sound& gain(float factor);
+  // Rounds off peaks (a soft clipper, tanh): louder without harsh clipping. `drive` above 1
+  // squeezes harder; a sample at the old peak stays at it.
+  Sound& saturate(float drive);
   // Scales so the loudest sample is `peak`; silence stays silence.
   Sound& normalize(float peak);
 

@@ -80,8 +80,9 @@ engine::AudioClipPtr playSong(const Song& song) {
       .mix(bass, song.bassGain * 0.6f)
       .mix(pad, song.padGain * 0.5f)
       .mix(arpeggio, song.arpeggioGain * 0.5f);
-  // Music sits under the effects.
-  return mixdown.normalize(0.7f).clip(song.name);
+  // The drums' peaks are rounded off so the band is not quiet beside them; music still sits
+  // under the effects.
+  return mixdown.saturate(2.5f).normalize(0.7f).clip(song.name);
 }
 
 }  // namespace scenes::sounds

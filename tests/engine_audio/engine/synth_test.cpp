@@ -127,6 +127,19 @@ TEST(Synth, ARingingNoteSoundsEachPartialAndTheHighOnesDieFirst) {
   EXPECT_NEAR(upwardCrossings(late) / 0.2f, 200, 15);
 }
 
+TEST(Synth, SaturationKeepsThePeakAndLiftsTheQuieterParts) {
+  Sound s(kRate, 0.2f);
+  s.add(steady(Wave::Sine, 100, 0.1f)).add({.startHz = 100, .envelope = {.attack = 0.0001f, .hold = 0.1f, .release = 0.0001f}, .gain = 0.1f}, 0.1f);
+  // Crests of the loud and of the quiet sine, at 22.5 ms and 122.5 ms.
+  const float loudBefore = s.samples()[540], quietBefore = s.samples()[2940];
+  s.saturate(3);
+  EXPECT_NEAR(s.samples()[540], loudBefore, 1e-5) << "the peak of the sine";
+  EXPECT_GT(s.samples()[2940] / quietBefore, 2.5f);
+  Sound silent(kRate, 0.1f);
+  silent.saturate(3);
+  EXPECT_EQ(silent.samples(), std::vector<float>(silent.samples().size(), 0));
+}
+
 TEST(Synth, ShapeScalesByTime) {
   Sound s(kRate, 1);
   s.add(steady(Wave::Square, 50, 1)).shape([](float t) { return t < 0.5f ? 0.0f : 1.0f; });
