@@ -3,6 +3,8 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
@@ -45,6 +47,11 @@ void Collider::setCenter(Vector3 center) {
 void Collider::shapeChanged() {
   shapeScale_ = Vector3{};  // forces a new shape
   changed();
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  // Not yet joined (it joins at the next step): where it is going to join.
+  return bound_ ? body_ : nearestBody(gameObject(), false);
 }
 
 Vector3 Collider::worldCenter() const { return transform().transformPoint(center_); }

@@ -31,8 +31,8 @@ class Collider : public Component {
   Vector3 center() const { return center_; }
   void setCenter(Vector3 center);
 
-  // The body this collider moves with, once the physics world has seen it.
-  Rigidbody* attachedRigidbody() const { return body_; }
+  // The body this collider moves with: the nearest enabled one on its object or a parent.
+  Rigidbody* attachedRigidbody() const;
   uint64_t id() const { return id_; }
 
   // World pose of the shape's centre.

@@ -201,13 +201,6 @@ void PhysicsWorld::removeConstantForce(ConstantForce& force) { eraseOne(constant
 
 // ---- binding colliders to bodies ------------------------------------------------------------
 
-Rigidbody* PhysicsWorld::liveBodyFor(const Collider& collider) const {
-  for (const GameObject* o = &collider.gameObject(); o; o = o->parentObject())
-    for (Rigidbody* b : o->getComponents<Rigidbody>())
-      if (b->inWorld_) return b;
-  return nullptr;
-}
-
 void PhysicsWorld::bind(Collider& c) {
   Vector3 scale = absScale(c.transform());
   if (!c.shape_ || !sameScale(scale, c.shapeScale_)) {
@@ -215,7 +208,7 @@ void PhysicsWorld::bind(Collider& c) {
     c.shape_->setUserPointer(&c);
     c.shapeScale_ = scale;
   }
-  c.body_ = liveBodyFor(c);
+  c.body_ = nearestBody(c.gameObject(), true);
   if (c.body_ && !c.trigger_) {
     Rigidbody& body = *c.body_;
     btTransform local = transformPose(body.transform()).inverse() * colliderPose(c);

@@ -65,7 +65,6 @@ class PhysicsWorld : public System {
   void bind(Collider& collider);
   void unbind(Collider& collider);
   void unbindAllOf(Rigidbody& body);
-  Rigidbody* liveBodyFor(const Collider& collider) const;
   void refreshBody(Rigidbody& body);
   void refreshMass(Rigidbody& body);
   static btCollisionShape& shapeFor(const Rigidbody& body);

@@ -7,6 +7,7 @@
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/log.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -127,6 +128,13 @@ void Rigidbody::addTorque(Vector3 torque, ForceMode mode) {
 }
 
 void Rigidbody::addRelativeTorque(Vector3 torque, ForceMode mode) { addTorque(toWorld(torque), mode); }
+
+Rigidbody* nearestBody(const GameObject& from, bool joinedOnly) {
+  for (const GameObject* o = &from; o; o = o->parentObject())
+    for (Rigidbody* b : o->getComponents<Rigidbody>())
+      if (joinedOnly ? b->inWorld_ : b->isActiveAndEnabled()) return b;
+  return nullptr;
+}
 
 void Rigidbody::onEnable() { world().system<PhysicsWorld>().addBody(*this); }
 

@@ -17,6 +17,7 @@ class btCompoundShape;
 namespace engine {
 
 class Collider;
+class GameObject;
 
 class Rigidbody : public Component {
  public:
@@ -64,6 +65,7 @@ class Rigidbody : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend Rigidbody* nearestBody(const GameObject&, bool);
   void changed();
   bool dynamic() const { return !kinematic_; }
   Vector3 toWorld(Vector3 local) const;
@@ -85,5 +87,9 @@ class Rigidbody : public Component {
   Vector3 stepStartVelocity_;  // what contacts of the step report  // its parts changed: mass, friction and pairs to renew
   uint64_t poseVersion_ = 0;
 };
+
+// The nearest body on the object or a parent: one that has joined the physics world, or
+// (unless `joinedOnly`) one enabled and about to join.
+Rigidbody* nearestBody(const GameObject& from, bool joinedOnly);
 
 }  // namespace engine

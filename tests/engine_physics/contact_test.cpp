@@ -115,6 +115,7 @@ TEST_F(PhysicsTest, ChildCollidersReportToTheirOwnObjectAndToTheBodysObject) {
   handZone.setRadius(0.3f);
   listen(hand);
   auto& incoming = ball("ball", {3, 1.6f, 0}, false);
+  EXPECT_EQ(handZone.attachedRigidbody(), &body);  // known before the first step too
   steps(25);
   EXPECT_EQ(count("feet:enter:ground"), 1);
   EXPECT_EQ(count("keeper:enter:ground"), 1);
@@ -179,11 +180,6 @@ TEST_F(PhysicsTest, ReceiverDestroyingTheOtherObjectAtOnceIsSafe) {
   EXPECT_EQ(count("ball:enter:wall"), 0);
 }
 
-}  // namespace
-}  // namespace test
-
-namespace test {
-namespace {
 
 TEST_F(PhysicsTest, EachPartOfABodyReportsItsOwnContact) {
   box("ground", {0, -0.5f, 0}, {20, 1, 20});
@@ -259,11 +255,6 @@ TEST_F(PhysicsTest, DeactivatedObjectsLeaveThePhysicsWorldAndComeBack) {
   EXPECT_EQ(count("ground:enter:ball"), 2);
 }
 
-}  // namespace
-}  // namespace test
-
-namespace test {
-namespace {
 
 // Switches a collider off, or destroys an object, from inside a contact call.
 class Breaker : public engine::Behaviour {
