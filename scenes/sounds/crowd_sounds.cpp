@@ -21,18 +21,18 @@ constexpr float kLoopSeconds = 6;
 
 // How a division's crowd sounds.
 struct Crowd {
-  float murmur;      // level of the many-voices bed
-  float rumble;      // level of its low end
-  float swell;       // depth of its slow rises and falls
-  int shouts;        // single voices per loop
-  int claps;         // single claps per loop
-  float peak;        // final level
+  float murmur;  // level of the many-voices bed
+  float rumble;  // level of its low end
+  float swell;   // depth of its slow rises and falls
+  int shouts;    // single voices per loop
+  int claps;     // single claps per loop
+  float peak;    // final level
 };
 
 const Crowd& crowdOf(int division) {
   static const Crowd kCrowds[] = {
-      {1.0f, 0.7f, 0.25f, 10, 0, 0.8f},   // first: a full stadium
-      {0.8f, 0.45f, 0.35f, 8, 6, 0.7f},   // second
+      {1.0f, 0.7f, 0.25f, 10, 0, 0.8f},    // first: a full stadium
+      {0.8f, 0.45f, 0.35f, 8, 6, 0.7f},    // second
       {0.55f, 0.25f, 0.45f, 7, 14, 0.6f},  // third: a small ground
   };
   return kCrowds[std::clamp(division, 1, 3) - 1];
@@ -75,8 +75,12 @@ Sound shout(Dice& dice, float rising) {
   const float seconds = dice.range(0.25f, 0.7f);
   const float hz = dice.range(150, 320);
   Sound voice(kSoundRate, seconds);
-  voice.add({.wave = Wave::Saw, .startHz = hz, .endHz = hz * (1 + rising * dice.range(0.1f, 0.4f)), .vibratoHz = 5.5f,
-             .vibratoSemitones = 0.3f, .envelope = {.attack = 0.05f, .hold = seconds * 0.4f, .release = seconds * 0.5f, .curve = 2},
+  voice.add({.wave = Wave::Saw,
+             .startHz = hz,
+             .endHz = hz * (1 + rising * dice.range(0.1f, 0.4f)),
+             .vibratoHz = 5.5f,
+             .vibratoSemitones = 0.3f,
+             .envelope = {.attack = 0.05f, .hold = seconds * 0.4f, .release = seconds * 0.5f, .curve = 2},
              .gain = 1});
   return voice.bandPass(dice.range(700, 1100), 2.5f).lowPass(3000);
 }
@@ -93,14 +97,16 @@ engine::AudioClipPtr crowdLoop(int division) {
   const Crowd& crowd = crowdOf(division);
   const uint32_t seed = 100 * static_cast<uint32_t>(std::clamp(division, 1, 3));
   Sound s(kSoundRate, kLoopSeconds, true);
-  s.mix(murmur(kLoopSeconds, true, kLoopSeconds, seed), crowd.murmur).mix(rumble(kLoopSeconds, true, seed + 10), crowd.rumble);
+  s.mix(murmur(kLoopSeconds, true, kLoopSeconds, seed), crowd.murmur)
+      .mix(rumble(kLoopSeconds, true, seed + 10), crowd.rumble);
   // Rises and falls made of whole cycles per loop, so the seam does not jump.
   Dice dice(seed + 20);
   const float phases[] = {dice.range(0, 6.3f), dice.range(0, 6.3f), dice.range(0, 6.3f)};
   const float depth = crowd.swell;
   s.shape([&](float t) {
     const float x = 2 * std::numbers::pi_v<float> * t / kLoopSeconds;
-    return 1 + depth * (0.5f * std::sin(x + phases[0]) + 0.3f * std::sin(2 * x + phases[1]) + 0.2f * std::sin(3 * x + phases[2]));
+    return 1 + depth * (0.5f * std::sin(x + phases[0]) + 0.3f * std::sin(2 * x + phases[1]) +
+                        0.2f * std::sin(3 * x + phases[2]));
   });
   s.normalize(1);
   // Single voices and claps stand out more the smaller the crowd (the loop wraps their tails).
@@ -117,15 +123,15 @@ engine::AudioClipPtr goalCheer(int division) {
   const float seconds = 5.0f - 0.5f * d;
   const Envelope roar{.attack = 0.3f, .hold = seconds * 0.35f, .release = seconds * 0.55f, .curve = 1.6f};
   Sound s(kSoundRate, seconds);
-  s.mix(murmur(seconds, false, seconds, seed), crowd.murmur).mix(rumble(seconds, false, seed + 10), crowd.rumble * 1.5f);
+  s.mix(murmur(seconds, false, seconds, seed), crowd.murmur)
+      .mix(rumble(seconds, false, seed + 10), crowd.rumble * 1.5f);
   s.shape([&](float t) { return roar.at(t); });
   s.normalize(1);
   Dice dice(seed + 20);
   const int voices = 3 * crowd.shouts;
   for (int i = 0; i < voices; ++i) s.mix(shout(dice, 1), 0.4f, dice.range(0.05f, seconds * 0.4f));
   const int claps = 40 + 4 * crowd.claps;
-  for (int i = 0; i < claps; ++i)
-    s.mix(clap(seed + 30 + i), 0.35f, dice.range(seconds * 0.3f, seconds - 0.1f));
+  for (int i = 0; i < claps; ++i) s.mix(clap(seed + 30 + i), 0.35f, dice.range(seconds * 0.3f, seconds - 0.1f));
   return s.normalize(crowd.peak + 0.1f).clip("goal cheer " + std::to_string(d));
 }
 

@@ -6,7 +6,7 @@
 
 namespace scenes::sounds {
 
-engine::AudioClipPtr crowdLoop(int division);   // division 1 to 3
-engine::AudioClipPtr goalCheer(int division);   // division 1 to 3
+engine::AudioClipPtr crowdLoop(int division);  // division 1 to 3
+engine::AudioClipPtr goalCheer(int division);  // division 1 to 3
 
 }  // namespace scenes::sounds

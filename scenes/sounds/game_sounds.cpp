@@ -10,8 +10,8 @@
 namespace scenes::sounds {
 
 std::vector<engine::AudioClipPtr> GameSounds::matchSounds() const {
-  return {kickOffWhistle, posts[0],     posts[1],     posts[2], playWhistle, ballKicks[0],
-          ballKicks[1],   ballKicks[2], goalkeeperSave, pass,   finalWhistle};
+  return {kickOffWhistle, posts[0],     posts[1],       posts[2], playWhistle, ballKicks[0],
+          ballKicks[1],   ballKicks[2], goalkeeperSave, pass,     finalWhistle};
 }
 
 GameSounds synthesiseGameSounds() {

@@ -17,7 +17,9 @@ namespace {
 // A ball struck: a falling low thump of the leather, a short bright slap, a dull click.
 Sound strike(float thumpHz, float thumpSeconds, float slapHz, float slapGain, uint32_t seed) {
   Sound s(kSoundRate, thumpSeconds + 0.05f);
-  s.add({.startHz = thumpHz, .endHz = thumpHz * 0.4f, .envelope = {.attack = 0.001f, .release = thumpSeconds, .curve = 3},
+  s.add({.startHz = thumpHz,
+         .endHz = thumpHz * 0.4f,
+         .envelope = {.attack = 0.001f, .release = thumpSeconds, .curve = 3},
          .gain = 0.9f});
   Sound slap(kSoundRate, 0.08f);
   slap.noise({.attack = 0.0005f, .release = 0.05f, .curve = 3}, 1, seed).bandPass(slapHz, 1.4f);
@@ -56,7 +58,9 @@ engine::AudioClipPtr ballKick(int variant) {
   constexpr float kThump[] = {150, 170, 130};
   constexpr float kLength[] = {0.16f, 0.13f, 0.19f};
   constexpr float kSlap[] = {1200, 1500, 1000};
-  return strike(kThump[v], kLength[v], kSlap[v], 0.7f, 11 + v).normalize(0.9f).clip("ball kick " + std::to_string(v + 1));
+  return strike(kThump[v], kLength[v], kSlap[v], 0.7f, 11 + v)
+      .normalize(0.9f)
+      .clip("ball kick " + std::to_string(v + 1));
 }
 
 engine::AudioClipPtr passTouch() { return strike(110, 0.09f, 900, 0.35f, 21).normalize(0.6f).clip("pass touch"); }

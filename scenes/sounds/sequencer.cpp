@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kSteps = 16;
 
-bool strikes(const std::string& pattern, int step) { return step < static_cast<int>(pattern.size()) && pattern[step] == 'x'; }
+bool strikes(const std::string& pattern, int step) {
+  return step < static_cast<int>(pattern.size()) && pattern[step] == 'x';
+}
 
 int chordNote(const std::vector<int>& chord, int index) {
   if (index < static_cast<int>(chord.size())) return chord[index];
@@ -48,23 +50,30 @@ engine::AudioClipPtr playSong(const Song& song) {
     for (int s = 0; s < kSteps; ++s) {
       const float at = barStart + step * static_cast<float>(s);
       if (strikes(song.kick, s))
-        drums.add({.startHz = 130, .endHz = 45, .envelope = {.attack = 0.001f, .release = 0.18f, .curve = 3}, .gain = 1}, at);
+        drums.add(
+            {.startHz = 130, .endHz = 45, .envelope = {.attack = 0.001f, .release = 0.18f, .curve = 3}, .gain = 1}, at);
       if (strikes(song.snare, s)) {
         snares.noise({.attack = 0.001f, .release = 0.13f, .curve = 3}, 1, seed++, at);
-        drums.add({.startHz = 190, .endHz = 160, .envelope = {.attack = 0.001f, .release = 0.07f, .curve = 3}, .gain = 0.4f}, at);
+        drums.add(
+            {.startHz = 190, .endHz = 160, .envelope = {.attack = 0.001f, .release = 0.07f, .curve = 3}, .gain = 0.4f},
+            at);
       }
       if (strikes(song.hat, s)) hats.noise({.attack = 0.0005f, .release = 0.035f, .curve = 3}, 1, seed++, at);
       const char bassStep = s < static_cast<int>(song.bass.size()) ? song.bass[s] : '.';
       const int root = chord.front() - 24;
       const int bassNote = bassStep == 'r' ? root : bassStep == 'f' ? root + 7 : bassStep == 'o' ? root + 12 : -1;
       if (bassNote >= 0)
-        bass.add({.wave = Wave::Saw, .startHz = noteHz(bassNote),
-                  .envelope = {.attack = 0.005f, .hold = step * 1.2f, .release = step, .curve = 2}, .gain = 1},
+        bass.add({.wave = Wave::Saw,
+                  .startHz = noteHz(bassNote),
+                  .envelope = {.attack = 0.005f, .hold = step * 1.2f, .release = step, .curve = 2},
+                  .gain = 1},
                  at);
       const char arpStep = s < static_cast<int>(song.arpeggio.size()) ? song.arpeggio[s] : '.';
       if (arpStep >= '0' && arpStep <= '3')
-        arpeggio.add({.wave = song.arpeggioWave, .startHz = noteHz(chordNote(chord, arpStep - '0') + 12),
-                      .envelope = {.attack = 0.003f, .release = step * 2.5f, .curve = 3}, .gain = 1},
+        arpeggio.add({.wave = song.arpeggioWave,
+                      .startHz = noteHz(chordNote(chord, arpStep - '0') + 12),
+                      .envelope = {.attack = 0.003f, .release = step * 2.5f, .curve = 3},
+                      .gain = 1},
                      at);
     }
   }

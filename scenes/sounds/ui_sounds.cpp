@@ -50,7 +50,8 @@ engine::AudioClipPtr equip() {
   Sound swish(kSoundRate, 0.2f);
   swish.noise({.attack = 0.12f, .release = 0.06f, .curve = 2}, 1, 81).bandPass(2500, 1);
   s.mix(swish, 0.8f);
-  s.add({.startHz = 300, .endHz = 150, .envelope = {.attack = 0.001f, .release = 0.05f, .curve = 3}, .gain = 0.7f}, 0.17f);
+  s.add({.startHz = 300, .endHz = 150, .envelope = {.attack = 0.001f, .release = 0.05f, .curve = 3}, .gain = 0.7f},
+        0.17f);
   tick(s, 2500, 0.01f, 0.4f, 82, 0.17f);
   bell(s, noteHz(79), 0.2f, 0.3f, 0.2f);  // G5
   return s.normalize(0.75f).clip("equip");
@@ -59,7 +60,8 @@ engine::AudioClipPtr equip() {
 engine::AudioClipPtr splashBounce() {
   // A rising pop, slowed into the bounce of a ball.
   Sound s(kSplashRate, 0.16f);
-  s.add({.startHz = 1600, .endHz = 3200, .envelope = {.attack = 0.002f, .release = 0.12f, .curve = 2.5f}, .gain = 0.8f});
+  s.add(
+      {.startHz = 1600, .endHz = 3200, .envelope = {.attack = 0.002f, .release = 0.12f, .curve = 2.5f}, .gain = 0.8f});
   tick(s, 5000, 0.004f, 0.3f, 91, 0);
   return s.normalize(0.8f).clip("splash bounce");
 }

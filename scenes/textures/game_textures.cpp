@@ -27,8 +27,8 @@ void registerGameTextures(engine::TextureLibrary& library) {
                             {Color::bytes(220, 180, 60), Color::bytes(30, 30, 30)},
                             {Color::bytes(60, 200, 90), Color::bytes(25, 25, 25)}};
   for (size_t i = 0; i < kBootsNames.size(); ++i)
-    library.addFactory("Botas/" + kBootsNames[i], [name = kBootsNames[i], c = boots[i]] {
-      return makeBootsTexture(name, c[0], c[1], Color::bytes(235, 235, 230));
+    library.addFactory("Botas/" + kBootsNames[i], [name = kBootsNames[i], base = boots[i][0], stripe = boots[i][1]] {
+      return makeBootsTexture(name, base, stripe, Color::bytes(235, 235, 230));
     });
 
   const Color keepers[][2] = {{Color::bytes(20, 30, 90), Color::bytes(90, 140, 230)},
@@ -38,9 +38,8 @@ void registerGameTextures(engine::TextureLibrary& library) {
   const KitPattern keeperPatterns[] = {KitPattern::Sleeves, KitPattern::Plain, KitPattern::Hoops, KitPattern::Sleeves};
   for (size_t i = 0; i < kKeeperKitNames.size(); ++i)
     library.addFactory("TexturasPortero/" + kKeeperKitNames[i],
-                       [name = kKeeperKitNames[i], c = keepers[i], p = keeperPatterns[i]] {
-                         return makeKitTexture(name, c[0], c[1], p);
-                       });
+                       [name = kKeeperKitNames[i], primary = keepers[i][0], secondary = keepers[i][1],
+                        p = keeperPatterns[i]] { return makeKitTexture(name, primary, secondary, p); });
 
   library.addFactory("Dorsales/blanco", [] { return makeShirtDigitStrip("blanco", Color::white()); });
   library.addFactory("Dorsales/negro", [] { return makeShirtDigitStrip("negro", Color::bytes(20, 20, 20)); });
