@@ -52,7 +52,8 @@ VoiceId Mixer::start(ChannelId channel, const VoiceStart& start) {
   const auto scale = static_cast<float>(std::clamp(finiteOr(start.volumeScale, 1), 0.0, 1.0));
   // The first frame sounds at full gain: a ramp from silence would blunt every attack.
   const float gain = c.mute ? 0 : c.volume * scale;
-  voices_.push_back({nextVoice_++, channel, start.clip, scale, start.loop, frameAt(start.startSeconds, *start.clip), gain});
+  voices_.push_back(
+      {nextVoice_++, channel, start.clip, scale, start.loop, frameAt(start.startSeconds, *start.clip), gain});
   running_.reserve(voices_.size());
   return voices_.back().id;
 }
@@ -133,10 +134,11 @@ void Mixer::process(float* out, int frames) {
   // are moved to the back and only advance.
   size_t audible = out ? std::min(running_.size(), static_cast<size_t>(kAudibleVoices)) : 0;
   if (running_.size() > audible && audible > 0) {
-    std::partial_sort(running_.begin(), running_.begin() + audible, running_.end(), [](const Running& a, const Running& b) {
-      return a.channel->priority != b.channel->priority ? a.channel->priority < b.channel->priority
-                                                        : a.voice->id < b.voice->id;
-    });
+    std::partial_sort(running_.begin(), running_.begin() + audible, running_.end(),
+                      [](const Running& a, const Running& b) {
+                        return a.channel->priority != b.channel->priority ? a.channel->priority < b.channel->priority
+                                                                          : a.voice->id < b.voice->id;
+                      });
   }
   for (size_t i = 0; i < running_.size(); ++i) {
     auto [voice, channel] = running_[i];

@@ -236,6 +236,8 @@ Sound& Sound::normalize(float peak) {
   return loudest > 0 ? gain(peak / loudest) : *this;
 }
 
-AudioClipPtr Sound::clip(std::string name) const { return AudioClip::fromFloat(std::move(name), sampleRate_, 1, samples_); }
+AudioClipPtr Sound::clip(std::string name) const {
+  return AudioClip::fromFloat(std::move(name), sampleRate_, 1, samples_);
+}
 
 }  // namespace engine::synth

@@ -31,7 +31,8 @@ TEST(Envelope, RisesHoldsAndFallsToSilence) {
   struct Case {
     float t, level;
   };
-  for (Case c : {Case{-1, 0}, Case{0, 0}, Case{0.05f, 0.5f}, Case{0.2f, 1}, Case{0.55f, 0.5f}, Case{0.8f, 0}, Case{9, 0}})
+  for (Case c :
+       {Case{-1, 0}, Case{0, 0}, Case{0.05f, 0.5f}, Case{0.2f, 1}, Case{0.55f, 0.5f}, Case{0.8f, 0}, Case{9, 0}})
     EXPECT_NEAR(e.at(c.t), c.level, 1e-5) << c.t;
   EXPECT_FLOAT_EQ(e.seconds(), 0.8f);
 }
@@ -129,7 +130,8 @@ TEST(Synth, ARingingNoteSoundsEachPartialAndTheHighOnesDieFirst) {
 
 TEST(Synth, SaturationKeepsThePeakAndLiftsTheQuieterParts) {
   Sound s(kRate, 0.2f);
-  s.add(steady(Wave::Sine, 100, 0.1f)).add({.startHz = 100, .envelope = {.attack = 0.0001f, .hold = 0.1f, .release = 0.0001f}, .gain = 0.1f}, 0.1f);
+  s.add(steady(Wave::Sine, 100, 0.1f))
+      .add({.startHz = 100, .envelope = {.attack = 0.0001f, .hold = 0.1f, .release = 0.0001f}, .gain = 0.1f}, 0.1f);
   // Crests of the loud and of the quiet sine, at 22.5 ms and 122.5 ms.
   const float loudBefore = s.samples()[540], quietBefore = s.samples()[2940];
   s.saturate(3);

@@ -87,9 +87,9 @@ TEST(GameSounds, TheMatchListFollowsTheSoundKinds) {
   const GameSounds& s = gameSounds();
   std::vector<std::string> names;
   for (const AudioClipPtr& clip : s.matchSounds()) names.push_back(clip ? clip->name() : "none");
-  EXPECT_EQ(names, (std::vector<std::string>{"kick-off whistle", "post 1", "post 2", "post 3", "play whistle",
-                                             "ball kick 1", "ball kick 2", "ball kick 3", "goalkeeper save",
-                                             "pass touch", "final whistle"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"kick-off whistle", "post 1", "post 2", "post 3", "play whistle", "ball kick 1",
+                                      "ball kick 2", "ball kick 3", "goalkeeper save", "pass touch", "final whistle"}));
   EXPECT_EQ(s.crowdLoopList().size(), 3u);
   EXPECT_EQ(s.goalCheerList()[2]->name(), "goal cheer 3");
 }
@@ -104,7 +104,8 @@ TEST(GameSounds, BiggerDivisionsHaveLouderCrowds) {
 
 TEST(GameSounds, LoopsJoinWithoutAClick) {
   const GameSounds& s = gameSounds();
-  for (const AudioClipPtr& clip : {s.crowdLoops[0], s.crowdLoops[1], s.crowdLoops[2], s.menuMusic, s.preMatchMusic, s.shopMusic})
+  for (const AudioClipPtr& clip :
+       {s.crowdLoops[0], s.crowdLoops[1], s.crowdLoops[2], s.menuMusic, s.preMatchMusic, s.shopMusic})
     EXPECT_TRUE(seamless(clip)) << clip->name();
 }
 
