@@ -1,4 +1,6 @@
 // Contacts and triggers: who hears them, the normal convention, layers, and bodies moved by code.
+#include <cmath>
+
 #include "physics_fixture.h"
 
 namespace test {
@@ -202,6 +204,27 @@ TEST_F(PhysicsTest, EachPartOfABodyReportsItsOwnContact) {
   ASSERT_FALSE(rightLog.contacts.empty());
   EXPECT_EQ(rightLog.contacts.front().thisCollider, &rightShape);
   EXPECT_NEAR(rightLog.contacts.front().points.front().point.x, 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsTest, SeveralCollidersOnOneObjectEachReport) {
+  box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto& sled = object("sled", {0, 0.25f, 0});
+  auto& front = sled.addComponent<engine::BoxCollider>();
+  front.setSize({0.5f, 0.5f, 0.5f});
+  front.setCenter({0, 0, 1});
+  auto& back = sled.addComponent<engine::BoxCollider>();
+  back.setSize({0.5f, 0.5f, 0.5f});
+  back.setCenter({0, 0, -1});
+  sled.addComponent<engine::Rigidbody>();
+  auto& heard = listen(sled);
+  steps(10);
+  ASSERT_EQ(heard.contacts.size(), 2u);
+  EXPECT_NE(heard.contacts[0].thisCollider, heard.contacts[1].thisCollider);
+  for (const engine::Contact& c : heard.contacts) {
+    float z = c.points.front().point.z;
+    EXPECT_NEAR(std::fabs(z), 1, 0.3f);
+    EXPECT_EQ(z > 0, c.thisCollider == &front);
+  }
 }
 
 TEST_F(PhysicsTest, FastShotDoesNotPassThroughAThinPost) {
