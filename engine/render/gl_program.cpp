@@ -10,20 +10,25 @@ namespace engine {
 
 namespace {
 
+// True when the status is good; otherwise logs the driver's message.
+template <class GetStatus, class GetLog>
+bool succeeded(GLuint id, GLenum status, GetStatus getStatus, GetLog getLog, const char* name, const char* what) {
+  GLint ok = 0;
+  getStatus(id, status, &ok);
+  if (ok) return true;
+  char message[1024] = {};
+  getLog(id, sizeof message, nullptr, message);
+  log::error(std::string("shader ") + name + " does not " + what + ": " + message);
+  return false;
+}
+
 GLuint compile(GLenum kind, const char* source, const char* name) {
   GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char message[1024] = {};
-    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    log::error(std::string("shader ") + name + " does not compile: " + message);
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
+  if (succeeded(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, name, "compile")) return shader;
+  glDeleteShader(shader);
+  return 0;
 }
 
 }  // namespace
@@ -36,12 +41,7 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const
     glAttachShader(id_, vs);
     glAttachShader(id_, fs);
     glLinkProgram(id_);
-    GLint ok = 0;
-    glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-      char message[1024] = {};
-      glGetProgramInfoLog(id_, sizeof message, nullptr, message);
-      log::error(std::string("shader ") + name + " does not link: " + message);
+    if (!succeeded(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name, "link")) {
       glDeleteProgram(id_);
       id_ = 0;
     }

@@ -8,4 +8,12 @@ MaterialPtr Material::make(std::string name, Color color, TexturePtr texture) {
   return m;
 }
 
+MaterialPtr Material::effect(std::string name) {
+  auto m = make(std::move(name));
+  m->transparent = true;
+  m->lit = false;
+  m->doubleSided = true;
+  return m;
+}
+
 }  // namespace engine

@@ -17,6 +17,8 @@ class Material {
  public:
   explicit Material(std::string name = "", Color color = Color::white()) : name(std::move(name)), color(color) {}
   static MaterialPtr make(std::string name, Color color = Color::white(), TexturePtr texture = nullptr);
+  // Unlit, blended and seen from both sides: trails, particles and other effects.
+  static MaterialPtr effect(std::string name);
   MaterialPtr clone() const { return std::make_shared<Material>(*this); }
 
   std::string name;

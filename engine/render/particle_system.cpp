@@ -7,11 +7,7 @@
 namespace engine {
 
 ParticleSystem::ParticleSystem() {
-  auto m = Material::make("Particles");
-  m->transparent = true;
-  m->lit = false;
-  m->doubleSided = true;
-  setSharedMaterials({m});
+  setSharedMaterials({Material::effect("Particles")});
   mesh_->submeshes.emplace_back();
 }
 

@@ -5,11 +5,7 @@
 namespace engine {
 
 TrailRenderer::TrailRenderer() {
-  auto m = Material::make("Trail");
-  m->transparent = true;
-  m->lit = false;
-  m->doubleSided = true;
-  setSharedMaterials({m});
+  setSharedMaterials({Material::effect("Trail")});
   mesh_->submeshes.emplace_back();
 }
 
