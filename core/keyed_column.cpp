@@ -4,6 +4,7 @@
 
 #include "core/csv_sheet.h"
 #include "engine/platform/log.h"
+#include "engine/scene/resources.h"
 
 bool KeyedColumn::AddItem(std::string key, std::string value) {
   return cells_.emplace(std::move(key), std::move(value)).second;
@@ -43,4 +44,15 @@ void LoadKeyedColumns(std::string_view text, std::string_view tableName, KeyedCo
     const int cells = std::min(row.Count(), header.Count());
     for (int c = 1; c < cells; ++c) columns[header[c]].AddItem(row[0], row[c]);
   }
+}
+
+void KeyedTable::initialize(const engine::Resources& resources) {
+  columns_.clear();
+  if (auto text = resources.loadText(resourceName_)) parse(*text);
+}
+
+std::optional<std::string> KeyedTable::lookup(std::string_view column, std::string_view key) const {
+  auto it = columns_.find(column);
+  if (it == columns_.end()) return std::string(key);
+  return it->second[key];
 }

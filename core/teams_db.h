@@ -7,19 +7,13 @@
 
 #include "core/keyed_column.h"
 
-namespace engine {
-class Resources;
-}
-
 using TeamsData = KeyedColumn;
 
 class TeamsDB {
  public:
-  static constexpr const char* kResourceName = "TeamsDB";
-
   // Replaces the table by the data file "TeamsDB" of the resources (empty when missing).
-  static void Initialize(const engine::Resources& resources);
-  static void Parse(std::string_view text);
+  static void Initialize(const engine::Resources& resources) { teamsMap_.initialize(resources); }
+  static void Parse(std::string_view text) { teamsMap_.parse(text); }
 
   // A column the table lacks gives the key itself; a key the column lacks gives no text.
   static std::optional<std::string> GetTeamName(std::string_view column, std::string_view key);
@@ -31,10 +25,9 @@ class TeamsDB {
   static int GetTeamValue(std::string_view column, std::string_view key);
   static int GetTeamDivision(std::string_view column, std::string_view key);
 
-  static const KeyedColumns& teamsMap() { return teamsMap_; }
+  static const KeyedColumns& teamsMap() { return teamsMap_.columns(); }
 
  private:
-  static std::optional<std::string> text(std::string_view column, std::string_view key);
   static int integer(std::string_view column, std::string_view key);
-  static inline KeyedColumns teamsMap_;
+  static inline KeyedTable teamsMap_{"TeamsDB"};
 };
