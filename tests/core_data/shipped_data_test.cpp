@@ -73,7 +73,10 @@ std::set<std::string> keysUsedByTheCode(const ShopCatalog& catalog) {
   for (size_t i = 0; i < catalog.pelos.size(); ++i) keys.insert("Tienda.Pelos." + std::to_string(i + 1));
   for (const EquipInfo& accessory : catalog.accesorios) keys.insert("Tienda.Accesorios." + std::to_string(accessory.indice));
 
+  // Keys passed straight to a lookup, and dotted keys anywhere (labels set by the scene
+  // builders carry their key as their text).
   const std::regex call(R"re((?:GetString|GetUpper)\s*\([^,()]*(?:\([^()]*\))?[^,()]*,\s*"([^"]+)"\s*\))re");
+  const std::regex dotted(R"re("([A-Z][A-Za-z0-9]*(?:\.[A-Za-z0-9]+)+)")re");
   for (const char* room : {"core", "match", "season", "menu", "shop", "scenes"}) {
     const std::filesystem::path dir = std::filesystem::path(GAME_SOURCE_ROOT) / room;
     if (!std::filesystem::exists(dir)) continue;
@@ -83,7 +86,9 @@ std::set<std::string> keysUsedByTheCode(const ShopCatalog& catalog) {
       std::stringstream text;
       text << file.rdbuf();
       const std::string source = text.str();
-      for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it) keys.insert((*it)[1]);
+      for (const std::regex* pattern : {&call, &dotted})
+        for (std::sregex_iterator it(source.begin(), source.end(), *pattern), end; it != end; ++it)
+          keys.insert((*it)[1]);
     }
   }
   return keys;
