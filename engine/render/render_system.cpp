@@ -69,11 +69,9 @@ void RenderSystem::render() {
   int width = std::max(1, input.screenWidth()), height = std::max(1, input.screenHeight());
   stats_ = {};
   float dt = world().time().deltaTime;
-  // Copied: advancing may enable or disable renderers.
-  std::vector<Renderer*> active = renderers_;
-  for (Renderer* r : active)
-    if (std::find(renderers_.begin(), renderers_.end(), r) != renderers_.end() && r->isActiveAndEnabled())
-      r->advance(dt);
+  // By index: a renderer that switches another on or off while advancing leaves the list valid.
+  for (size_t i = 0; i < renderers_.size(); ++i)
+    if (renderers_[i]->isActiveAndEnabled()) renderers_[i]->advance(dt);
 
   backend_->beginFrame(width, height);
   std::vector<Camera*> order;

@@ -66,7 +66,7 @@ TEST(Smoke, WindowShowsTheTestScene) {
   auto window = Window::open("smoke", Window::kDefaultWidth, Window::kDefaultHeight);
   ASSERT_TRUE(window) << "no window under DISPLAY " << std::getenv("DISPLAY");
   std::string path = (std::filesystem::temp_directory_path() / "football_smoke.png").string();
-  Rect2D titleRect;
+  Rect2D titleRect, photoRect;
   {
     World world;
     world.system<RenderSystem>().setBackend(std::make_unique<GlBackend>());
@@ -79,6 +79,7 @@ TEST(Smoke, WindowShowsTheTestScene) {
     }
     ASSERT_TRUE(window->saveScreenshot(path));
     titleRect = ui.title->rectTransform()->screenRect();
+    photoRect = ui.photo->rectTransform()->screenRect();
     window->present();
     world.system<RenderSystem>().setBackend(std::make_unique<HeadlessBackend>());
   }
@@ -92,17 +93,24 @@ TEST(Smoke, WindowShowsTheTestScene) {
   EXPECT_GT(colours.size(), 50u) << "the picture is nearly blank";
 
   // The title's rectangle holds glyphs: pixels of the text's yellow among the bar's blue.
-  int ink = 0, total = 0;
-  for (int y = static_cast<int>(titleRect.y); y < static_cast<int>(titleRect.y + titleRect.height); ++y)
-    for (int x = static_cast<int>(titleRect.x); x < static_cast<int>(titleRect.x + titleRect.width); ++x) {
-      if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-      const unsigned char* p = image.at(x, y);
-      ++total;
-      if (p[0] > 180 && p[1] > 150 && p[2] < 120) ++ink;
-    }
-  ASSERT_GT(total, 0);
-  EXPECT_GT(ink, total / 50) << "no glyphs in the title";
-  EXPECT_LT(ink, total / 2) << "the title is a solid block";
+  auto share = [&](const Rect2D& r, auto matches) {
+    int hits = 0, total = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+        ++total;
+        hits += matches(image.at(x, y));
+      }
+    return total > 0 ? static_cast<float>(hits) / total : -1.0f;
+  };
+  float ink = share(titleRect, [](const unsigned char* p) { return p[0] > 180 && p[1] > 150 && p[2] < 120; });
+  EXPECT_GT(ink, 0.02f) << "no glyphs in the title";
+  EXPECT_LT(ink, 0.5f) << "the title is a solid block";
+
+  // The photo shows its camera's clear colour around a footballer drawn into the texture.
+  float background = share(photoRect, [](const unsigned char* p) { return p[0] > 215 && p[1] > 215 && p[2] > 225; });
+  EXPECT_GT(background, 0.3f) << "the photo's own clear colour is missing";
+  EXPECT_LT(background, 0.97f) << "no figure in the photo";
 }
 
 }  // namespace
