@@ -8,11 +8,13 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/app/interstitial_placeholder.h"
 #include "engine/app/script.h"
 #include "engine/app/window.h"
 #include "engine/audio/audio_start.h"
 #include "engine/audio/audio_system.h"
 #include "engine/platform/log.h"
+#include "engine/platform/services.h"
 #include "engine/render/gl_backend.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/render_system.h"
@@ -49,6 +51,18 @@ int Application::run(const std::function<void(World&)>& setup) {
     script.emplace(std::get<std::vector<ScriptCommand>>(std::move(parsed)));
   }
 
+  // The store, analytics, notifications, ads, downloads and links of the desktop.
+  auto opened = Services::openDesktop(options_.dataDir);
+  if (auto* message = std::get_if<std::string>(&opened)) {
+    std::cerr << *message << "\n";
+    return 1;
+  }
+  std::unique_ptr<Services> desktop = std::move(std::get<std::unique_ptr<Services>>(opened));
+  installServices(desktop.get());
+  struct Uninstall {
+    ~Uninstall() { installServices(nullptr); }
+  } uninstallAfterTheWorld;
+
   std::unique_ptr<Window> window;
   if (!options_.headless) {
     window = Window::open("Football Career");
@@ -64,6 +78,7 @@ int Application::run(const std::function<void(World&)>& setup) {
   if (window) world.input().setScreen(window->drawableWidth(), window->drawableHeight(), window->dpi());
   else world.input().setScreen(Window::kDefaultWidth, Window::kDefaultHeight, 160);
   // `tap @NAME` taps the centre of the named UI object.
+  if (window) showInterstitialsInWindow(world, *desktop);
   if (script) script->setLocator([&world](const std::string& name) { return world.system<UiSystem>().screenCenterOf(name); });
   setup(world);
   if (world.scenes().count() > 0) world.loadNow(0);
@@ -91,6 +106,7 @@ int Application::run(const std::function<void(World&)>& setup) {
     }
     if (window) window->beginFrame();
     world.step(dt);
+    desktop->pump(world.time().unscaledTime);
     ++frames;
     bool last_frame = options_.maxFrames > 0 && frames >= options_.maxFrames;
     if (window && last_frame && !options_.screenshotPath.empty()) window->saveScreenshot(options_.screenshotPath);

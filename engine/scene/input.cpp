@@ -21,7 +21,7 @@ void Input::setScreen(int width, int height, float dpi) {
 }
 
 void Input::releaseAll() {
-  for (auto& t : touches_) pending_[t.fingerId].push_back({PointerEvent::Up, t.position});
+  for (auto& t : touches_) pending_[t.fingerId].push_back({PointerEvent::Cancel, t.position});
   for (size_t k = 0; k < kKeys; ++k)
     if (held_[k]) pendingKeys_.emplace_back(static_cast<Key>(k), false);
 }
@@ -50,6 +50,7 @@ void Input::beginFrame() {
       touch->position = e.position;
       queue.pop_front();
       if (e.kind == PointerEvent::Up) { touch->phase = TouchPhase::Ended; break; }
+      if (e.kind == PointerEvent::Cancel) { touch->phase = TouchPhase::Canceled; break; }
       touch->phase = TouchPhase::Moved;
     }
     it = queue.empty() ? pending_.erase(it) : std::next(it);

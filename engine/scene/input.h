@@ -55,14 +55,14 @@ class Input {
   void keyEvent(Key k, bool down);
   void typeText(const std::string& utf8) { pendingText_ += utf8; }
   void setScreen(int width, int height, float dpi);
-  // Drops every held touch and key, as when the application loses focus.
+  // Cancels every held touch and releases every key, as when the application loses focus.
   void releaseAll();
 
   void beginFrame();
 
  private:
   struct PointerEvent {
-    enum Kind { Down, Move, Up } kind;
+    enum Kind { Down, Move, Up, Cancel } kind;
     Vector2 position;
   };
   static size_t index(Key k) { return static_cast<size_t>(k); }

@@ -242,7 +242,7 @@ void World::loadNow(int index) {
   beginBuild(activeScene_.get());
   scenes_.entries_[index].builder(*activeScene_);
   endBuild();
-  for (System* s : systemOrder_) s->sceneLoaded(*activeScene_);
+  forEachSystem([&](System& s) { s.sceneLoaded(*activeScene_); });
   for (auto& listener : scenes_.listeners_) listener(*activeScene_);
 }
 
@@ -293,7 +293,7 @@ void World::fixedPhase() {
     forEachBehaviour([](Behaviour& b) {
       if (b.started_) b.onFixedStep();
     });
-    for (System* s : systemOrder_) s->fixedStep(time_.fixedDeltaTime);
+    forEachSystem([&](System& s) { s.fixedStep(time_.fixedDeltaTime); });
     time_.fixedTime += step;
     ++fixedSteps_;
     resumeRoutines(Phase::Fixed);
@@ -317,11 +317,11 @@ void World::step(float realSeconds) {
     if (b.started_) b.onFrame();
   });
   resumeRoutines(Phase::Frame);
-  for (System* s : systemOrder_) s->animate(time_.deltaTime);
+  forEachSystem([&](System& s) { s.animate(time_.deltaTime); });
   forEachBehaviour([](Behaviour& b) {
     if (b.started_) b.onLateFrame();
   });
-  for (System* s : systemOrder_) s->render();
+  forEachSystem([&](System& s) { s.render(); });
   resumeRoutines(Phase::EndOfFrame);
   flushDestroyed();
   performPendingLoad();

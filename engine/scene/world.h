@@ -116,6 +116,12 @@ class World {
   void endLife(Component& c);
   void forget(Behaviour& b);
 
+  // By index: a system made during the pass joins it without invalidating the loop.
+  template <class F>
+  void forEachSystem(F&& f) {
+    for (size_t i = 0; i < systemOrder_.size(); ++i) f(*systemOrder_[i]);
+  }
+
   // Frame phases.
   enum class Phase { Outside, Fixed, Frame, EndOfFrame };
   void fixedPhase();

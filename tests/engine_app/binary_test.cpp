@@ -39,6 +39,7 @@ TEST(GameBinary, OpensAWindowAndQuitsCleanly) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the windowed run is covered under Xvfb";
   auto shot = std::filesystem::temp_directory_path() / "game_window.png";
   std::filesystem::remove(shot);
-  EXPECT_EQ(runGame("--frames 5 --screenshot " + shot.string()), 0);
+  auto data = std::filesystem::temp_directory_path() / "game_window_data";
+  EXPECT_EQ(runGame("--frames 5 --screenshot " + shot.string() + " --data-dir " + data.string()), 0);
   EXPECT_TRUE(std::filesystem::exists(shot));
 }

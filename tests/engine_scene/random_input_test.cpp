@@ -73,8 +73,11 @@ TEST(Input, KeysHeldPressedReleased) {
   in.beginFrame();
   EXPECT_FALSE(in.keyDown(Key::T));
   EXPECT_TRUE(in.key(Key::T));
-  in.releaseAll();
+  in.pointerDown(0, {1, 1});
   in.beginFrame();
+  in.releaseAll();  // focus lost: a held touch is cancelled, not ended, so it clicks nothing
+  in.beginFrame();
+  EXPECT_EQ(in.touch(0).phase, TouchPhase::Canceled);
   EXPECT_TRUE(in.keyUp(Key::T));
   EXPECT_FALSE(in.key(Key::T));
 }
