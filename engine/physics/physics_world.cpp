@@ -74,9 +74,14 @@ struct FilteredRay : btCollisionWorld::ClosestRayResultCallback {
 }  // namespace
 
 uint64_t chainVersion(const Transform& transform) {
-  uint64_t sum = 0;
-  for (const Transform* t = &transform; t; t = t->parent()) sum += t->version();
-  return sum;
+  // Which transforms make up the chain counts as well as their versions: a collider moved
+  // under another parent must not look unchanged because the sums happen to agree.
+  uint64_t mix = 0xcbf29ce484222325ull;
+  for (const Transform* t = &transform; t; t = t->parent()) {
+    mix = (mix ^ t->version()) * 0x100000001b3ull;
+    mix = (mix ^ uint64_t(reinterpret_cast<uintptr_t>(t))) * 0x100000001b3ull;
+  }
+  return mix;
 }
 
 struct PhysicsWorld::Bullet {
@@ -356,7 +361,8 @@ void PhysicsWorld::readTransforms() {
     uint64_t v = chainVersion(c->transform());
     if (v == c->poseVersion_) continue;
     c->poseVersion_ = v;
-    if (!sameScale(absScale(c->transform()), c->shapeScale_)) {
+    // A new scale needs a new shape; a new parent may bring another body.
+    if (!sameScale(absScale(c->transform()), c->shapeScale_) || nearestBody(c->gameObject(), true) != c->body_) {
       unbind(*c);
     } else if (c->standalone_) {
       c->standalone_->setWorldTransform(colliderPose(*c));

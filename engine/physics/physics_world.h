@@ -86,7 +86,7 @@ class PhysicsWorld : public System {
   bool bindingPending_ = false;
 };
 
-// Grows whenever the transform or any of its parents changes.
+// Changes whenever the transform, any of its parents, or the chain of parents itself changes.
 uint64_t chainVersion(const Transform& transform);
 
 }  // namespace engine

@@ -227,6 +227,25 @@ TEST_F(PhysicsTest, SeveralCollidersOnOneObjectEachReport) {
   }
 }
 
+TEST_F(PhysicsTest, ColliderMovedUnderAnotherBodyGoesWithIt) {
+  auto& keeper = object("keeper", {0, 5, 0});
+  auto& keeperBody = keeper.addComponent<engine::Rigidbody>();
+  keeperBody.setKinematic(true);
+  auto& held = ball("held", {0, 0, 0}, false);
+  auto& glove = object("glove", {3, 0, 0}).addComponent<engine::SphereCollider>();
+  steps(1);
+  EXPECT_EQ(glove.attachedRigidbody(), nullptr);
+  glove.transform().setParent(&held.transform());
+  steps(1);
+  EXPECT_EQ(glove.attachedRigidbody(), &held);
+  glove.transform().setParent(&keeper.transform());
+  steps(1);
+  EXPECT_EQ(glove.attachedRigidbody(), &keeperBody);
+  glove.transform().setParent(nullptr);
+  steps(1);
+  EXPECT_EQ(glove.attachedRigidbody(), nullptr);
+}
+
 TEST_F(PhysicsTest, FastShotDoesNotPassThroughAThinPost) {
   auto& post = box("Palo", {0, 1, 0}, {2, 2, 0.1f});
   listen(post.gameObject());
