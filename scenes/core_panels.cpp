@@ -40,19 +40,19 @@ Opciones& buildOptionsPanel(engine::Transform& canvas) {
   engine::Image& shade = ui::panel("Opciones", canvas, kShade);
   auto& options = shade.gameObject().addComponent<Opciones>();
   engine::Ref<Opciones> panelRef(&options);
-  engine::Image& card = ui::box("Panel", shade.transform(), {{0.5f, 0.5f}, {900, 1100}, {0, 0}}, kCard);
+  engine::Image& card = ui::box("Panel", shade.transform(), {{0.5f, 0.5f}, {900, 1240}, {0, 0}}, kCard);
   ui::label("Titulo", card.transform(), {{0.5f, 1}, {860, 140}, {0, -90}}, "Opciones.Titulo", {72, kGold});
   const char* rows[][2] = {{"SliderSound", "Opciones.Sonido"}, {"SliderMusic", "Opciones.Musica"}, {"SliderVfx", "Opciones.Efectos"}};
-  float y = 250;
+  float y = 320;
   for (auto& [slider, key] : rows) {
     ui::label(std::string("Etiqueta") + slider, card.transform(), {{0.5f, 0.5f}, {460, 110}, {-180, y}}, key,
               {48, engine::Color::white(), engine::TextAlignment::MiddleLeft});
     ui::toggleSlider(slider, card.transform(), {{0.5f, 0.5f}, {260, 90}, {250, y}});
-    y -= 170;
+    y -= 160;
   }
-  ui::button("BotonReset", card.transform(), {{0.5f, 0}, {700, 130}, {0, 330}}, kRed, "Opciones.Reiniciar",
+  ui::button("BotonReset", card.transform(), {{0.5f, 0}, {700, 150}, {0, 310}}, kRed, "Opciones.Reiniciar",
              [panelRef] { if (panelRef) panelRef->ResetPartida(); });
-  ui::button("BotonCerrar", card.transform(), {{0.5f, 0}, {700, 130}, {0, 150}}, kGreen, "Opciones.Cerrar",
+  ui::button("BotonCerrar", card.transform(), {{0.5f, 0}, {700, 130}, {0, 130}}, kGreen, "Opciones.Cerrar",
              [panelRef] { if (panelRef) panelRef->Close(); });
 
   engine::Image& confirm = ui::panel("PanelConfirmacion", shade.transform(), kShade);

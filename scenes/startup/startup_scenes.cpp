@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "scenes/sounds/ui_sounds.h"
 #include "scenes/startup/splash_animation.h"
+#include "scenes/textures/icon_textures.h"
 #include "scenes/ui_builder.h"
 
 namespace scenes {
@@ -37,7 +38,8 @@ void buildSplash(engine::Scene&, const std::string& mainScene) {
   engine::Transform& canvas = ui::canvas("Canvas");
   ui::panel("Fondo", canvas, kNight);
   engine::Image& logo = ui::box("Logo", canvas, {{0.5f, 0.55f}, {520, 520}, {0, 0}}, kGrass);
-  ui::box("Balon", logo.transform(), {{0.5f, 0.5f}, {220, 220}, {0, 40}}, engine::Color::white());
+  ui::box("Balon", logo.transform(), {{0.5f, 0.5f}, {260, 260}, {0, 40}}, engine::Color::white()).sprite.texture =
+      textures::makeIcon(textures::Icon::Ball, 256);
   // The game's name, a proper name in every language.
   ui::text("Titulo", logo.transform(), {{0.5f, 0}, {520, 120}, {0, 90}}, "FOOTBALL CAREER", {64, kGold});
 

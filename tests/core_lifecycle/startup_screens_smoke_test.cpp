@@ -1,0 +1,154 @@
+// The start-up screens in a real window (Xvfb with a software GL driver under ./check):
+// a screenshot of each, in German, checked for its localised texts and for glyphs drawn
+// where those texts stand. Skipped where no window can be opened.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/localization.h"
+#include "core/teams_db.h"
+#include "engine/app/window.h"
+#include "engine/platform/scripted_web_downloads.h"
+#include "engine/platform/text_case.h"
+#include "engine/render/gl_backend.h"
+#include "engine/render/headless_backend.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/rect_transform.h"
+#include "game_fixture.h"
+#include "stb_image.h"
+#include "stb_image_write.h"
+
+namespace {
+
+const std::string kServer = "https://promo.example/";
+
+std::string tinyPng() {
+  std::vector<unsigned char> pixels(8 * 12 * 4, 180);
+  std::string out;
+  stbi_write_png_to_func(
+      [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+      &out, 8, 12, 4, pixels.data(), 8 * 4);
+  return out;
+}
+
+class StartupScreensSmoke : public test::GameTest {
+ protected:
+  void SetUp() override {
+    window = engine::Window::open("Football Career");
+    if (!window) GTEST_SKIP() << "no window can be opened here";
+    world.system<engine::RenderSystem>().setBackend(std::make_unique<engine::GlBackend>());
+    world.input().setScreen(window->drawableWidth(), window->drawableHeight(), window->dpi());
+    services.settings().set(engine::setting::kLanguage, "German");
+    services.settings().set(engine::setting::kCrossPromotionServer, kServer);
+    services.web().answerText(kServer + "crosspromotion/googlePlayLink.txt", "https://store.example/app");
+    services.web().answerImage(kServer + "crosspromotion/portrait/CrossPromo.png", tinyPng());
+    folder = std::filesystem::current_path() / "startup_screens";
+    std::filesystem::create_directories(folder);
+  }
+
+  // The world outlives this fixture's window: its drawing moves off the GL context first.
+  void TearDown() override {
+    if (!window) return;
+    world.system<engine::RenderSystem>().setBackend(std::make_unique<engine::HeadlessBackend>());
+    window.reset();
+  }
+
+  // Draws one frame into the window and saves it.
+  void shoot(const std::string& name) {
+    window->beginFrame();
+    frame();
+    const auto path = (folder / (name + ".png")).string();
+    ASSERT_TRUE(window->saveScreenshot(path)) << path;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    shot.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+    shotWidth = w;
+    shotHeight = h;
+    stbi_image_free(pixels);
+    window->present();
+  }
+
+  // The text of the object is the German text of the key, and its rectangle on the last
+  // screenshot holds light and dark pixels, that is glyphs on a background.
+  void expectLocalised(const std::string& object, const char* key) {
+    EXPECT_EQ(textOf(object), engine::toUpper(*Localization::GetString("German", key))) << object;
+    engine::GameObject* found = engine::GameObject::find(object);
+    ASSERT_NE(found, nullptr) << object;
+    const engine::Rect2D r = found->getComponent<engine::RectTransform>()->screenRect();
+    int light = 0, dark = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(shotHeight, int(r.y + r.height)); ++y)
+      for (int x = std::max(0, int(r.x)); x < std::min(shotWidth, int(r.x + r.width)); ++x) {
+        const uint8_t* p = &shot[(static_cast<size_t>(shotHeight - 1 - y) * shotWidth + x) * 4];
+        const int luminance = (p[0] * 3 + p[1] * 6 + p[2]) / 10;
+        light += luminance > 200;
+        dark += luminance < 150;
+      }
+    EXPECT_GT(light, 20) << object << ": no glyphs drawn";
+    EXPECT_GT(dark, 20) << object << ": nothing behind the text";
+  }
+
+  std::unique_ptr<engine::Window> window;
+  std::filesystem::path folder;
+  std::vector<uint8_t> shot;
+  int shotWidth = 0, shotHeight = 0;
+};
+
+TEST_F(StartupScreensSmoke, EveryStartupScreenShowsItsGermanTexts) {
+  launch();
+  seconds(1);
+  shoot("splash");
+
+  ASSERT_TRUE(runUntilScene("GDPR"));
+  frame();
+  shoot("consent");
+  expectLocalised("Canvas/Titulo", "GDPR.Titulo");
+  expectLocalised("Canvas/BotonAceptar/Text", "GDPR.Aceptar");
+  expectLocalised("Canvas/BotonPrivacidad/Text", "GDPR.Politica");
+
+  tap("BotonAceptar");
+  ASSERT_TRUE(runUntilScene("CargaInicio"));
+  frame();
+  shoot("initial_loading");
+  expectLocalised("Canvas/LoadingText", "Cargando");
+  seconds(0.5);
+  shoot("initial_loading_touch");
+  expectLocalised("Canvas/LoadingText", "TouchScreenToStart");
+
+  tap("BotonPantalla");
+  ASSERT_TRUE(runUntilScene("MainMenu", 1));
+  frames(5);
+  shoot("cross_promotion");
+  expectLocalised("Canvas/CrossPromo/PopUp/BotonJugarPromo/Text", "CrossPromo.Jugar");
+  tap("BotonCerrarPromo");
+
+  tap("BotonOpciones");
+  shoot("options");
+  expectLocalised("Canvas/Opciones/Panel/Titulo", "Opciones.Titulo");
+  expectLocalised("Canvas/Opciones/Panel/EtiquetaSliderMusic", "Opciones.Musica");
+  tap("BotonReset");
+  shoot("options_reset");
+  expectLocalised("Canvas/Opciones/PanelConfirmacion/Caja/BotonSi/Text", "Opciones.Si");
+  tap("BotonNo");
+  tap("BotonCerrar");
+
+  // The new-career panel fills the league; here two clubs of the shipped table stand in.
+  manager().ligaJugador[0].Name(TeamsDB::GetTeamName("name", "33"));
+  manager().ligaJugador[1].Name(TeamsDB::GetTeamName("name", "34"));
+  tap("BotonJugar");
+  shoot("loading_panel");
+  expectLocalised("Canvas/PantallaDeCargar/Cargar/Titulo", "Cargando");
+  EXPECT_EQ(textOf("Canvas/PantallaDeCargar/Cargar/Local"), engine::toUpper(manager().ligaJugador[0].Name()));
+  EXPECT_FALSE(manager().ligaJugador[0].Name().empty());
+  ASSERT_TRUE(runUntilScene("PlayScenePruebas", 3));
+  tap("BotonTerminar");
+  ASSERT_TRUE(runUntilScene("CargaMenu", 0.1));
+  frame();
+  shoot("return_loading");
+  EXPECT_EQ(textOf("Canvas/LoadingText").rfind("WIRD GELADEN: ", 0), 0u) << textOf("Canvas/LoadingText");
+}
+
+}  // namespace
