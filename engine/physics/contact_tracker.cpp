@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-// Bullet keeps points a little apart from the surface; closer than this counts as touching.
+// Bullet keeps points until they drift a couple of centimetres apart; only closer ones touch.
 constexpr btScalar kTouchDistance = 0.005f;
 
 // As the step began, so that a contact tells the speed of the impact, not of the bounce.
