@@ -3,18 +3,13 @@
 
 #include "engine/platform/log.h"
 #include "physics_fixture.h"
+#include "tests/support/expect_near.h"
 
 namespace test {
 namespace {
 
 using engine::ForceMode;
 using engine::Vector3;
-
-void expectNear(Vector3 actual, Vector3 expected, float tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 struct Launch {
   Vector3 velocity;

@@ -4,16 +4,13 @@
 #include "engine/math/mathf.h"
 #include "engine/math/matrix4.h"
 #include "engine/math/quaternion.h"
+#include "tests/support/expect_near.h"
 
 using namespace engine;
 
-namespace {
+using test::expectNear;
 
-void expectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+namespace {
 
 struct TurnCase {
   Vector3 euler;

@@ -1,13 +1,11 @@
+#include "tests/support/expect_near.h"
 #include "world_fixture.h"
 
 using namespace engine;
 
+using test::expectNear;
+
 namespace {
-void expectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
 class TransformTest : public test::WorldTest {};
 }  // namespace
 

@@ -11,15 +11,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "tests/support/expect_near.h"
 
 namespace test {
 
 using engine::Vector2;
-
-inline void expectNear(Vector2 actual, Vector2 expected, float tolerance = 0.01f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
 
 inline void expectRect(const engine::Rect2D& r, float x, float y, float w, float h, float tolerance = 0.01f) {
   EXPECT_NEAR(r.x, x, tolerance);
