@@ -34,6 +34,11 @@ Key toKey(SDL_Keycode k) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height) {
+#if defined(__SANITIZE_ADDRESS__)
+  // With full stacks on every allocation, Mesa's llvmpipe JIT deadlocks in the sanitizer's
+  // unwinder; softpipe needs no JIT. A driver chosen by the environment is kept.
+  setenv("GALLIUM_DRIVER", "softpipe", 0);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::error(std::string("no window: ") + SDL_GetError());
     return nullptr;

@@ -2,6 +2,13 @@
 
 #include <epoxy/gl.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
+#endif
+
 #include "engine/render/gl_overlay.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/gl_resources.h"
@@ -63,12 +70,31 @@ void normalMatrix(const Matrix4& model, float out[9]) {
     for (int r = 0; r < 3; ++r) out[c * 3 + r] = inv.at(c, r);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Keeps the loaded DRI driver in memory until the process ends. Unloaded at exit, its
+// one-time allocations would lose their roots and read as leaks of ours to the checker.
+void keepDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.size() > 7 && name.substr(name.size() - 7) == "_dri.so")
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#endif
+
 }  // namespace
 
 GlBackend::GlBackend()
     : resources_(std::make_unique<GlResources>()),
       surface_(std::make_unique<GlProgram>(kSurfaceVertex, kSurfaceFragment, "surface")),
-      overlay_(std::make_unique<GlOverlay>()) {}
+      overlay_(std::make_unique<GlOverlay>()) {
+#if defined(__SANITIZE_ADDRESS__)
+  keepDriverLoaded();
+#endif
+}
 
 GlBackend::~GlBackend() = default;
 

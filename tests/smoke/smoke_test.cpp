@@ -17,30 +17,11 @@
 #include "tests/smoke/render_test_scene.h"
 #include "tests/smoke/render_test_ui.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
 using namespace engine;
 
-// Under the address sanitizer with full stacks on every allocation, the JIT of Mesa's
-// llvmpipe deadlocks in the unwinder, so the sanitized run draws with softpipe; and what
-// the driver allocates for itself (and is unloaded with it at exit) is not ours to free.
-struct SanitizedDriver {
-  SanitizedDriver() {
-#if defined(__SANITIZE_ADDRESS__)
-    setenv("GALLIUM_DRIVER", "softpipe", 0);
-    __lsan_disable();
-#endif
-  }
-  ~SanitizedDriver() {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-  }
-};
 
 struct Image {
   int width = 0, height = 0;
@@ -62,7 +43,6 @@ Image load(const std::string& path) {
 
 TEST(Smoke, WindowShowsTheTestScene) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-  SanitizedDriver driver;
   auto window = Window::open("smoke", Window::kDefaultWidth, Window::kDefaultHeight);
   ASSERT_TRUE(window) << "no window under DISPLAY " << std::getenv("DISPLAY");
   std::string path = (std::filesystem::temp_directory_path() / "football_smoke.png").string();
