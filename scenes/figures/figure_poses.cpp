@@ -124,7 +124,10 @@ PoseKind poseKindFor(std::string_view stateName) {
 }
 
 BonePose evaluatePose(PoseKind kind, float t) {
-  t = t - std::floor(t);
+  // Later passes of a loop wrap; the very end of a pass (a one-shot state held at its end)
+  // stays at the end.
+  if (!(t >= 0)) t = 0;
+  if (t > 1) t -= std::floor(t);
   switch (kind) {
     case PoseKind::Idle: return idle(t);
     case PoseKind::Run: return run(t);

@@ -15,7 +15,7 @@ using BonePose = std::array<engine::Quaternion, kBones.size()>;
 enum class PoseKind { Idle, Run, Kick, Celebrate, Dive, Control };
 
 PoseKind poseKindFor(std::string_view stateName);
-// The pose at `t` (0..1, wrapped) of one loop of the kind.
+// The pose at `t` of the kind: 0 starts a pass, 1 ends it, later values wrap into a pass.
 BonePose evaluatePose(PoseKind kind, float t);
 
 }  // namespace figures

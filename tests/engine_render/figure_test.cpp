@@ -134,6 +134,21 @@ TEST(FigurePoses, LoopingTimeWrapsAndStaysFinite) {
   }
 }
 
+TEST(FigurePoses, OneShotHeldAtItsEndKeepsTheEndPose) {
+  auto nearEnd = figures::evaluatePose(figures::PoseKind::Dive, 0.99f);
+  auto end = figures::evaluatePose(figures::PoseKind::Dive, 1.0f);
+  auto start = figures::evaluatePose(figures::PoseKind::Dive, 0.0f);
+  float toEnd = 0, toStart = 0;
+  for (size_t i = 0; i < end.size(); ++i) {
+    toEnd = std::max(toEnd, Quaternion::angle(end[i], nearEnd[i]));
+    toStart = std::max(toStart, Quaternion::angle(end[i], start[i]));
+  }
+  EXPECT_LT(toEnd, 1);
+  EXPECT_GT(toStart, 20);
+  auto bad = figures::evaluatePose(figures::PoseKind::Run, std::nanf(""));
+  for (auto& q : bad) EXPECT_TRUE(std::isfinite(q.w));
+}
+
 TEST_F(FigureTest, HairStylesSitOnTheHeadAndColourTheRightMaterials) {
   Vector3 headTop = bone(figures::kHeadTopPath)->position();
   for (int style = 1; style <= figures::kHairStyles; ++style) {
