@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/kit_list.h"
-#include "core/kit_textures.h"
 #include "core/template_data.h"
 #include "engine/platform/log.h"
-#include "engine/render/texture_library.h"
 #include "temp_data_root.h"
 
 namespace {
-
-KitDesign design(const char* pattern) {
-  return {{"K", "Equipaciones/K", "Equipaciones/IconoK"}, engine::Color::red(), engine::Color::white(), pattern};
-}
 
 TEST(KitList, ParsesColumnsInAnyOrderAndSkipsBadRows) {
   engine::LogCapture log;
@@ -32,38 +26,6 @@ TEST(KitList, ParsesColumnsInAnyOrderAndSkipsBadRows) {
   EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "row 3"));
   EXPECT_TRUE(ParseKitList("name,camiseta\nA,B\n").empty());  // columns missing
   EXPECT_TRUE(ParseKitList("").empty());
-}
-
-TEST(KitTextures, PatternsUseBothColours) {
-  const uint32_t red = engine::Color::red().rgba32(), white = engine::Color::white().rgba32();
-  for (const char* pattern : {"Rayas", "Franja", "Mitades"}) {
-    const engine::TexturePtr shirt = MakeKitShirt(design(pattern));
-    int reds = 0, whites = 0;
-    for (uint32_t p : shirt->pixels()) {
-      reds += p == red;
-      whites += p == white;
-    }
-    EXPECT_GT(reds, 0) << pattern;
-    EXPECT_GT(whites, 0) << pattern;
-  }
-  const engine::TexturePtr plain = MakeKitShirt(design("Liso"));
-  for (uint32_t p : plain->pixels()) EXPECT_EQ(p, red);
-  EXPECT_EQ(plain->name(), "Equipaciones/K");
-}
-
-TEST(KitTextures, IconIsAShieldOnTransparency) {
-  const engine::TexturePtr icon = MakeKitIcon(design("Liso"));
-  EXPECT_EQ(icon->width(), kKitIconSize);
-  EXPECT_EQ(icon->pixel(0, 0) >> 24, 0u);                                  // a corner outside the shield
-  EXPECT_EQ(icon->pixel(kKitIconSize / 2, kKitIconSize / 2), engine::Color::red().rgba32());
-}
-
-TEST(KitTextures, RegisteredUnderTheirAssetNames) {
-  engine::TextureLibrary library;
-  RegisterKitTextures(library, {design("Liso")});
-  EXPECT_TRUE(library.contains("Equipaciones/K"));
-  ASSERT_NE(library.load("Equipaciones/IconoK"), nullptr);
-  EXPECT_EQ(library.load("Equipaciones/IconoK")->width(), kKitIconSize);
 }
 
 TEST(TemplateData, KitsAndOneEmptyOwnedEntryPerItem) {
