@@ -3,6 +3,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "tests/support/expect_near.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ class CameraTest : public ::testing::Test {
   Camera* cam;
 };
 
-void expectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+void expectNear(Vector3 a, Vector3 b, float eps = 1e-3f) { test::expectNear(a, b, eps); }
 
 TEST_F(CameraTest, PointAheadLandsInTheScreenCentreAtItsDistance) {
   expectNear(cam->worldToScreenPoint({1, 2, 0}), {270, 480, 10});
