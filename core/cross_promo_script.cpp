@@ -28,6 +28,13 @@ engine::TexturePtr textureOf(const engine::Image& image) {
   return texture;
 }
 
+// The wait holds a plain pointer: the routine's own handle keeps the download alive, and a
+// wait that owned a copy of it would be destroyed twice by GCC 12's coroutine code.
+engine::detail::WaitAwaiter untilFinished(const engine::Download& download) {
+  const engine::Download* watched = &download;
+  return engine::waitUntil([watched] { return watched->finished(); });
+}
+
 std::string trimmed(const std::string& text) {
   const char* blanks = " \t\r\n\f\v";
   const size_t first = text.find_first_not_of(blanks);
@@ -62,7 +69,7 @@ void CrossPromoScript::onFirstFrame() {
 engine::Routine CrossPromoScript::LoadText() {
   co_await engine::nextFrame();
   auto download = engine::services().web().fetchText(linkUrlAndroid);
-  co_await engine::waitUntil([download] { return download->finished(); });
+  co_await untilFinished(*download);
   if (download->state() != engine::DownloadState::Done) {
     engine::log::warning("CrossPromoScript: link download failed: " + download->error());
     co_return;
@@ -73,7 +80,7 @@ engine::Routine CrossPromoScript::LoadText() {
 engine::Routine CrossPromoScript::LoadImage() {
   co_await engine::nextFrame();
   auto download = engine::services().web().fetchImage(portrait ? urlImgPortrait : urlImgLandscape);
-  co_await engine::waitUntil([download] { return download->finished(); });
+  co_await untilFinished(*download);
   const engine::Image& picture = download->image();
   // Without a picture there is nothing to show: the pop-up stays hidden.
   if (download->state() != engine::DownloadState::Done || picture.width <= 0 || picture.height <= 0 ||
