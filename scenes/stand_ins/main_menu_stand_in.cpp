@@ -1,6 +1,8 @@
 #include "scenes/stand_ins/main_menu_stand_in.h"
 
+#include "core/audio_manager.h"
 #include "core/game_manager.h"
+#include "scenes/sounds/music.h"
 
 namespace scenes {
 
@@ -33,6 +35,14 @@ void MainMenuStandIn::onFirstFrame() {
     manager->visitanteTemp = 2;
   }
   manager->SaveData();
+  if (AudioManager* audio = AudioManager::Instance()) {
+    audio->PlayMusic(sounds::menuMusic());
+    audio->MusicVolume(1);
+  }
+}
+
+void MainMenuStandIn::onQuit() {
+  if (GameManager* manager = GameManager::Instance()) manager->AnalyticsSalirJuego();
 }
 
 }  // namespace scenes
