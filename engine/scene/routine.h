@@ -10,6 +10,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -96,9 +97,20 @@ inline detail::WaitAwaiter nextFixedStep() { return detail::await(Wait::Kind::Fi
 inline detail::WaitAwaiter waitSeconds(double s) { return detail::await(Wait::Kind::GameSeconds, s); }
 // Seconds of real time, whatever the time scale.
 inline detail::WaitAwaiter waitRealSeconds(double s) { return detail::await(Wait::Kind::RealSeconds, s); }
-inline detail::WaitAwaiter waitUntil(std::function<bool()> c) { return detail::await(Wait::Kind::Until, 0, std::move(c)); }
-inline detail::WaitAwaiter waitWhile(std::function<bool()> c) {
-  return detail::await(Wait::Kind::Until, 0, [c = std::move(c)] { return !c(); });
+// GCC 12 destroys a closure's by-copy captures twice when the closure is a temporary inside a
+// co_await expression, so a condition may capture only pointers and references (`this`, `&`):
+// anything it needs to keep alive belongs in the routine's own locals.
+template <class F>
+detail::WaitAwaiter waitUntil(F&& condition) {
+  static_assert(std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                "a wait condition may capture only pointers and references");
+  return detail::await(Wait::Kind::Until, 0, std::function<bool()>(std::forward<F>(condition)));
+}
+template <class F>
+detail::WaitAwaiter waitWhile(F&& condition) {
+  static_assert(std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                "a wait condition may capture only pointers and references");
+  return detail::await(Wait::Kind::Until, 0, [condition] { return !condition(); });
 }
 // Until another routine has finished.
 inline detail::WaitAwaiter waitFor(const RoutineHandle& r) {

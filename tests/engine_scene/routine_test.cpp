@@ -153,3 +153,33 @@ TEST_F(RoutineTest, StopOneRoutineAndTimedCalls) {
   EXPECT_TRUE(a.finished());
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "a1"), 0);
 }
+
+namespace {
+class Conditional : public Behaviour {
+ public:
+  bool open = false;
+  int passed = 0;
+  Routine Gate() {
+    auto keep = std::make_shared<int>(1);  // kept by the routine, not by the condition
+    co_await waitUntil([this] { return open; });
+    passed += *keep;
+    co_await waitWhile([this] { return open; });
+    passed += *keep;
+  }
+};
+}  // namespace
+
+TEST_F(RoutineTest, WaitUntilAndWhileCheckOncePerFrame) {
+  Conditional& c = GameObject::create("gate").addComponent<Conditional>();
+  c.startRoutine(c.Gate());
+  frames(3);
+  EXPECT_EQ(c.passed, 0);
+  c.open = true;
+  frames(1);
+  EXPECT_EQ(c.passed, 1);
+  frames(2);
+  EXPECT_EQ(c.passed, 1);
+  c.open = false;
+  frames(1);
+  EXPECT_EQ(c.passed, 2);
+}
