@@ -14,7 +14,6 @@
 #include "engine/platform/scripted_web_downloads.h"
 #include "engine/platform/text_case.h"
 #include "engine/render/gl_backend.h"
-#include "engine/render/headless_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game_fixture.h"
@@ -36,8 +35,12 @@ std::string tinyPng() {
 
 class StartupScreensSmoke : public test::GameTest {
  protected:
+  // The window outlives each test's world, as in the game, so its GL context is there for
+  // everything the world releases.
+  static void SetUpTestSuite() { window = engine::Window::open("Football Career"); }
+  static void TearDownTestSuite() { window.reset(); }
+
   void SetUp() override {
-    window = engine::Window::open("Football Career");
     if (!window) GTEST_SKIP() << "no window can be opened here";
     world.system<engine::RenderSystem>().setBackend(std::make_unique<engine::GlBackend>());
     world.input().setScreen(window->drawableWidth(), window->drawableHeight(), window->dpi());
@@ -47,13 +50,6 @@ class StartupScreensSmoke : public test::GameTest {
     services.web().answerImage(kServer + "crosspromotion/portrait/CrossPromo.png", tinyPng());
     folder = std::filesystem::current_path() / "startup_screens";
     std::filesystem::create_directories(folder);
-  }
-
-  // The world outlives this fixture's window: its drawing moves off the GL context first.
-  void TearDown() override {
-    if (!window) return;
-    world.system<engine::RenderSystem>().setBackend(std::make_unique<engine::HeadlessBackend>());
-    window.reset();
   }
 
   // Draws one frame into the window and saves it.
@@ -91,7 +87,7 @@ class StartupScreensSmoke : public test::GameTest {
     EXPECT_GT(dark, 20) << object << ": nothing behind the text";
   }
 
-  std::unique_ptr<engine::Window> window;
+  static inline std::unique_ptr<engine::Window> window;
   std::filesystem::path folder;
   std::vector<uint8_t> shot;
   int shotWidth = 0, shotHeight = 0;
