@@ -23,8 +23,8 @@ engine::Routine PantallaCargaInicial::Load() {
   async = engine::world().scenes().loadInBackground(kMainMenuScene);
   if (!async) co_return;
   async->allowActivation = false;
-  // A held load stops at 0.9 until it may open.
-  co_await engine::waitUntil([this] { return async->progress > 0.85f; });
+  // A held load stops at 0.9 until it may open; a load that cannot happen is done at once.
+  co_await engine::waitUntil([this] { return async->progress > 0.85f || async->done; });
   done = true;
   startRoutine(AnimacionText());
   showText("TouchScreenToStart");
