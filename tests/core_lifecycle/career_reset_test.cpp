@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/options_panel.h"
+#include "engine/ui/slider.h"
 #include "game_fixture.h"
 
 namespace {
@@ -47,6 +48,33 @@ TEST_F(CareerReset, EmptiesTheStoreKeepsCoinsAndLeavesAUsableGameManager) {
   EXPECT_EQ(&manager(), before);
   EXPECT_TRUE(record.Iniciado()) << "the menu set up a new career";
   EXPECT_TRUE(services.store().hasKey("GamePersistentData"));
+}
+
+TEST_F(CareerReset, SettingsChosenBeforeTheResetAreWrittenBackByTheNextSave) {
+  openMainMenuWithConsent();
+  tap("BotonOpciones");
+  Opciones& options = *engine::findObjectOfType<Opciones>();
+  options.sliderMusic->setValue(0);
+  options.sliderVfx->setValue(0);
+  frame();
+  world.pause(true);
+  EXPECT_EQ(services.store().getInt("HasMusic", -1), 0);
+  EXPECT_EQ(services.store().getInt("VFX", -1), 0);
+  EXPECT_EQ(services.store().getInt("HasSound", -1), 1);
+  world.pause(false);
+
+  tap("BotonReset");
+  tap("BotonSi");
+  EXPECT_FALSE(services.store().hasKey("HasMusic"));
+  tap("BotonAceptar");
+  ASSERT_TRUE(runUntilScene("CargaInicio"));
+  seconds(0.5);
+  tap("BotonPantalla");
+  ASSERT_TRUE(runUntilScene("MainMenu", 1));
+  frame();
+  EXPECT_EQ(services.store().getInt("HasMusic", -1), 0) << "the menu's save writes the settings in memory";
+  EXPECT_EQ(services.store().getInt("VFX", -1), 0);
+  EXPECT_EQ(services.store().getInt("GDPR"), 1);
 }
 
 TEST_F(CareerReset, NoHidesTheConfirmationAndAnyOtherAnswerDoesNothing) {
