@@ -17,7 +17,7 @@ std::string joinAddress(const std::string& server, const char* path) {
 }
 
 // The downloaded picture (rows from the top) as a texture (rows from the bottom).
-engine::TexturePtr textureOf(const engine::Image& image) {
+engine::TexturePtr textureOf(const engine::DecodedImage& image) {
   auto texture = std::make_shared<engine::Texture>(image.width, image.height, "CrossPromo");
   const size_t rowBytes = static_cast<size_t>(image.width) * 4;
   auto* pixels = reinterpret_cast<uint8_t*>(texture->data());
@@ -81,7 +81,7 @@ engine::Routine CrossPromoScript::LoadImage() {
   co_await engine::nextFrame();
   auto download = engine::services().web().fetchImage(portrait ? urlImgPortrait : urlImgLandscape);
   co_await untilFinished(*download);
-  const engine::Image& picture = download->image();
+  const engine::DecodedImage& picture = download->image();
   // Without a picture there is nothing to show: the pop-up stays hidden.
   if (download->state() != engine::DownloadState::Done || picture.width <= 0 || picture.height <= 0 ||
       picture.rgba.size() != static_cast<size_t>(picture.width) * picture.height * 4) {

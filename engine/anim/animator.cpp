@@ -82,7 +82,7 @@ void Animator::start(Playing& p, int state, double time) {
   p.justStarted = true;
 }
 
-bool Animator::fireEvents(const StateSpec& state, const TimeSpan& span) {
+bool Animator::fireEvents(const StateSpec& state, const NormalizedSpan& span) {
   std::vector<Due> due;
   for (const AnimationEvent& e : state.events)
     for (double at : passesOf(e.normalizedTime, state.loop, span)) due.push_back({at, &e.name});
@@ -112,7 +112,7 @@ bool Animator::advance(Playing& p, float dt) {
   if (!s) return false;
   double from = p.time;
   p.time += double(dt) * s->speed / s->length;
-  TimeSpan span{from, p.time, p.justStarted};
+  NormalizedSpan span{from, p.time, p.justStarted};
   p.justStarted = false;
   return fireEvents(*s, span);
 }

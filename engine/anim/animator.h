@@ -83,7 +83,7 @@ class Animator : public Component {
   void start(Playing& p, int state, double time);
   // Advances a state and fires its events; false when a receiver changed the machine.
   bool advance(Playing& p, float dt);
-  bool fireEvents(const StateSpec& state, const TimeSpan& span);
+  bool fireEvents(const StateSpec& state, const NormalizedSpan& span);
   void tryTransitions(double previousTime);
   bool ready(const TransitionSpec& t, double previousTime) const;
   void begin(const TransitionSpec& t);

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-std::vector<double> passesOf(float mark, bool loop, const TimeSpan& span) {
+std::vector<double> passesOf(float mark, bool loop, const NormalizedSpan& span) {
   std::vector<double> out;
   if (span.to < span.from) return out;
   auto counts = [&](double at) { return (at > span.from || (span.includeFrom && at == span.from)) && at <= span.to; };

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-struct TimeSpan {
+struct NormalizedSpan {
   double from;
   double to;
   bool includeFrom;  // the state began at `from`, so a mark exactly there counts
@@ -13,7 +13,7 @@ struct TimeSpan {
 
 // The normalised times at which `mark` (0..1) is passed within the span, in order.
 // A span covers at most `kMostPasses` of them, so a tiny state at high speed cannot hang a frame.
-std::vector<double> passesOf(float mark, bool loop, const TimeSpan& span);
+std::vector<double> passesOf(float mark, bool loop, const NormalizedSpan& span);
 
 inline constexpr int kMostPasses = 64;
 

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-struct Image {
+struct DecodedImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;  // width * height * 4 bytes, top row first
@@ -21,7 +21,7 @@ enum class DownloadState { Running, Done, Failed };
 struct DownloadResult {
   DownloadState state = DownloadState::Failed;
   std::string text;   // a text download's body
-  Image image;        // an image download's picture
+  DecodedImage image;  // an image download's picture
   std::string error;  // why it failed
 };
 
@@ -30,7 +30,7 @@ class Download {
   DownloadState state() const { return result_.state; }
   bool finished() const { return result_.state != DownloadState::Running; }
   const std::string& text() const { return result_.text; }
-  const Image& image() const { return result_.image; }
+  const DecodedImage& image() const { return result_.image; }
   const std::string& error() const { return result_.error; }
   const std::string& address() const { return address_; }
 

@@ -8,7 +8,7 @@ namespace {
 struct PassCase {
   float mark;
   bool loop;
-  engine::TimeSpan span;
+  engine::NormalizedSpan span;
   std::vector<double> expected;
 };
 
