@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "scenes/sounds/ui_sounds.h"
+#include "scenes/sounds/game_sounds.h"
 #include "scenes/startup/splash_animation.h"
 #include "scenes/textures/icon_textures.h"
 #include "scenes/ui_builder.h"
@@ -49,7 +49,7 @@ void buildSplash(engine::Scene&, const std::string& mainScene) {
   auto& animation = soundObject.addComponent<SplashAnimation>();
   animation.logo = &logo.transform();
   animation.sounds = &sounds;
-  animation.beats = {{0.2f, sounds::splashBounce()}, {0.6f, sounds::splashBounce()}, {1.0f, sounds::splashChime()}};
+  animation.beats = {{0.2f, sounds::gameSounds().splashBounce}, {0.6f, sounds::gameSounds().splashBounce}, {1.0f, sounds::gameSounds().splashChime}};
 }
 
 void buildConsent(engine::Scene&) {
