@@ -43,23 +43,23 @@ void Animator::play(std::string_view state, float normalizedTime) {
   ++generation_;
 }
 
-const StateSpec* Animator::spec(const Playing& p) const {
+const StateSpec* Animator::stateOf(const Playing& p) const {
   if (!controller_ || p.state < 0 || size_t(p.state) >= controller_->states().size()) return nullptr;
   return &controller_->states()[size_t(p.state)];
 }
 
 std::string_view Animator::currentStateName() const {
-  const StateSpec* s = spec(current_);
+  const StateSpec* s = stateOf(current_);
   return s ? std::string_view(s->name) : std::string_view();
 }
 
 std::string_view Animator::nextStateName() const {
-  const StateSpec* s = blending_ ? spec(next_) : nullptr;
+  const StateSpec* s = blending_ ? stateOf(next_) : nullptr;
   return s ? std::string_view(s->name) : std::string_view();
 }
 
 float Animator::currentStateLength() const {
-  const StateSpec* s = spec(current_);
+  const StateSpec* s = stateOf(current_);
   if (!s) return 0;
   return s->speed > 0 ? s->length / s->speed : s->length;
 }
@@ -108,7 +108,7 @@ bool Animator::fireEvents(const StateSpec& state, const NormalizedSpan& span) {
 }
 
 bool Animator::advance(Playing& p, float dt) {
-  const StateSpec* s = spec(p);
+  const StateSpec* s = stateOf(p);
   if (!s) return false;
   double from = p.time;
   p.time += double(dt) * s->speed / s->length;
@@ -125,7 +125,7 @@ bool Animator::ready(const TransitionSpec& t, double previousTime) const {
   for (const ConditionSpec& c : t.conditions)
     if (!parameters_.holds(c)) return false;
   if (!t.hasExitTime) return true;
-  const StateSpec& s = *spec(current_);
+  const StateSpec& s = *stateOf(current_);
   // A looping state offers its exit once per loop, as it passes the exit time.
   if (s.loop && t.exitTime < 1) return !passesOf(t.exitTime, true, {previousTime, current_.time, false}).empty();
   return current_.time >= t.exitTime;
@@ -177,11 +177,11 @@ void Animator::update(float dt) {
 
 PoseSample Animator::pose() const {
   PoseSample sample;
-  if (const StateSpec* s = spec(current_)) {
+  if (const StateSpec* s = stateOf(current_)) {
     sample.state = s->name;
     sample.normalizedTime = withinPass(current_.time, s->loop);
   }
-  if (const StateSpec* n = blending_ ? spec(next_) : nullptr) {
+  if (const StateSpec* n = blending_ ? stateOf(next_) : nullptr) {
     sample.nextState = n->name;
     sample.nextNormalizedTime = withinPass(next_.time, n->loop);
     sample.blend = blendLength_ > 0 ? clamp01(blendElapsed_ / blendLength_) : 1.0f;

@@ -79,7 +79,7 @@ class Animator : public Component {
     float weight = 0;
   };
 
-  const StateSpec* spec(const Playing& p) const;
+  const StateSpec* stateOf(const Playing& p) const;
   void start(Playing& p, int state, double time);
   // Advances a state and fires its events; false when a receiver changed the machine.
   bool advance(Playing& p, float dt);

@@ -39,26 +39,26 @@ StateSpec makeState(std::string name, float length) {
 }  // namespace
 
 AnimatorController::StateBuilder& AnimatorController::StateBuilder::loop(bool on) {
-  spec().loop = on;
+  state().loop = on;
   return *this;
 }
 
 AnimatorController::StateBuilder& AnimatorController::StateBuilder::speed(float speed) {
   if (!std::isfinite(speed) || speed < 0) {
-    log::warning("animation: state " + quoted(spec().name) + " has speed " + std::to_string(speed) + ", using 0");
+    log::warning("animation: state " + quoted(state().name) + " has speed " + std::to_string(speed) + ", using 0");
     speed = 0;
   }
-  spec().speed = speed;
+  state().speed = speed;
   return *this;
 }
 
 AnimatorController::StateBuilder& AnimatorController::StateBuilder::event(float normalizedTime, std::string name) {
   if (!std::isfinite(normalizedTime) || normalizedTime < 0 || normalizedTime > 1) {
-    log::warning("animation: event " + quoted(name) + " of state " + quoted(spec().name) + " at " +
+    log::warning("animation: event " + quoted(name) + " of state " + quoted(state().name) + " at " +
                  std::to_string(normalizedTime) + " lies outside 0..1 and is clamped");
     normalizedTime = std::isfinite(normalizedTime) ? std::fmin(std::fmax(normalizedTime, 0.0f), 1.0f) : 0.0f;
   }
-  spec().events.push_back({normalizedTime, std::move(name)});
+  state().events.push_back({normalizedTime, std::move(name)});
   return *this;
 }
 
@@ -72,28 +72,28 @@ AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::wh
     log::error("animation: parameter " + quoted(parameter) + " cannot be tested that way; the transition never fires");
     index = -1;
   }
-  spec().conditions.push_back({index, mode, threshold});
+  transition().conditions.push_back({index, mode, threshold});
   return *this;
 }
 
 AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::exitTime(float normalizedTime) {
-  spec().hasExitTime = true;
-  spec().exitTime = std::isfinite(normalizedTime) && normalizedTime >= 0 ? normalizedTime : 1.0f;
+  transition().hasExitTime = true;
+  transition().exitTime = std::isfinite(normalizedTime) && normalizedTime >= 0 ? normalizedTime : 1.0f;
   return *this;
 }
 
 AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::blend(float seconds) {
-  spec().blendLength = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0f;
+  transition().blendLength = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0f;
   return *this;
 }
 
 AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::offset(float normalizedTime) {
-  spec().offset = std::isfinite(normalizedTime) && normalizedTime >= 0 ? normalizedTime : 0.0f;
+  transition().offset = std::isfinite(normalizedTime) && normalizedTime >= 0 ? normalizedTime : 0.0f;
   return *this;
 }
 
 AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::toSelf(bool on) {
-  spec().toSelf = on;
+  transition().toSelf = on;
   return *this;
 }
 

@@ -76,7 +76,7 @@ class AnimatorController {
    private:
     friend class AnimatorController;
     StateBuilder(AnimatorController& c, int index) : controller_(c), index_(index) {}
-    StateSpec& spec() const { return controller_.states_[size_t(index_)]; }
+    StateSpec& state() const { return controller_.states_[size_t(index_)]; }
     AnimatorController& controller_;
     int index_;
   };
@@ -93,7 +93,7 @@ class AnimatorController {
    private:
     friend class AnimatorController;
     TransitionBuilder(AnimatorController& c, int index) : controller_(c), index_(index) {}
-    TransitionSpec& spec() const { return controller_.transitions_[size_t(index_)]; }
+    TransitionSpec& transition() const { return controller_.transitions_[size_t(index_)]; }
     AnimatorController& controller_;
     int index_;
   };
