@@ -23,8 +23,8 @@ void ParameterSet::catchUp() {
 float ParameterSet::value(int index) const {
   if (index < 0) return 0;
   if (size_t(index) < values_.size()) return values_[size_t(index)];
-  const ParameterSpec& spec = controller_->parameters()[size_t(index)];
-  return spec.type == ParameterType::Trigger ? 0.0f : spec.defaultFloat;
+  const ParameterSpec& parameter = controller_->parameters()[size_t(index)];
+  return parameter.type == ParameterType::Trigger ? 0.0f : parameter.defaultFloat;
 }
 
 int ParameterSet::find(std::string_view name, ParameterType type) const {
