@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "engine/app/interstitial_placeholder.h"
 #include "engine/app/script.h"
@@ -108,10 +109,15 @@ int Application::run(const std::function<void(World&)>& setup) {
     world.step(dt);
     desktop->pump(world.time().unscaledTime);
     ++frames;
-    bool last_frame = options_.maxFrames > 0 && frames >= options_.maxFrames;
-    if (window && last_frame && !options_.screenshotPath.empty()) window->saveScreenshot(options_.screenshotPath);
-    if (window) window->present();
-    if (last_frame) break;
+    bool lastFrame = (options_.maxFrames > 0 && frames >= options_.maxFrames) || world.quitRequested();
+    if (window && lastFrame && !options_.screenshotPath.empty()) window->saveScreenshot(options_.screenshotPath);
+    if (window) {
+      window->present();
+      // Where the display does not hold us to its refresh (a virtual screen), hold to 60 frames
+      // a second rather than spin.
+      std::this_thread::sleep_until(last + std::chrono::microseconds(16667));
+    }
+    if (lastFrame) break;
   }
   world.quit();
   log::info("quit after " + std::to_string(frames) + " frames");
