@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/extensions/array_extensions.h"
 #include "core/extensions/list_extensions.h"
 #include "core/extensions/numeric_extensions.h"
 #include "core/extensions/string_extensions.h"
@@ -13,6 +14,7 @@
 using Extensions::System::Colections::IListExtensions;
 using Extensions::System::Numeric::FloatExtensions;
 using Extensions::System::Numeric::IntegerExtensions;
+using Extensions::System::SequentialArray::ArrayExtensions;
 using Extensions::System::String::StringExtensions;
 
 TEST(NumericExtensions, Clamps) {
@@ -153,6 +155,20 @@ TEST(ListExtensions, IndexMoveAndSwap) {
   EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 0}));
   IListExtensions::Swap(list, 0, 3);
   EXPECT_EQ(list, (std::vector<int>{0, 2, 3, 1}));
+}
+
+TEST(ArrayExtensions, IndexInRangePerDimension) {
+  const int grid[3][5] = {};
+  const int row[4] = {};
+  struct Case {
+    int i, j;
+    bool inRange;
+  };
+  for (const Case& c : {Case{0, 0, true}, Case{2, 4, true}, Case{3, 0, false}, Case{0, 5, false}, Case{-1, 2, false},
+                        Case{1, -1, false}})
+    EXPECT_EQ(ArrayExtensions::IndexInRange(grid, c.i, c.j), c.inRange) << c.i << "," << c.j;
+  EXPECT_TRUE(ArrayExtensions::IndexInRange(row, 3));
+  EXPECT_FALSE(ArrayExtensions::IndexInRange(row, 4));
 }
 
 TEST(ListExtensions, RandomChoices) {
