@@ -5,32 +5,32 @@
 #include "engine/audio/mixer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "scenes/sounds/crowd_sounds.h"
-#include "scenes/sounds/game_sounds.h"
-#include "scenes/sounds/music.h"
+#include "assets/sounds/crowd_sounds.h"
+#include "assets/sounds/game_sounds.h"
+#include "assets/sounds/music.h"
 
 namespace {
 
 void synthesiseAllGameSounds(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(scenes::sounds::synthesiseGameSounds());
+  for (auto _ : state) benchmark::DoNotOptimize(assets::sounds::synthesiseGameSounds());
 }
 BENCHMARK(synthesiseAllGameSounds)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The longest single recipes, one thread each: what bounds the parallel synthesis.
 void synthesiseMenuMusic(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(scenes::sounds::menuMusic());
+  for (auto _ : state) benchmark::DoNotOptimize(assets::sounds::menuMusic());
 }
 BENCHMARK(synthesiseMenuMusic)->Unit(benchmark::kMillisecond);
 
 void synthesiseCrowdLoop(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(scenes::sounds::crowdLoop(1));
+  for (auto _ : state) benchmark::DoNotOptimize(assets::sounds::crowdLoop(1));
 }
 BENCHMARK(synthesiseCrowdLoop)->Unit(benchmark::kMillisecond);
 
 // One device block (1024 frames, 21 ms of sound) with N looping voices at a 24 kHz clip rate
 // and a non-unit pitch, as in a match: crowd, music, effects.
 void mixDeviceBlock(benchmark::State& state) {
-  const auto& sounds = scenes::sounds::gameSounds();
+  const auto& sounds = assets::sounds::gameSounds();
   engine::Mixer mixer(48000);
   for (int i = 0; i < state.range(0); ++i) {
     engine::ChannelId channel = mixer.openChannel({.volume = 0.5f, .pitch = 1.1f});
@@ -47,7 +47,7 @@ BENCHMARK(mixDeviceBlock)->Arg(4)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecon
 
 // What sound adds to a headless frame (1/60 s) of a world whose sources all loop.
 void headlessFrame(benchmark::State& state) {
-  const auto& sounds = scenes::sounds::gameSounds();
+  const auto& sounds = assets::sounds::gameSounds();
   engine::World world;
   for (int i = 0; i < state.range(0); ++i) {
     auto& source = engine::GameObject::create("Source").addComponent<engine::AudioSource>();

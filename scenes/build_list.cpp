@@ -3,12 +3,12 @@
 #include "core/kit_list.h"
 #include "engine/render/texture_library.h"
 #include "engine/scene/world.h"
-#include "scenes/figures/hair_styles.h"
+#include "assets/figures/hair_styles.h"
 #include "scenes/kit_registration.h"
 #include "scenes/stand_ins/stand_in_scenes.h"
 #include "scenes/startup/startup_scenes.h"
 #include "scenes/templates/manager_templates.h"
-#include "scenes/textures/game_textures.h"
+#include "assets/textures/game_textures.h"
 
 namespace scenes {
 
@@ -21,9 +21,9 @@ void registerAll(engine::World& world) {
   // Textures, figures and kit textures are made when first used.
   std::vector<KitDesign> kits = LoadKitList(world.resources());
   engine::TextureLibrary& library = world.system<engine::TextureLibrary>();
-  textures::registerGameTextures(library);
+  assets::textures::registerGameTextures(library);
   registerKitTextures(library, kits);
-  figures::registerFigureTemplates(world.resources());
+  assets::figures::registerFigureTemplates(world.resources());
   addManagerTemplates(world, std::move(kits));
   engine::SceneList& scenes = world.scenes();
   // Index 0 opens first; 1 is where a career reset starts again; 2 to 5 are the menu, the

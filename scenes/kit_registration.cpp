@@ -7,8 +7,8 @@
 
 namespace scenes {
 
-textures::KitPattern kitPatternNamed(std::string_view patron) {
-  using textures::KitPattern;
+assets::textures::KitPattern kitPatternNamed(std::string_view patron) {
+  using assets::textures::KitPattern;
   if (patron == "Liso") return KitPattern::Plain;
   if (patron == "Rayas") return KitPattern::Stripes;
   if (patron == "Franja") return KitPattern::Sash;
@@ -19,12 +19,12 @@ textures::KitPattern kitPatternNamed(std::string_view patron) {
 
 void registerKitTextures(engine::TextureLibrary& library, const std::vector<KitDesign>& kits) {
   for (const KitDesign& design : kits) {
-    const textures::KitPattern pattern = kitPatternNamed(design.patron);
+    const assets::textures::KitPattern pattern = kitPatternNamed(design.patron);
     library.addFactory(design.kit.equipacion, [design, pattern] {
-      return textures::makeKitTexture(design.kit.equipacion, design.colorPrincipal, design.colorSecundario, pattern);
+      return assets::textures::makeKitTexture(design.kit.equipacion, design.colorPrincipal, design.colorSecundario, pattern);
     });
     library.addFactory(design.kit.iconoEquipacion, [design, pattern] {
-      return textures::makeKitIcon(design.kit.iconoEquipacion, design.colorPrincipal, design.colorSecundario, pattern);
+      return assets::textures::makeKitIcon(design.kit.iconoEquipacion, design.colorPrincipal, design.colorSecundario, pattern);
     });
   }
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/kit_list.h"
-#include "scenes/textures/kit_textures.h"
+#include "assets/textures/kit_textures.h"
 
 namespace engine {
 class TextureLibrary;
@@ -14,7 +14,7 @@ class TextureLibrary;
 namespace scenes {
 
 // "Liso", "Rayas", "Franja" or "Mitades"; anything else is plain, with a log line.
-textures::KitPattern kitPatternNamed(std::string_view patron);
+assets::textures::KitPattern kitPatternNamed(std::string_view patron);
 void registerKitTextures(engine::TextureLibrary& library, const std::vector<KitDesign>& kits);
 
 }  // namespace scenes

@@ -2,7 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/game_manager.h"
-#include "scenes/sounds/game_sounds.h"
+#include "assets/sounds/game_sounds.h"
 
 namespace scenes {
 
@@ -36,7 +36,7 @@ void MainMenuStandIn::onFirstFrame() {
   }
   manager->SaveData();
   if (AudioManager* audio = AudioManager::Instance()) {
-    audio->PlayMusic(sounds::gameSounds().menuMusic);
+    audio->PlayMusic(assets::sounds::gameSounds().menuMusic);
     audio->MusicVolume(1);
   }
 }

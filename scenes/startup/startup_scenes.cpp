@@ -12,9 +12,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "scenes/sounds/game_sounds.h"
+#include "assets/sounds/game_sounds.h"
 #include "scenes/startup/splash_animation.h"
-#include "scenes/textures/icon_textures.h"
+#include "assets/textures/icon_textures.h"
 #include "scenes/ui_builder.h"
 
 namespace scenes {
@@ -39,7 +39,7 @@ void buildSplash(engine::Scene&, const std::string& mainScene) {
   ui::panel("Fondo", canvas, kNight);
   engine::Image& logo = ui::box("Logo", canvas, {{0.5f, 0.55f}, {520, 520}, {0, 0}}, kGrass);
   ui::box("Balon", logo.transform(), {{0.5f, 0.5f}, {260, 260}, {0, 40}}, engine::Color::white()).sprite.texture =
-      textures::makeIcon(textures::Icon::Ball, 256);
+      assets::textures::makeIcon(assets::textures::Icon::Ball, 256);
   // The game's name, a proper name in every language.
   ui::text("Titulo", logo.transform(), {{0.5f, 0}, {520, 120}, {0, 90}}, "FOOTBALL CAREER", {64, kGold});
 
@@ -49,7 +49,7 @@ void buildSplash(engine::Scene&, const std::string& mainScene) {
   auto& animation = soundObject.addComponent<SplashAnimation>();
   animation.logo = &logo.transform();
   animation.sounds = &sounds;
-  animation.beats = {{0.2f, sounds::gameSounds().splashBounce}, {0.6f, sounds::gameSounds().splashBounce}, {1.0f, sounds::gameSounds().splashChime}};
+  animation.beats = {{0.2f, assets::sounds::gameSounds().splashBounce}, {0.6f, assets::sounds::gameSounds().splashBounce}, {1.0f, assets::sounds::gameSounds().splashChime}};
 }
 
 void buildConsent(engine::Scene&) {

@@ -6,7 +6,7 @@
 #include "core/shop_catalog.h"
 #include "core/template_data.h"
 #include "engine/scene/world.h"
-#include "scenes/sounds/game_sounds.h"
+#include "assets/sounds/game_sounds.h"
 
 namespace scenes {
 
@@ -35,7 +35,7 @@ void addManagerTemplates(engine::World& world, std::vector<KitDesign> kits) {
     fillGameManager(root.addComponent<GameManager>(), LoadShopCatalog(resources), kits);
   });
   resources.addTemplate(AudioManager::Template().Name(), [](engine::GameObject& root) {
-    root.addComponent<AudioManager>().effectBoton = sounds::gameSounds().buttonClick;
+    root.addComponent<AudioManager>().effectBoton = assets::sounds::gameSounds().buttonClick;
   });
 }
 

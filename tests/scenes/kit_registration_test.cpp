@@ -13,7 +13,7 @@ KitDesign design(const char* pattern) {
 }  // namespace
 
 TEST(KitTextures, EveryShippedPatternHasItsShape) {
-  using textures::KitPattern;
+  using assets::textures::KitPattern;
   const std::pair<const char*, KitPattern> cases[] = {
       {"Liso", KitPattern::Plain}, {"Rayas", KitPattern::Stripes}, {"Franja", KitPattern::Sash},
       {"Mitades", KitPattern::Halves}};

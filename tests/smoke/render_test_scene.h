@@ -11,10 +11,10 @@
 #include "engine/render/texture_library.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "scenes/figures/footballer_figure.h"
-#include "scenes/textures/game_textures.h"
-#include "scenes/textures/kit_textures.h"
-#include "scenes/textures/pitch_texture.h"
+#include "assets/figures/footballer_figure.h"
+#include "assets/textures/game_textures.h"
+#include "assets/textures/kit_textures.h"
+#include "assets/textures/pitch_texture.h"
 
 namespace test {
 
@@ -39,19 +39,19 @@ inline RenderTestScene buildRenderTestScene(int meshCount) {
   sun.addComponent<Light>();
 
   auto& library = world().system<TextureLibrary>();
-  textures::registerGameTextures(library);
+  assets::textures::registerGameTextures(library);
   // The pitch plane, placed so that its texture's metres match the world's.
   auto& ground = GameObject::create("Ground");
-  ground.transform().setPosition({0, 0, 12 + (textures::kPitchMinZ + textures::kPitchMaxZ) / 2});
-  ground.transform().setLocalScale({(textures::kPitchMaxX - textures::kPitchMinX) / 10, 1,
-                                    (textures::kPitchMaxZ - textures::kPitchMinZ) / 10});
+  ground.transform().setPosition({0, 0, 12 + (assets::textures::kPitchMinZ + assets::textures::kPitchMaxZ) / 2});
+  ground.transform().setLocalScale({(assets::textures::kPitchMaxX - assets::textures::kPitchMinX) / 10, 1,
+                                    (assets::textures::kPitchMaxZ - assets::textures::kPitchMinZ) / 10});
   scene.meshes.push_back(&ground.addComponent<MeshRenderer>(
       Mesh::plane(), std::vector<MaterialPtr>{Material::make("grass", Color::white(), library.load("Estadio/cesped"))}));
 
-  auto kit = textures::makeKitTexture("Rojiblanca", Color::bytes(200, 30, 40), Color::white(), textures::KitPattern::Stripes);
+  auto kit = assets::textures::makeKitTexture("Rojiblanca", Color::bytes(200, 30, 40), Color::white(), assets::textures::KitPattern::Stripes);
   for (int i = 0; i < 2; ++i) {
     auto& player = GameObject::create(i == 0 ? "jugador" : "jugador (1)");
-    figures::buildFootballer(player, {library.load("Botas/negras"), kit, library.load(i == 0 ? "Pieles/piel2" : "Pieles/piel4"),
+    assets::figures::buildFootballer(player, {library.load("Botas/negras"), kit, library.load(i == 0 ? "Pieles/piel2" : "Pieles/piel4"),
                                       library.load("Dorsales/blanco")});
     player.transform().setPosition({i == 0 ? -0.7f : 0.7f, 0, 1.5f});
     player.transform().setEulerAngles({0, i == 0 ? 180.0f : 20.0f, 0});

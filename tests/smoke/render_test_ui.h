@@ -16,9 +16,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "scenes/figures/footballer_figure.h"
-#include "scenes/textures/flag_textures.h"
-#include "scenes/textures/kit_textures.h"
+#include "assets/figures/footballer_figure.h"
+#include "assets/textures/flag_textures.h"
+#include "assets/textures/kit_textures.h"
 
 namespace test {
 
@@ -64,9 +64,9 @@ inline RenderTestUi buildRenderTestUi(int rows) {
   ui.title->color = Color::bytes(255, 220, 60);
   ui.elements += 2;
 
-  for (size_t i = 0; i < textures::kFlagCountries.size(); ++i) {
+  for (size_t i = 0; i < assets::textures::kFlagCountries.size(); ++i) {
     auto& flag = uiElement("Flag" + std::to_string(i), canvas, {0, 1}, {150, 100}, {110 + i * 180.0f, -290});
-    flag.gameObject().addComponent<Image>().sprite.texture = library.load("Banderas/" + textures::kFlagCountries[i]);
+    flag.gameObject().addComponent<Image>().sprite.texture = library.load("Banderas/" + assets::textures::kFlagCountries[i]);
     ++ui.elements;
   }
 
@@ -82,9 +82,9 @@ inline RenderTestUi buildRenderTestUi(int rows) {
   // The photo: a third footballer on a layer only the photo camera sees.
   auto photoTexture = Texture::renderTarget(256, 256, "Foto");
   auto& model = GameObject::create("jugador");
-  figures::buildFootballer(model, {library.load("Botas/rojas"),
-                                   textures::makeKitTexture("Azul", Color::bytes(30, 60, 200), Color::white(),
-                                                            textures::KitPattern::Hoops),
+  assets::figures::buildFootballer(model, {library.load("Botas/rojas"),
+                                   assets::textures::makeKitTexture("Azul", Color::bytes(30, 60, 200), Color::white(),
+                                                            assets::textures::KitPattern::Hoops),
                                    library.load("Pieles/piel1"), library.load("Dorsales/blanco")});
   model.transform().setPosition({0, -50, 0});
   setLayerInTree(model, kPhotoLayer);

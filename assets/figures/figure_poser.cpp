@@ -1,0 +1,51 @@
+#include "assets/figures/figure_poser.h"
+
+#include "engine/scene/game_object.h"
+
+namespace assets::figures {
+
+using namespace engine;
+
+namespace {
+
+Transform* findBone(Transform& root, std::string_view name) {
+  for (int i = 0; i < root.childCount(); ++i) {
+    Transform* child = root.child(i);
+    if (child->gameObject().name() == name) return child;
+    if (Transform* found = findBone(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void FigurePoser::onCreate() {
+  bones_.clear();
+  rest_.clear();
+  for (const char* name : kBones) {
+    Transform* b = findBone(transform(), name);
+    bones_.emplace_back(b);
+    rest_.push_back(b ? b->localRotation() : Quaternion::identity());
+  }
+  apply(evaluatePose(PoseKind::Idle, 0));
+}
+
+Transform* FigurePoser::bone(size_t index) const { return index < bones_.size() ? bones_[index].get() : nullptr; }
+
+void FigurePoser::apply(const BonePose& pose) {
+  for (size_t i = 0; i < bones_.size(); ++i)
+    if (Transform* b = bones_[i].get()) b->setLocalRotation(rest_[i] * pose[i]);
+}
+
+void FigurePoser::receivePose(const PoseSample& sample) {
+  if (bones_.empty()) onCreate();
+  BonePose pose = evaluatePose(poseKindFor(sample.state), sample.normalizedTime);
+  if (!sample.nextState.empty() && sample.blend > 0) {
+    BonePose next = evaluatePose(poseKindFor(sample.nextState), sample.nextNormalizedTime);
+    float w = clamp01(sample.blend);
+    for (size_t i = 0; i < pose.size(); ++i) pose[i] = Quaternion::slerp(pose[i], next[i], w);
+  }
+  apply(pose);
+}
+
+}  // namespace assets::figures

@@ -1,0 +1,142 @@
+#include "assets/figures/figure_poses.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace assets::figures {
+
+using engine::Quaternion;
+
+namespace {
+
+// Euler turns in degrees per bone, written by name.
+struct PoseBuilder {
+  std::array<engine::Vector3, kBones.size()> euler{};
+
+  void set(std::string_view bone, engine::Vector3 degrees) {
+    for (size_t i = 0; i < kBones.size(); ++i)
+      if (bone == kBones[i]) euler[i] = degrees;
+  }
+  // A hanging limb swung forward (positive) or back (negative).
+  void swing(std::string_view bone, float degrees) { set(bone, {-degrees, 0, 0}); }
+  // Both arms lifted away from the sides.
+  void armsOut(float degrees) {
+    set("mixamorig:LeftArm", {0, 0, -degrees});
+    set("mixamorig:RightArm", {0, 0, degrees});
+  }
+  BonePose build() const {
+    BonePose pose;
+    for (size_t i = 0; i < kBones.size(); ++i) pose[i] = Quaternion::euler(euler[i]);
+    return pose;
+  }
+};
+
+float wave(float t) { return std::sin(t * 2 * engine::kPi); }
+
+// 0 before `a`, 1 after `b`, smooth between.
+float ramp(float t, float a, float b) { return engine::smoothStep(0, 1, (t - a) / (b - a)); }
+
+BonePose idle(float t) {
+  PoseBuilder p;
+  p.set("mixamorig:Spine1", {wave(t) * 1.5f, 0, 0});
+  p.armsOut(8 + wave(t) * 1.5f);
+  p.swing("mixamorig:LeftForeArm", 10);
+  p.swing("mixamorig:RightForeArm", 10);
+  return p.build();
+}
+
+BonePose run(float t) {
+  PoseBuilder p;
+  float s = wave(t);
+  p.set("mixamorig:Spine", {8, 0, 0});
+  p.swing("mixamorig:LeftUpLeg", 35 * s);
+  p.swing("mixamorig:RightUpLeg", -35 * s);
+  p.swing("mixamorig:LeftLeg", -(30 + 30 * std::max(0.0f, -s)));
+  p.swing("mixamorig:RightLeg", -(30 + 30 * std::max(0.0f, s)));
+  p.armsOut(10);
+  p.set("mixamorig:LeftArm", {35 * s, 0, -10});
+  p.set("mixamorig:RightArm", {-35 * s, 0, 10});
+  p.swing("mixamorig:LeftForeArm", 60);
+  p.swing("mixamorig:RightForeArm", 60);
+  return p.build();
+}
+
+BonePose kick(float t) {
+  PoseBuilder p;
+  // Wind up until 0.4, strike by 0.55, follow through, then settle.
+  float windUp = ramp(t, 0, 0.4f) * (1 - ramp(t, 0.4f, 0.55f));
+  float strike = ramp(t, 0.4f, 0.55f) * (1 - ramp(t, 0.75f, 1));
+  p.swing("mixamorig:RightUpLeg", -40 * windUp + 75 * strike);
+  p.swing("mixamorig:RightLeg", -80 * windUp - 10 * strike);
+  p.swing("mixamorig:LeftLeg", -10);
+  p.set("mixamorig:Spine", {-10 * strike + 5 * windUp, 0, 0});
+  p.armsOut(35 + 20 * strike);
+  return p.build();
+}
+
+BonePose celebrate(float t) {
+  PoseBuilder p;
+  float pump = 0.5f + 0.5f * wave(t * 2);
+  p.armsOut(140 + 25 * pump);
+  p.swing("mixamorig:LeftForeArm", 20 * pump);
+  p.swing("mixamorig:RightForeArm", 20 * pump);
+  p.set("mixamorig:Spine1", {-10, 0, 0});
+  p.set("mixamorig:Head", {-15, 0, 0});
+  return p.build();
+}
+
+BonePose dive(float t) {
+  PoseBuilder p;
+  float reach = ramp(t, 0, 0.35f);
+  p.armsOut(60 + 100 * reach);
+  p.set("mixamorig:Spine", {0, 0, 25 * reach});
+  p.swing("mixamorig:LeftUpLeg", 10 * reach);
+  p.swing("mixamorig:RightLeg", -25 * reach);
+  return p.build();
+}
+
+BonePose control(float t) {
+  PoseBuilder p;
+  float lean = std::sin(engine::clamp01(t) * engine::kPi);
+  p.set("mixamorig:Spine1", {-18 * lean, 0, 0});
+  p.set("mixamorig:Head", {15 * lean, 0, 0});
+  p.armsOut(25 + 20 * lean);
+  return p.build();
+}
+
+bool contains(const std::string& text, std::initializer_list<const char*> words) {
+  return std::any_of(words.begin(), words.end(), [&](const char* w) { return text.find(w) != std::string::npos; });
+}
+
+}  // namespace
+
+PoseKind poseKindFor(std::string_view stateName) {
+  std::string s(stateName);
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (contains(s, {"celebr", "festej", "gol"})) return PoseKind::Celebrate;
+  if (contains(s, {"dive", "estir", "salto", "fly", "vuelo"})) return PoseKind::Dive;
+  if (contains(s, {"kick", "chut", "shoot", "tiro", "penal", "pase", "pass", "chilena", "volea"})) return PoseKind::Kick;
+  if (contains(s, {"control", "pecho", "chest"})) return PoseKind::Control;
+  if (contains(s, {"run", "corr", "sprint", "desmarque", "dribbl", "regate"})) return PoseKind::Run;
+  return PoseKind::Idle;
+}
+
+BonePose evaluatePose(PoseKind kind, float t) {
+  // Later passes of a loop wrap; the very end of a pass (a one-shot state held at its end)
+  // stays at the end.
+  if (!(t >= 0)) t = 0;
+  if (t > 1) t -= std::floor(t);
+  switch (kind) {
+    case PoseKind::Idle: return idle(t);
+    case PoseKind::Run: return run(t);
+    case PoseKind::Kick: return kick(t);
+    case PoseKind::Celebrate: return celebrate(t);
+    case PoseKind::Dive: return dive(t);
+    case PoseKind::Control: return control(t);
+  }
+  return idle(t);
+}
+
+}  // namespace assets::figures
