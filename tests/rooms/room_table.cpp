@@ -20,25 +20,31 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
+// Calls `visit` with each line, trimmed, and its number from 1.
+template <typename Visit>
+void forEachLine(std::string_view text, Visit visit) {
+  int number = 0;
+  for (size_t start = 0; start <= text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    visit(trimmed(text.substr(start, end - start)), ++number);
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 RoomTable RoomTable::parse(std::string_view text) {
   RoomTable table;
   std::map<std::string, std::vector<std::string>> groups;
-  int number = 0;
-  for (size_t start = 0; start <= text.size();) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = trimmed(text.substr(start, end - start));
-    start = end + 1;
-    ++number;
-    if (line.empty() || line.front() == '#') continue;
+  forEachLine(text, [&](std::string_view line, int number) {
+    if (line.empty() || line.front() == '#') return;
     const size_t mark = line.find_first_of(":=");
     const std::vector<std::string> name = mark == std::string_view::npos ? std::vector<std::string>{}
                                                                           : words(line.substr(0, mark));
     if (name.size() != 1) {
       table.errors_.push_back("line " + std::to_string(number) + ": expected \"room: rooms\" or \"group = rooms\"");
-      continue;
+      return;
     }
     std::vector<std::string> uses;
     for (const std::string& word : words(line.substr(mark + 1))) {
@@ -54,7 +60,7 @@ RoomTable RoomTable::parse(std::string_view text) {
       table.uses_[name[0]].insert(uses.begin(), uses.end());
       table.rooms_.push_back(name[0]);
     }
-  }
+  });
   for (const auto& [room, uses] : table.uses_)
     for (const std::string& used : uses)
       if (!table.uses_.count(used)) table.errors_.push_back(room + " uses " + used + ", which is no room");
@@ -85,26 +91,20 @@ std::vector<IncludeViolation> checkIncludes(const RoomTable& table, const std::s
   if (room.empty()) return found;
   // Folders that hold code but are no room a game file may reach.
   static const char* kOutside[] = {"tests/", "bench/", "tools/"};
-  int number = 0;
-  for (size_t start = 0; start <= text.size();) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = trimmed(text.substr(start, end - start));
-    start = end + 1;
-    ++number;
-    if (line.substr(0, 1) != "#") continue;
+  forEachLine(text, [&](std::string_view line, int number) {
+    if (line.substr(0, 1) != "#") return;
     line = trimmed(line.substr(1));
-    if (line.substr(0, 7) != "include") continue;
+    if (line.substr(0, 7) != "include") return;
     line = trimmed(line.substr(7));
-    if (line.size() < 2 || line.front() != '"') continue;
+    if (line.size() < 2 || line.front() != '"') return;
     const size_t close = line.find('"', 1);
-    if (close == std::string_view::npos) continue;
+    if (close == std::string_view::npos) return;
     const std::string included(line.substr(1, close - 1));
     const std::string used = table.roomOf(included);
     const bool outside = std::any_of(std::begin(kOutside), std::end(kOutside),
                                      [&](const char* prefix) { return included.rfind(prefix, 0) == 0; });
     if (outside || (!used.empty() && !table.mayInclude(room, used))) found.push_back({path, number, included});
-  }
+  });
   return found;
 }
 
