@@ -15,6 +15,7 @@
 #include "engine/platform/game_database.h"
 #include "engine/platform/sqlite_store.h"
 #include "engine/scene/resources.h"
+#include "tests/support/leagues.h"
 
 namespace {
 
@@ -47,23 +48,11 @@ BENCHMARK(BM_ParseLocalisationTable)->Unit(benchmark::kMicrosecond);
 
 // A career well under way: every table filled from the club table, all items owned.
 CareerData careerUnderWay() {
-  engine::Resources resources;
-  resources.setDataRoot(GAME_DATA_ROOT);
-  TeamsDB::Initialize(resources);
-  const ShopCatalog catalog = LoadShopCatalog(resources);
+  const ShopCatalog catalog = LoadShopCatalog(test::shippedResources());
   CareerData data;
-  int key = 1;
+  test::fillLeaguesFromClubTable(data);
   for (const CareerData::LeagueEntry& league : CareerData::Leagues())
-    for (TeamsInfo& row : data.*league.table) {
-      const std::string k = std::to_string(key++);
-      row.Key(key);
-      row.Name(TeamsDB::GetTeamName("name", k));
-      row.LeagueName(TeamsDB::GetTeamCountry("pais", k));
-      row.EquipLocal(TeamsDB::GetTeamLocalEquip("equipLocal", k));
-      row.EquipVisitante(TeamsDB::GetTeamVisitorEquip("equipVisitante", k));
-      row.TeamValue(TeamsDB::GetTeamValue("value", k));
-      row.Puntos(key % 60);
-    }
+    for (TeamsInfo& row : data.*league.table) row.Puntos(row.Key() % 60);
   data.ligaJugador = data.ligaFrancesa2;
   data.botasCompradas = catalog.botas;
   data.pelosComprados = catalog.pelos;

@@ -90,10 +90,15 @@ function(add_game_test name dir)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
-# A benchmark program: one .cpp file linked with Google Benchmark.
+# A benchmark program: one .cpp file linked with Google Benchmark. With the tests it also runs
+# once, as briefly as it can, so every benchmark keeps building and working.
 function(add_game_bench name source)
   cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
   add_executable(${name} ${source})
-  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${B_LIBS} test_support benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE GAME_DATA_ROOT="${GAME_DATA_ROOT}")
+  if(GAME_BUILD_TESTS)
+    add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS bench)
+  endif()
 endfunction()

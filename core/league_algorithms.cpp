@@ -3,7 +3,7 @@
 
 #include "core/career_data.h"
 #include "core/career_save.h"
-#include "core/teams_db.h"
+#include "core/club_rows.h"
 #include "engine/platform/log.h"
 #include "engine/scene/random.h"
 
@@ -20,13 +20,8 @@ void zeroStandings(const LeagueTable& table) {
 
 // The row takes the club table's facts of club `key` and the table's division.
 void becomeClub(TeamsInfo& row, int key, int division) {
-  const std::string k = std::to_string(key);
-  row.Name(TeamsDB::GetTeamName("name", k));
-  row.TeamValue(TeamsDB::GetTeamValue("value", k));
-  row.EquipLocal(TeamsDB::GetTeamLocalEquip("equipLocal", k));
-  row.EquipVisitante(TeamsDB::GetTeamVisitorEquip("equipVisitante", k));
+  TakeClubIdentity(row, key);
   row.Division(division);
-  row.Key(key);
 }
 
 struct Swap {

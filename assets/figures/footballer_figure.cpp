@@ -15,14 +15,14 @@ using namespace engine;
 
 namespace {
 
-struct BoneSpec {
+struct SkeletonBone {
   const char* name;
   const char* parent;  // nullptr: the root
   Vector3 offset;      // from the parent, in metres
 };
 
 // A figure of about 1.8 m, standing with its arms a little away from the body.
-constexpr BoneSpec kSkeleton[] = {
+constexpr SkeletonBone kSkeleton[] = {
     {"mixamorig:Hips", nullptr, {0, 0.95f, 0}},
     {"mixamorig:Spine", "mixamorig:Hips", {0, 0.1f, 0}},
     {"mixamorig:Spine1", "mixamorig:Spine", {0, 0.12f, 0}},
@@ -52,7 +52,7 @@ enum class Shape { Box, Ball, Capsule, Cylinder };
 
 // One primitive riding on a bone: where it sits in the bone's space, its size, which
 // material it wears and which part of that material's texture it shows.
-struct PartSpec {
+struct BodyPart {
   const char* bone;
   Shape shape;
   Vector3 centre, size;
@@ -67,7 +67,7 @@ constexpr Rect2D kFace{0, textures::kSkinFaceBottom, 1, 1 - textures::kSkinFaceB
 constexpr Rect2D kLimb{0, 0, 1, textures::kSkinFaceBottom};
 constexpr Rect2D kWhole{0, 0, 1, 1};
 
-constexpr PartSpec kParts[] = {
+constexpr BodyPart kParts[] = {
     {"mixamorig:Hips", Shape::Cylinder, {0, -0.02f, 0}, {0.34f, 0.18f, 0.22f}, kKitMaterial, kShorts},
     {"mixamorig:Spine", Shape::Cylinder, {0, 0.06f, 0}, {0.33f, 0.16f, 0.21f}, kKitMaterial, kShirt},
     {"mixamorig:Spine1", Shape::Capsule, {0, 0.13f, 0}, {0.38f, 0.42f, 0.23f}, kKitMaterial, kShirt},
@@ -137,7 +137,7 @@ void addShirtNumber(Transform& spine2, const TexturePtr& digits) {
 
 void buildFootballer(GameObject& root, const FootballerLook& look) {
   std::map<std::string, Transform*> bones;
-  for (const BoneSpec& b : kSkeleton) {
+  for (const SkeletonBone& b : kSkeleton) {
     Transform* parent = b.parent ? bones.at(b.parent) : &root.transform();
     auto& bone = GameObject::create(b.name, parent);
     bone.transform().setLocalPosition(b.offset);
@@ -149,7 +149,7 @@ void buildFootballer(GameObject& root, const FootballerLook& look) {
   std::vector<int> vertexBones;
   std::vector<Ref<Transform>> boneRefs;
   std::map<std::string, int> boneIndex;
-  for (const PartSpec& p : kParts) {
+  for (const BodyPart& p : kParts) {
     auto [it, added] = boneIndex.emplace(p.bone, static_cast<int>(boneRefs.size()));
     if (added) boneRefs.emplace_back(bones.at(p.bone));
     body->appendPart(shapeMesh(p.shape), p.material,

@@ -43,23 +43,23 @@ void Animator::play(std::string_view state, float normalizedTime) {
   ++generation_;
 }
 
-const StateSpec* Animator::stateOf(const Playing& p) const {
+const ControllerState* Animator::stateOf(const Playing& p) const {
   if (!controller_ || p.state < 0 || size_t(p.state) >= controller_->states().size()) return nullptr;
   return &controller_->states()[size_t(p.state)];
 }
 
 std::string_view Animator::currentStateName() const {
-  const StateSpec* s = stateOf(current_);
+  const ControllerState* s = stateOf(current_);
   return s ? std::string_view(s->name) : std::string_view();
 }
 
 std::string_view Animator::nextStateName() const {
-  const StateSpec* s = blending_ ? stateOf(next_) : nullptr;
+  const ControllerState* s = blending_ ? stateOf(next_) : nullptr;
   return s ? std::string_view(s->name) : std::string_view();
 }
 
 float Animator::currentStateLength() const {
-  const StateSpec* s = stateOf(current_);
+  const ControllerState* s = stateOf(current_);
   if (!s) return 0;
   return s->speed > 0 ? s->length / s->speed : s->length;
 }
@@ -82,7 +82,7 @@ void Animator::start(Playing& p, int state, double time) {
   p.justStarted = true;
 }
 
-bool Animator::fireEvents(const StateSpec& state, const NormalizedSpan& span) {
+bool Animator::fireEvents(const ControllerState& state, const NormalizedSpan& span) {
   std::vector<Due> due;
   for (const AnimationEvent& e : state.events)
     for (double at : passesOf(e.normalizedTime, state.loop, span)) due.push_back({at, &e.name});
@@ -108,7 +108,7 @@ bool Animator::fireEvents(const StateSpec& state, const NormalizedSpan& span) {
 }
 
 bool Animator::advance(Playing& p, float dt) {
-  const StateSpec* s = stateOf(p);
+  const ControllerState* s = stateOf(p);
   if (!s) return false;
   double from = p.time;
   p.time += double(dt) * s->speed / s->length;
@@ -117,21 +117,21 @@ bool Animator::advance(Playing& p, float dt) {
   return fireEvents(*s, span);
 }
 
-bool Animator::ready(const TransitionSpec& t, double previousTime) const {
+bool Animator::ready(const StateTransition& t, double previousTime) const {
   if (t.to < 0) return false;
   if (t.from == kAnyState && t.to == current_.state && !t.toSelf) return false;
   // Without conditions or an exit time a transition would fire on every frame; it is never taken.
   if (!t.hasExitTime && t.conditions.empty()) return false;
-  for (const ConditionSpec& c : t.conditions)
+  for (const TransitionCondition& c : t.conditions)
     if (!parameters_.holds(c)) return false;
   if (!t.hasExitTime) return true;
-  const StateSpec& s = *stateOf(current_);
+  const ControllerState& s = *stateOf(current_);
   // A looping state offers its exit once per loop, as it passes the exit time.
   if (s.loop && t.exitTime < 1) return !passesOf(t.exitTime, true, {previousTime, current_.time, false}).empty();
   return current_.time >= t.exitTime;
 }
 
-void Animator::begin(const TransitionSpec& t) {
+void Animator::begin(const StateTransition& t) {
   parameters_.consumeTriggers(t.conditions);
   if (t.blendLength <= 0) {
     blending_ = false;
@@ -147,7 +147,7 @@ void Animator::begin(const TransitionSpec& t) {
 void Animator::tryTransitions(double previousTime) {
   const auto& transitions = controller_->transitions();
   for (bool anyState : {true, false})
-    for (const TransitionSpec& t : transitions) {
+    for (const StateTransition& t : transitions) {
       bool from = anyState ? t.from == kAnyState : t.from == current_.state;
       if (from && ready(t, previousTime)) {
         begin(t);
@@ -177,11 +177,11 @@ void Animator::update(float dt) {
 
 PoseSample Animator::pose() const {
   PoseSample sample;
-  if (const StateSpec* s = stateOf(current_)) {
+  if (const ControllerState* s = stateOf(current_)) {
     sample.state = s->name;
     sample.normalizedTime = withinPass(current_.time, s->loop);
   }
-  if (const StateSpec* n = blending_ ? stateOf(next_) : nullptr) {
+  if (const ControllerState* n = blending_ ? stateOf(next_) : nullptr) {
     sample.nextState = n->name;
     sample.nextNormalizedTime = withinPass(next_.time, n->loop);
     sample.blend = blendLength_ > 0 ? clamp01(blendElapsed_ / blendLength_) : 1.0f;

@@ -79,14 +79,14 @@ class Animator : public Component {
     float weight = 0;
   };
 
-  const StateSpec* stateOf(const Playing& p) const;
+  const ControllerState* stateOf(const Playing& p) const;
   void start(Playing& p, int state, double time);
   // Advances a state and fires its events; false when a receiver changed the machine.
   bool advance(Playing& p, float dt);
-  bool fireEvents(const StateSpec& state, const NormalizedSpan& span);
+  bool fireEvents(const ControllerState& state, const NormalizedSpan& span);
   void tryTransitions(double previousTime);
-  bool ready(const TransitionSpec& t, double previousTime) const;
-  void begin(const TransitionSpec& t);
+  bool ready(const StateTransition& t, double previousTime) const;
+  void begin(const StateTransition& t);
 
   AnimatorControllerPtr controller_;
   ParameterSet parameters_;

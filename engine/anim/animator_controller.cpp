@@ -29,8 +29,8 @@ bool fitsType(Condition mode, ParameterType type) {
   return false;
 }
 
-StateSpec makeState(std::string name, float length) {
-  StateSpec s;
+ControllerState makeState(std::string name, float length) {
+  ControllerState s;
   s.name = std::move(name);
   s.length = length;
   return s;
@@ -148,7 +148,7 @@ void AnimatorController::setDefaultState(std::string_view name) {
 AnimatorController::TransitionBuilder AnimatorController::addTransitionFrom(int from, std::string_view to) {
   int target = stateIndex(to);
   if (target < 0) log::error("animation: no state " + quoted(to) + " to go to; the transition never fires");
-  TransitionSpec t;
+  StateTransition t;
   t.from = from;
   t.to = target;
   transitions_.push_back(std::move(t));

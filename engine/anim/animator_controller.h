@@ -18,7 +18,7 @@ namespace engine {
 
 enum class ParameterType { Trigger, Bool, Float, Int };
 
-struct ParameterSpec {
+struct AnimatorParameter {
   std::string name;
   ParameterType type;
   float defaultFloat = 0;  // also the default of a bool (0 or 1) and an int
@@ -29,7 +29,7 @@ struct AnimationEvent {
   std::string name;
 };
 
-struct StateSpec {
+struct ControllerState {
   std::string name;
   float length = 1;  // seconds of one pass at speed 1
   bool loop = false;
@@ -46,7 +46,7 @@ enum class Condition {
   NotEqual,  // int
 };
 
-struct ConditionSpec {
+struct TransitionCondition {
   int parameter;  // index into the controller's parameters
   Condition mode;
   float threshold = 0;
@@ -54,10 +54,10 @@ struct ConditionSpec {
 
 inline constexpr int kAnyState = -1;
 
-struct TransitionSpec {
+struct StateTransition {
   int from = kAnyState;
   int to = 0;
-  std::vector<ConditionSpec> conditions;
+  std::vector<TransitionCondition> conditions;
   bool hasExitTime = false;
   float exitTime = 1;     // normalised time of the source state
   float blendLength = 0;  // seconds
@@ -76,7 +76,7 @@ class AnimatorController {
    private:
     friend class AnimatorController;
     StateBuilder(AnimatorController& c, int index) : controller_(c), index_(index) {}
-    StateSpec& state() const { return controller_.states_[size_t(index_)]; }
+    ControllerState& state() const { return controller_.states_[size_t(index_)]; }
     AnimatorController& controller_;
     int index_;
   };
@@ -93,7 +93,7 @@ class AnimatorController {
    private:
     friend class AnimatorController;
     TransitionBuilder(AnimatorController& c, int index) : controller_(c), index_(index) {}
-    TransitionSpec& transition() const { return controller_.transitions_[size_t(index_)]; }
+    StateTransition& transition() const { return controller_.transitions_[size_t(index_)]; }
     AnimatorController& controller_;
     int index_;
   };
@@ -112,9 +112,9 @@ class AnimatorController {
   TransitionBuilder addAnyStateTransition(std::string_view to);
 
   const std::string& name() const { return name_; }
-  const std::vector<ParameterSpec>& parameters() const { return parameters_; }
-  const std::vector<StateSpec>& states() const { return states_; }
-  const std::vector<TransitionSpec>& transitions() const { return transitions_; }
+  const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
+  const std::vector<ControllerState>& states() const { return states_; }
+  const std::vector<StateTransition>& transitions() const { return transitions_; }
   int defaultState() const { return defaultState_; }
   // -1 when there is no such state or parameter.
   int stateIndex(std::string_view name) const;
@@ -125,9 +125,9 @@ class AnimatorController {
   TransitionBuilder addTransitionFrom(int from, std::string_view to);
 
   std::string name_;
-  std::vector<ParameterSpec> parameters_;
-  std::vector<StateSpec> states_;
-  std::vector<TransitionSpec> transitions_;
+  std::vector<AnimatorParameter> parameters_;
+  std::vector<ControllerState> states_;
+  std::vector<StateTransition> transitions_;
   std::unordered_map<std::string, int> stateIndex_;
   std::unordered_map<std::string, int> parameterIndex_;
   int defaultState_ = -1;

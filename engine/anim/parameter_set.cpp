@@ -23,7 +23,7 @@ void ParameterSet::catchUp() {
 float ParameterSet::value(int index) const {
   if (index < 0) return 0;
   if (size_t(index) < values_.size()) return values_[size_t(index)];
-  const ParameterSpec& parameter = controller_->parameters()[size_t(index)];
+  const AnimatorParameter& parameter = controller_->parameters()[size_t(index)];
   return parameter.type == ParameterType::Trigger ? 0.0f : parameter.defaultFloat;
 }
 
@@ -55,7 +55,7 @@ float ParameterSet::get(std::string_view name, ParameterType type) const {
 
 bool ParameterSet::has(std::string_view name) const { return controller_ && controller_->parameterIndex(name) >= 0; }
 
-bool ParameterSet::holds(const ConditionSpec& c) const {
+bool ParameterSet::holds(const TransitionCondition& c) const {
   if (c.parameter < 0 || !controller_ || size_t(c.parameter) >= controller_->parameters().size()) return false;
   float v = value(c.parameter);
   switch (c.mode) {
@@ -69,8 +69,8 @@ bool ParameterSet::holds(const ConditionSpec& c) const {
   return false;
 }
 
-void ParameterSet::consumeTriggers(const std::vector<ConditionSpec>& conditions) {
-  for (const ConditionSpec& c : conditions)
+void ParameterSet::consumeTriggers(const std::vector<TransitionCondition>& conditions) {
+  for (const TransitionCondition& c : conditions)
     if (c.parameter >= 0 && size_t(c.parameter) < values_.size() &&
         controller_->parameters()[size_t(c.parameter)].type == ParameterType::Trigger)
       values_[size_t(c.parameter)] = 0;

@@ -19,9 +19,9 @@ class ParameterSet {
   float get(std::string_view name, ParameterType type) const;
   bool has(std::string_view name) const;
 
-  bool holds(const ConditionSpec& condition) const;
+  bool holds(const TransitionCondition& condition) const;
   // Clears the triggers a transition's conditions used.
-  void consumeTriggers(const std::vector<ConditionSpec>& conditions);
+  void consumeTriggers(const std::vector<TransitionCondition>& conditions);
 
  private:
   int find(std::string_view name, ParameterType type) const;

@@ -5,7 +5,7 @@
 
 #include "engine/platform/key_value_store.h"
 
-namespace core_test {
+namespace test {
 
 class CountingStore final : public engine::KeyValueStore {
  public:
@@ -43,4 +43,4 @@ class CountingStore final : public engine::KeyValueStore {
   std::map<std::string, std::string> values_;
 };
 
-}  // namespace core_test
+}  // namespace test

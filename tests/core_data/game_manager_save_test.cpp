@@ -1,7 +1,7 @@
 // A career saved by the game manager and read back by the next run's game manager.
 #include <gtest/gtest.h>
 
-#include "career_fixture.h"
+#include "tests/support/leagues.h"
 #include "core/audio_manager.h"
 #include "core/game_manager.h"
 #include "engine/platform/memory_store.h"
@@ -29,7 +29,7 @@ TEST(GameManagerSave, ACareerCarriesIntoTheNextRun) {
     addTemplates(world);
     GameManager* manager = GameManager::Instance();
     ASSERT_NE(manager, nullptr);
-    core_test::fillLeaguesFromClubTable(*manager);
+    test::fillLeaguesFromClubTable(*manager);
     manager->ligaJugador = manager->ligaInglesa3;
     manager->GamePersistentData().Iniciado(true);
     manager->GamePersistentData().Team(3);

@@ -3,7 +3,7 @@
 #include "core/kit_list.h"
 #include "core/template_data.h"
 #include "engine/platform/log.h"
-#include "temp_data_root.h"
+#include "tests/support/data_root.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(KitList, ParsesColumnsInAnyOrderAndSkipsBadRows) {
 }
 
 TEST(TemplateData, KitsAndOneEmptyOwnedEntryPerItem) {
-  const engine::Resources resources = core_test::shippedResources();
+  const engine::Resources resources = test::shippedResources();
   const ShopCatalog catalog = LoadShopCatalog(resources);
   CareerData data;
   FillTemplateData(data, catalog, LoadKitList(resources));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "career_fixture.h"
+#include "tests/support/leagues.h"
 #include "core/career_save.h"
 #include "engine/platform/memory_store.h"
 #include "engine/scene/random.h"
@@ -9,7 +9,7 @@ namespace {
 
 class Leagues : public ::testing::Test {
  protected:
-  void SetUp() override { core_test::fillLeaguesFromClubTable(data); }
+  void SetUp() override { test::fillLeaguesFromClubTable(data); }
 
   // The player in slot `slot` of `table`, with statistics summing to `sum`.
   void player(LeagueTable& table, int slot, int sum) {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "career_fixture.h"
+#include "tests/support/leagues.h"
 #include "core/career_save.h"
 #include "core/save_records.h"
 #include "counting_store.h"
@@ -104,7 +104,7 @@ TEST_F(SaveFormat, SaveWritesTheKeysAndMembersInOrder) {
 }
 
 TEST_F(SaveFormat, SavesAreOneGroupedWriteEach) {
-  core_test::CountingStore counting;
+  test::CountingStore counting;
   career_save::SaveData(counting, data, {}, "English");
   career_save::SaveLigas(counting, data);
   EXPECT_EQ(counting.groups, 2);
@@ -115,7 +115,7 @@ TEST_F(SaveFormat, SavesAreOneGroupedWriteEach) {
 TEST_F(SaveFormat, AWholeCareerSurvivesARestart) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("core_save_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
-  core_test::fillLeaguesFromClubTable(data);
+  test::fillLeaguesFromClubTable(data);
   data.ligaJugador = data.ligaItaliana2;
   GamePersistentData& r = data.gamePersistentData;
   r.Iniciado(true);
@@ -180,7 +180,7 @@ TEST_F(SaveFormat, AWholeCareerSurvivesARestart) {
 }
 
 TEST_F(SaveFormat, LeaguesAreReadOnlyWhenEverSaved) {
-  core_test::fillLeaguesFromClubTable(data);
+  test::fillLeaguesFromClubTable(data);
   career_save::SaveLigas(store, data);
   store.deleteKey("Esp10");
   CareerData loaded;
@@ -189,7 +189,7 @@ TEST_F(SaveFormat, LeaguesAreReadOnlyWhenEverSaved) {
 }
 
 TEST_F(SaveFormat, LoadedTablesKeepTheirIdentity) {
-  core_test::fillLeaguesFromClubTable(data);
+  test::fillLeaguesFromClubTable(data);
   data.ligaFrancesa3[2].Puntos(12);
   career_save::SaveLigas(store, data);
   CareerData loaded;

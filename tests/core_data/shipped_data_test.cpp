@@ -11,7 +11,7 @@
 #include "core/localization.h"
 #include "core/shop_catalog.h"
 #include "core/teams_db.h"
-#include "temp_data_root.h"
+#include "tests/support/data_root.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ const char* const kCountries[] = {"España", "Alemania", "Francia", "Italia", "I
 const char* const kLanguages[] = {"Spanish", "English", "German"};
 
 TEST(ShippedClubTable, TwoHundredFortyClubsInTheirBlocks) {
-  TeamsDB::Initialize(core_test::shippedResources());
+  TeamsDB::Initialize(test::shippedResources());
   std::set<std::string> kitNames;
-  for (const KitDesign& kit : LoadKitList(core_test::shippedResources())) kitNames.insert(kit.kit.name);
+  for (const KitDesign& kit : LoadKitList(test::shippedResources())) kitNames.insert(kit.kit.name);
   ASSERT_FALSE(kitNames.empty());
   std::set<std::string> names;
   double divisionMean[4] = {};
@@ -51,7 +51,7 @@ TEST(ShippedClubTable, TwoHundredFortyClubsInTheirBlocks) {
 }
 
 TEST(ShippedClubTable, StrengthsSpreadWithinEachLeague) {
-  TeamsDB::Initialize(core_test::shippedResources());
+  TeamsDB::Initialize(test::shippedResources());
   for (int block = 0; block < 15; ++block) {
     std::set<int> values;
     for (int key = block * 16 + 1; key <= block * 16 + 16; ++key)
@@ -95,9 +95,9 @@ std::set<std::string> keysUsedByTheCode(const ShopCatalog& catalog) {
 }
 
 TEST(ShippedLocalisation, EveryUsedKeyInEveryLanguage) {
-  Localization::Initialize(core_test::shippedResources());
+  Localization::Initialize(test::shippedResources());
   for (const char* language : kLanguages) ASSERT_TRUE(Localization::localizationMap().count(language)) << language;
-  const ShopCatalog catalog = LoadShopCatalog(core_test::shippedResources());
+  const ShopCatalog catalog = LoadShopCatalog(test::shippedResources());
   for (const std::string& key : keysUsedByTheCode(catalog))
     for (const char* language : kLanguages) {
       const auto text = Localization::GetString(language, key);
@@ -106,7 +106,7 @@ TEST(ShippedLocalisation, EveryUsedKeyInEveryLanguage) {
 }
 
 TEST(ShippedShopCatalog, ListsFitTheShop) {
-  const ShopCatalog c = LoadShopCatalog(core_test::shippedResources());
+  const ShopCatalog c = LoadShopCatalog(test::shippedResources());
   ASSERT_FALSE(c.botas.empty());
   EXPECT_LE(c.botas[0].price, 500);  // the shop tutorial's grant buys the first boots
   for (const EquipInfo& boots : c.botas) EXPECT_FALSE(boots.textura.empty()) << boots.name;

@@ -4,7 +4,7 @@
 #include "core/teams_db.h"
 #include "core/teams_info.h"
 #include "engine/platform/log.h"
-#include "temp_data_root.h"
+#include "tests/support/data_root.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class ClubTable : public ::testing::Test {
     data.write("TeamsDB.csv", kClubs);
     TeamsDB::Initialize(data.resources());
   }
-  core_test::TempDataRoot data;
+  test::TempDataRoot data;
 };
 
 TEST_F(ClubTable, LooksUpByColumnAndKey) {
@@ -44,7 +44,7 @@ TEST_F(ClubTable, MissingColumnGivesTheKeyAndMissingKeyNothing) {
 
 TEST(ClubTableMissing, NoResourceLeavesAnEmptyTable) {
   engine::LogCapture log;
-  core_test::TempDataRoot empty;
+  test::TempDataRoot empty;
   TeamsDB::Initialize(empty.resources());
   EXPECT_TRUE(TeamsDB::teamsMap().empty());
   EXPECT_EQ(TeamsDB::GetTeamName("name", "5"), "5");
@@ -87,7 +87,7 @@ class Texts : public ::testing::Test {
                "Comma,\"uno, dos\",\"one, two\",\"eins, zwei\"\n");
     Localization::Initialize(data.resources());
   }
-  core_test::TempDataRoot data;
+  test::TempDataRoot data;
 };
 
 TEST_F(Texts, LooksUpByLanguageAndKey) {

@@ -3,7 +3,7 @@
 
 #include "core/options_panel.h"
 #include "engine/ui/slider.h"
-#include "game_fixture.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

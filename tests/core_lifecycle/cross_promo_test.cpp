@@ -8,7 +8,7 @@
 #include "core/macro_ads_manager.h"
 #include "engine/platform/scripted_web_downloads.h"
 #include "engine/ui/raw_image.h"
-#include "game_fixture.h"
+#include "tests/support/game_test.h"
 #include "scenes/core_panels.h"
 #include "scenes/ui_builder.h"
 #include "stb_image_write.h"

@@ -7,7 +7,7 @@
 #include "core/macro_ads_manager.h"
 #include "core/reward_receivers.h"
 #include "engine/scene/behaviour.h"
-#include "game_fixture.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/audio_manager.h"
 #include "core/localization.h"
 #include "engine/platform/log.h"
-#include "game_fixture.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/log.h"
 #include "engine/ui/text.h"
-#include "game_fixture.h"
+#include "tests/support/game_test.h"
 #include "scenes/core_panels.h"
 #include "scenes/ui_builder.h"
 

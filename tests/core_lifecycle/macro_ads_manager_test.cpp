@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "lifecycle_fixture.h"
+#include "engine/platform/advertising_stand_in.h"
+#include "tests/support/world_test.h"
 
 namespace {
 
-class MacroAdsManagerTest : public test::LifecycleTest {
+class MacroAdsManagerTest : public test::WorldTest {
  protected:
   MacroAdsManager& placeManager() {
     auto& manager = engine::GameObject::create("Ads").addComponent<MacroAdsManager>();

@@ -6,7 +6,7 @@
 #include "core/audio_manager.h"
 #include "core/options_panel.h"
 #include "engine/ui/slider.h"
-#include "game_fixture.h"
+#include "tests/support/game_test.h"
 #include "scenes/core_panels.h"
 #include "scenes/ui_builder.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/localization.h"
-#include "game_fixture.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/render/gl_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/rect_transform.h"
-#include "game_fixture.h"
+#include "tests/support/game_test.h"
 #include "stb_image.h"
 #include "stb_image_write.h"
 

@@ -8,6 +8,7 @@
 #include "engine/anim/animation_event_receiver.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/world.h"
+#include "tests/support/world_test.h"
 
 namespace test {
 
@@ -29,22 +30,15 @@ class EventLog : public engine::Behaviour, public engine::AnimationEventReceiver
   std::vector<Heard> heard;
 };
 
-class AnimTest : public ::testing::Test {
+class AnimTest : public WorldTest {
  protected:
-  static constexpr float kFrame = 0.02f;
-
   AnimTest()
       : figure(engine::GameObject::create("figure")),
         animator(figure.addComponent<engine::Animator>()),
         events(figure.addComponent<EventLog>()) {}
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) world.step(kFrame);
-  }
-  void seconds(float s) { frames(int(std::lround(s / kFrame))); }
   std::string state() const { return std::string(animator.currentStateName()); }
 
-  engine::World world;
   engine::GameObject& figure;
   engine::Animator& animator;
   EventLog& events;

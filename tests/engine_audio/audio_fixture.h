@@ -12,6 +12,7 @@
 #include "engine/audio/headless_audio_backend.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "tests/support/world_test.h"
 
 namespace test {
 
@@ -55,13 +56,9 @@ inline size_t soundingFrames(const std::vector<float>& s, float threshold = 1e-4
   return 0;
 }
 
-class AudioTest : public ::testing::Test {
+// A frame of the fixture is 960 output frames at 48 kHz.
+class AudioTest : public WorldTest {
  protected:
-  static constexpr float kFrame = 0.02f;  // 960 output frames at 48 kHz
-
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) world.step(kFrame);
-  }
   engine::AudioSource& source(const char* name = "Speaker") {
     return engine::GameObject::create(name).addComponent<engine::AudioSource>();
   }
@@ -72,8 +69,6 @@ class AudioTest : public ::testing::Test {
       if (c.kind == kind) out.push_back(c);
     return out;
   }
-
-  engine::World world;
 };
 
 }  // namespace test

@@ -26,14 +26,14 @@ TEST_P(Projectile, ImpulseKickedBallLandsWhereProjectileMotionSays) {
   const Vector3 start{0, 1, 0};
   auto& body = ball("ball", start);
   body.addForce(launch.velocity * body.mass(), ForceMode::Impulse);
-  const int n = int(std::lround(launch.seconds / kStep));
+  const int n = int(std::lround(launch.seconds / kFrame));
   steps(n);
-  const float t = n * kStep, g = 9.81f;
+  const float t = n * kFrame, g = 9.81f;
   Vector3 exact = start + launch.velocity * t + Vector3{0, -0.5f * g * t * t, 0};
   Vector3 at = body.transform().position();
   EXPECT_NEAR(at.x, exact.x, 1e-3f);
   EXPECT_NEAR(at.z, exact.z, 1e-3f);
-  EXPECT_NEAR(at.y, exact.y - 0.5f * g * kStep * t, 1e-3f);
+  EXPECT_NEAR(at.y, exact.y - 0.5f * g * kFrame * t, 1e-3f);
   EXPECT_NEAR(body.velocity().y, launch.velocity.y - g * t, 1e-3f);
 }
 
@@ -55,10 +55,10 @@ TEST_F(PhysicsTest, KickedBallFirstTouchesTheGroundWhereTheParabolaLands) {
   ASSERT_FALSE(heard.contacts.empty());
   const engine::Contact& landing = heard.contacts.back();
   const float flight = 2 * v.y / 9.81f;
-  const float stepTravel = Vector3{v.x, 0, v.z}.magnitude() * kStep;
+  const float stepTravel = Vector3{v.x, 0, v.z}.magnitude() * kFrame;
   EXPECT_NEAR(landing.points.front().point.z, v.z * flight, stepTravel);
   EXPECT_NEAR(landing.points.front().point.x, v.x * flight, stepTravel);
-  EXPECT_NEAR(landing.points.front().point.y, 0, v.y * kStep);  // sunk in by at most a step's fall
+  EXPECT_NEAR(landing.points.front().point.y, 0, v.y * kFrame);  // sunk in by at most a step's fall
 }
 
 struct ModePair {
@@ -76,7 +76,7 @@ TEST_P(OneStepForce, EqualsImpulseOfForceTimesStep) {
   kicked.setMass(2);
   const Vector3 f{3, -1, 12};
   pushed.addForce(f, GetParam().stepped);
-  kicked.addForce(f * kStep, GetParam().atOnce);
+  kicked.addForce(f * kFrame, GetParam().atOnce);
   expectNear(pushed.velocity(), {}, 1e-6f);  // not before the step
   steps(1);
   expectNear(pushed.velocity(), kicked.velocity(), 1e-5f);
@@ -104,7 +104,7 @@ TEST_F(PhysicsTest, ConstantForceCurlsTheBallUntilCleared) {
   Vector3 at = body.transform().position();
   EXPECT_NEAR(at.z, 10, 1e-3f);
   // Semi-implicit Euler: x = a·dt²·n(n+1)/2.
-  EXPECT_NEAR(at.x, 2 * kStep * kStep * 50 * 51 / 2, 1e-3f);
+  EXPECT_NEAR(at.x, 2 * kFrame * kFrame * 50 * 51 / 2, 1e-3f);
   EXPECT_NEAR(body.velocity().x, 2, 1e-4f);
   curl.clear();
   steps(10);
@@ -117,7 +117,7 @@ TEST_F(PhysicsTest, RelativeForcesActInTheBodysOwnAxes) {
   auto& push = body.gameObject().addComponent<engine::ConstantForce>();
   push.relativeForce = {0, 0, 0.45f};
   steps(1);
-  expectNear(body.velocity(), {kStep, 0, 0}, 1e-5f);
+  expectNear(body.velocity(), {kFrame, 0, 0}, 1e-5f);
   push.clear();
   body.addRelativeTorque({0, 1e-4f, 0}, ForceMode::VelocityChange);
   expectNear(body.angularVelocity(), {0, 1e-4f, 0}, 1e-6f);
@@ -148,7 +148,7 @@ TEST_F(PhysicsTest, KinematicSwitchMidFlightHoldsTheBallThenReleasesItAtRest) {
   body.setKinematic(false);
   expectNear(body.velocity(), {}, 1e-6f);
   steps(1);
-  EXPECT_NEAR(body.velocity().y, -9.81f * kStep, 1e-4f);
+  EXPECT_NEAR(body.velocity().y, -9.81f * kFrame, 1e-4f);
   EXPECT_NEAR(body.transform().position().z, held.z, 1e-6f);
 }
 
@@ -158,7 +158,7 @@ TEST_F(PhysicsTest, CodeMovingTheTransformMovesTheBodyAndKeepsItsVelocity) {
   steps(5);
   body.transform().setPosition({0, 3, -4});
   steps(1);
-  expectNear(body.transform().position(), {kStep, 3, -4}, 1e-5f);
+  expectNear(body.transform().position(), {kFrame, 3, -4}, 1e-5f);
   expectNear(body.velocity(), {1, 0, 0}, 1e-6f);
 }
 
@@ -167,7 +167,7 @@ TEST_F(PhysicsTest, DragTakesItsShareOfSpeedEachStep) {
   body.setDrag(2);
   body.setVelocity({0, 0, 10});
   steps(1);
-  EXPECT_NEAR(body.velocity().z, 10 * (1 - 2 * kStep), 1e-3f);
+  EXPECT_NEAR(body.velocity().z, 10 * (1 - 2 * kFrame), 1e-3f);
 }
 
 TEST_F(PhysicsTest, BadValuesAreLoggedAndReplaced) {

@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/world.h"
+#include "tests/support/world_test.h"
 
 namespace test {
 
@@ -38,13 +39,10 @@ class ContactLog : public engine::Behaviour {
   std::string name_;
 };
 
-class PhysicsTest : public ::testing::Test {
+// One frame is one fixed step.
+class PhysicsTest : public WorldTest {
  protected:
-  static constexpr float kStep = 0.02f;
-
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) world.step(kStep);
-  }
+  void steps(int n) { frames(n); }
   engine::PhysicsWorld& physics() { return world.system<engine::PhysicsWorld>(); }
 
   engine::GameObject& object(const std::string& name, engine::Vector3 at, engine::Transform* parent = nullptr) {
@@ -71,7 +69,6 @@ class PhysicsTest : public ::testing::Test {
   int count(const std::string& entry) const { return int(std::count(log.begin(), log.end(), entry)); }
 
   std::vector<std::string> log;  // outlives the world
-  engine::World world;
 };
 
 }  // namespace test

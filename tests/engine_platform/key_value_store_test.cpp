@@ -14,7 +14,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/memory_store.h"
 #include "engine/platform/sqlite_store.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/platform/game_database.h"
 #include "engine/platform/local_notifications.h"
 #include "engine/platform/log.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

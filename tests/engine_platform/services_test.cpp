@@ -8,7 +8,7 @@
 #include "engine/platform/memory_store.h"
 #include "engine/platform/scripted_web_downloads.h"
 #include "engine/platform/services.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/platform/settings.h"
 #include "engine/platform/system_language.h"
 #include "environment_guard.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

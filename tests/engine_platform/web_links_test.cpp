@@ -12,7 +12,7 @@
 #include "engine/platform/scripted_web_downloads.h"
 #include "engine/platform/web_address.h"
 #include "local_http_server.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

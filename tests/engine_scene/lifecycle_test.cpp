@@ -6,7 +6,7 @@ using test::Recorder;
 
 namespace {
 
-class LifecycleTest : public test::WorldTest {
+class WorldTest : public test::SceneTest {
  protected:
   void SetUp() override {
     world.scenes().add("first", [this](Scene&) {
@@ -30,14 +30,14 @@ class Finder : public Behaviour {
 
 }  // namespace
 
-TEST_F(LifecycleTest, SceneObjectsAreAllCreatedBeforeAnyFirstFrame) {
+TEST_F(WorldTest, SceneObjectsAreAllCreatedBeforeAnyFirstFrame) {
   world.loadNow(0);
   frames(1);
   EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "b.create", "b.enable", "b-child.create", "b-child.enable",
                               "a.first", "b.first", "b-child.first"}));
 }
 
-TEST_F(LifecycleTest, InactiveObjectWaitsForActivation) {
+TEST_F(WorldTest, InactiveObjectWaitsForActivation) {
   world.loadNow(0);
   frames(1);
   journal.clear();
@@ -56,7 +56,7 @@ TEST_F(LifecycleTest, InactiveObjectWaitsForActivation) {
   EXPECT_EQ(journal, (Journal{"sleeping.disable", "sleeping.enable"}));
 }
 
-TEST_F(LifecycleTest, FindInCreationSeesTheWholeScene) {
+TEST_F(WorldTest, FindInCreationSeesTheWholeScene) {
   world.scenes().add("finder", [](Scene&) {
     GameObject::create("first").addComponent<Finder>();
     GameObject::create("later");
@@ -65,7 +65,7 @@ TEST_F(LifecycleTest, FindInCreationSeesTheWholeScene) {
   EXPECT_TRUE(findObjectOfType<Finder>()->found);
 }
 
-TEST_F(LifecycleTest, HandlesEmptyAfterDestructionAtFrameEnd) {
+TEST_F(WorldTest, HandlesEmptyAfterDestructionAtFrameEnd) {
   world.loadNow(0);
   GameObject* b = GameObject::find("b");
   Ref<GameObject> ref(b);
@@ -79,7 +79,7 @@ TEST_F(LifecycleTest, HandlesEmptyAfterDestructionAtFrameEnd) {
   EXPECT_NE(std::find(journal.begin(), journal.end(), "b-child.destroy"), journal.end());
 }
 
-TEST_F(LifecycleTest, ImmediateAndDelayedDestruction) {
+TEST_F(WorldTest, ImmediateAndDelayedDestruction) {
   world.loadNow(0);
   Ref<GameObject> a(GameObject::find("a"));
   world.destroyNow(*a);
@@ -92,7 +92,7 @@ TEST_F(LifecycleTest, ImmediateAndDelayedDestruction) {
   EXPECT_FALSE(b);
 }
 
-TEST_F(LifecycleTest, KeptObjectSurvivesLoadOthersEnd) {
+TEST_F(WorldTest, KeptObjectSurvivesLoadOthersEnd) {
   world.loadNow(0);
   Ref<GameObject> a(GameObject::find("a"));
   Ref<GameObject> b(GameObject::find("b"));
@@ -114,7 +114,7 @@ TEST_F(LifecycleTest, KeptObjectSurvivesLoadOthersEnd) {
   EXPECT_NE(GameObject::find("c"), nullptr);
 }
 
-TEST_F(LifecycleTest, UnknownSceneLeavesTheCurrentOne) {
+TEST_F(WorldTest, UnknownSceneLeavesTheCurrentOne) {
   world.loadNow(0);
   EXPECT_FALSE(world.scenes().load(7));
   EXPECT_FALSE(world.scenes().load("nowhere"));
@@ -122,7 +122,7 @@ TEST_F(LifecycleTest, UnknownSceneLeavesTheCurrentOne) {
   EXPECT_EQ(world.scenes().activeName(), "first");
 }
 
-TEST_F(LifecycleTest, BackgroundLoadHoldsAtNinetyPercent) {
+TEST_F(WorldTest, BackgroundLoadHoldsAtNinetyPercent) {
   world.loadNow(0);
   auto load = world.scenes().loadInBackground(1);
   load->allowActivation = false;
@@ -137,7 +137,7 @@ TEST_F(LifecycleTest, BackgroundLoadHoldsAtNinetyPercent) {
   EXPECT_EQ(world.scenes().activeName(), "second");
 }
 
-TEST_F(LifecycleTest, TimeSinceSceneLoad) {
+TEST_F(WorldTest, TimeSinceSceneLoad) {
   world.loadNow(0);
   frames(10);
   world.scenes().load(1);
@@ -146,7 +146,7 @@ TEST_F(LifecycleTest, TimeSinceSceneLoad) {
   EXPECT_NEAR(world.time().timeSinceSceneLoad(), 5 * kFrame, 1e-6);
 }
 
-TEST_F(LifecycleTest, DisabledBehaviourGetsNoFramesAndStartsWhenEnabled) {
+TEST_F(WorldTest, DisabledBehaviourGetsNoFramesAndStartsWhenEnabled) {
   Recorder& r = recorded("r");
   r.noteFrames = true;
   r.setEnabled(false);
@@ -158,7 +158,7 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsNoFramesAndStartsWhenEnabled) {
   EXPECT_EQ(journal, (Journal{"r.enable", "r.first", "r.frame", "r.late"}));
 }
 
-TEST_F(LifecycleTest, PauseAndQuitReachActiveBehaviours) {
+TEST_F(WorldTest, PauseAndQuitReachActiveBehaviours) {
   world.loadNow(0);
   frames(1);
   journal.clear();
@@ -173,7 +173,7 @@ TEST_F(LifecycleTest, PauseAndQuitReachActiveBehaviours) {
   EXPECT_TRUE(world.quitRequested());
 }
 
-TEST_F(LifecycleTest, FindByNamePathAndTag) {
+TEST_F(WorldTest, FindByNamePathAndTag) {
   world.loadNow(0);
   GameObject::find("b-child")->setTag("Ball");
   EXPECT_EQ(GameObject::find("b/b-child"), GameObject::find("b-child"));

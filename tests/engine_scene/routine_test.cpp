@@ -45,7 +45,7 @@ class Runner : public Behaviour {
   void onLateFrame() override { journal.push_back("late"); }
 };
 
-class RoutineTest : public test::WorldTest {
+class RoutineTest : public test::SceneTest {
  protected:
   Runner& runner() {
     if (!runner_) runner_ = &GameObject::create("runner").addComponent<Runner>(journal);

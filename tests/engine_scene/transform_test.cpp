@@ -6,7 +6,7 @@ using namespace engine;
 using test::expectNear;
 
 namespace {
-class TransformTest : public test::WorldTest {};
+class TransformTest : public test::SceneTest {};
 }  // namespace
 
 TEST_F(TransformTest, WorldPoseGoesThroughParents) {

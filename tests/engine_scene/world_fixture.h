@@ -1,11 +1,12 @@
 #pragma once
-// A world with a small build list and a journal of calls, for scene-level tests.
+// A world and a journal of lifecycle calls, for the scene module's tests.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "tests/support/world_test.h"
 
 namespace test {
 
@@ -32,19 +33,13 @@ class Recorder : public engine::Behaviour {
   std::string name_;
 };
 
-class WorldTest : public ::testing::Test {
+class SceneTest : public WorldTest {
  protected:
-  static constexpr float kFrame = 0.02f;  // one fixed step per frame
-
-  void frames(int n, float dt = kFrame) {
-    for (int i = 0; i < n; ++i) world.step(dt);
-  }
   Recorder& recorded(const std::string& name, engine::Transform* parent = nullptr) {
     return engine::GameObject::create(name, parent).addComponent<Recorder>(journal, name);
   }
 
   Journal journal;  // outlives the world, whose teardown still writes to it
-  engine::World world;
 };
 
 }  // namespace test

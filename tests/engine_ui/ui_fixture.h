@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "tests/support/expect_near.h"
+#include "tests/support/world_test.h"
 
 namespace test {
 
@@ -30,10 +31,8 @@ struct Placement {
   Vector2 position{0, 0};
 };
 
-class UiTest : public ::testing::Test {
+class UiTest : public WorldTest {
  protected:
-  static constexpr float kFrame = 0.02f;
-
   UiTest() { world.input().setScreen(1080, 1920, 160); }
 
   engine::UiSystem& ui() { return world.system<engine::UiSystem>(); }
@@ -55,9 +54,6 @@ class UiTest : public ::testing::Test {
     return element(name, parent, p).gameObject().addComponent<engine::Image>();
   }
 
-  void frames(int n = 1) {
-    for (int i = 0; i < n; ++i) world.step(kFrame);
-  }
   void press(Vector2 at, int finger = 0) {
     world.input().pointerDown(finger, at);
     frames();
@@ -85,8 +81,6 @@ class UiTest : public ::testing::Test {
   const std::vector<engine::Quad2D>& overlay() {
     return dynamic_cast<engine::HeadlessBackend&>(world.system<engine::RenderSystem>().backend()).overlay();
   }
-
-  engine::World world;
 };
 
 }  // namespace test

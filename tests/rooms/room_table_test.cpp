@@ -51,6 +51,7 @@ struct IncludeCase {
   const char* text;
   int violatingLine;  // 0: none
 };
+void PrintTo(const IncludeCase& c, std::ostream* os) { *os << c.file << ": " << c.text; }
 
 class Includes : public ::testing::TestWithParam<IncludeCase> {};
 

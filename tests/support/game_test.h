@@ -4,15 +4,16 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "engine/platform/advertising_stand_in.h"
 #include "engine/platform/memory_store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
-#include "lifecycle_fixture.h"
 #include "scenes/build_list.h"
+#include "tests/support/world_test.h"
 
 namespace test {
 
-class GameTest : public LifecycleTest {
+class GameTest : public WorldTest {
  protected:
   GameTest() {
     services.settings().set(engine::setting::kLanguage, "English");

@@ -1,0 +1,48 @@
+#pragma once
+// The base of every scene-level test: a world with the platform's test doubles installed,
+// stepped at a fixed frame time, with the services pumped after each frame as the main loop
+// does. Fixtures for the engine's modules and for the game build on it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/platform/clock.h"
+#include "engine/platform/services.h"
+#include "engine/scene/world.h"
+
+namespace test {
+
+class WorldTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 0.02f;  // one fixed step per frame
+
+  void frame(float dt = kFrame) {
+    world.step(dt);
+    services.all().pump(world.time().unscaledTime);
+  }
+  void frames(int n = 1, float dt = kFrame) {
+    for (int i = 0; i < n; ++i) frame(dt);
+  }
+  // Lets the game run for whole frames covering `s` seconds; the wall clock moves with it.
+  void seconds(double s) {
+    const int n = static_cast<int>(std::ceil(s / kFrame - 1e-4));
+    for (int i = 0; i < n; ++i) {
+      services.clock().advance(engine::TimeSpan::fromSeconds(kFrame));
+      frame();
+    }
+  }
+
+  // The world goes before the fixture's own members, whose logs its teardown may still write.
+  void TearDown() override { ownedWorld_.reset(); }
+
+  engine::TestServices services;  // outlives the world, whose teardown still uses it
+
+ private:
+  std::unique_ptr<engine::World> ownedWorld_ = std::make_unique<engine::World>();
+
+ protected:
+  engine::World& world = *ownedWorld_;
+};
+
+}  // namespace test
