@@ -6,7 +6,7 @@
 
 #include "core/game_manager.h"
 #include "engine/render/renderer.h"
-#include "tests/core_lifecycle/game_fixture.h"
+#include "tests/support/game_test.h"
 
 namespace {
 
