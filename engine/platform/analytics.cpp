@@ -1,7 +1,7 @@
 #include "engine/platform/analytics.h"
 
 #include "engine/platform/clock.h"
-#include "engine/platform/json_writer.h"
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -10,29 +10,21 @@ JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, const Clock& 
     : file_(std::move(file)), clock_(clock), out_(file_, std::ios::app) {}
 
 void JsonLinesAnalytics::send(const AnalyticsEvent& event) {
-  JsonWriter w;
-  w.beginObject();
-  w.key("time");
-  w.value(std::string_view(clock_.universalNow().toText()));
-  w.key("event");
-  w.value(std::string_view(event.name));
+  json::OrderedJson line = json::OrderedJson::object();
+  line.emplace("time", clock_.universalNow().toText());
+  line.emplace("event", event.name);
   if (!event.parameters.empty()) {
-    w.key("parameters");
-    w.beginObject();
-    for (const AnalyticsParameter& p : event.parameters) {
-      w.key(p.name);
+    json::OrderedJson parameters = json::OrderedJson::object();
+    for (const AnalyticsParameter& p : event.parameters)
       std::visit(
           [&](const auto& v) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int>) w.value(int64_t{v});
-            else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) w.value(v);
-            else w.value(std::string_view(v));
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) parameters[p.name] = json::asShortestDouble(v);
+            else parameters[p.name] = v;
           },
           p.value);
-    }
-    w.endObject();
+    line.emplace("parameters", std::move(parameters));
   }
-  w.endObject();
-  out_ << w.text() << '\n';
+  out_ << json::compactText(line) << '\n';
   out_.flush();
   if (!out_ && !failureLogged_) {
     failureLogged_ = true;

@@ -1,6 +1,6 @@
 #pragma once
 // Analytic custom events: a name and, optionally, named parameters of integer, text or
-// float type, kept in the order given.
+// float type, kept in the order given (a name given twice keeps its last value).
 #include <filesystem>
 #include <fstream>
 #include <string>

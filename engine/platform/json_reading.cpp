@@ -1,22 +1,12 @@
 #include "engine/platform/json_reading.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 
 namespace engine::json {
-
-namespace {
-double shortestTextAsDouble(float f) {
-  char digits[64];
-  const auto written = std::to_chars(digits, digits + sizeof digits, f);
-  double d = 0;
-  std::from_chars(digits, written.ptr, d);
-  return d;
-}
-}  // namespace
 
 std::optional<Json> parseObject(std::string_view text, std::string_view recordName) {
   // The parser would stop at a NUL byte and take what came before it for the whole text.
@@ -88,7 +78,7 @@ bool readFloat(const Json& j, float& target, std::string_view member) {
   // shortest text reads as this very double.
   const float nearest = static_cast<float>(d);
   for (float candidate : {nearest, std::nextafter(nearest, -INFINITY), std::nextafter(nearest, INFINITY)}) {
-    if (shortestTextAsDouble(candidate) == d) {
+    if (asShortestDouble(candidate) == d) {
       target = candidate;
       return true;
     }

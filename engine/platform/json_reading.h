@@ -10,6 +10,7 @@
 
 namespace engine::json {
 
+// Parsed text is the library's plain JSON, whose members are found by name in a map.
 using Json = nlohmann::json;
 
 // Parsed text, or nothing (with a warning) when it is not a JSON object.

@@ -16,7 +16,7 @@
 // Field kinds: bool, integers, enums (as their integer), float (read back bit for bit),
 // double, std::string, engine::Color (members r, g, b, a), records, and std::vector of any
 // of these. Other types take part by specialising engine::JsonValue<T> with
-//   static void write(JsonWriter&, const T&);
+//   static json::OrderedJson write(const T&);
 //   static bool read(const json::Json&, T&, std::string_view member);
 // (an asset reference, for instance, is written as its stable asset name).
 #include <concepts>
@@ -30,7 +30,7 @@
 
 #include "engine/math/color.h"
 #include "engine/platform/json_reading.h"
-#include "engine/platform/json_writer.h"
+#include "engine/platform/json_text.h"
 
 namespace engine {
 
@@ -56,7 +56,7 @@ struct JsonValue;
 
 template <>
 struct JsonValue<bool> {
-  static void write(JsonWriter& w, bool v) { w.value(v); }
+  static json::OrderedJson write(bool v) { return v; }
   static bool read(const json::Json& j, bool& v, std::string_view m) { return json::readBool(j, v, m); }
 };
 
@@ -65,7 +65,7 @@ template <class T>
 struct JsonValue<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>>> {
   using Integer = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
   static_assert(sizeof(Integer) < 8 || std::is_signed_v<Integer>, "unsigned 64-bit fields are not supported");
-  static void write(JsonWriter& w, T v) { w.value(static_cast<int64_t>(v)); }
+  static json::OrderedJson write(T v) { return static_cast<int64_t>(v); }
   static bool read(const json::Json& j, T& v, std::string_view m) {
     int64_t value = 0;
     constexpr int64_t low = std::numeric_limits<Integer>::min();
@@ -78,13 +78,13 @@ struct JsonValue<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T
 
 template <>
 struct JsonValue<float> {
-  static void write(JsonWriter& w, float v) { w.value(v); }
+  static json::OrderedJson write(float v) { return json::asShortestDouble(v); }
   static bool read(const json::Json& j, float& v, std::string_view m) { return json::readFloat(j, v, m); }
 };
 
 template <>
 struct JsonValue<double> {
-  static void write(JsonWriter& w, double v) { w.value(v); }
+  static json::OrderedJson write(double v) { return v; }
   static bool read(const json::Json& j, double& v, std::string_view m) {
     return json::readDouble(j, v, m);
   }
@@ -92,19 +92,18 @@ struct JsonValue<double> {
 
 template <>
 struct JsonValue<std::string> {
-  static void write(JsonWriter& w, const std::string& v) { w.value(std::string_view(v)); }
+  static json::OrderedJson write(const std::string& v) { return v; }
   static bool read(const json::Json& j, std::string& v, std::string_view m) {
     return json::readString(j, v, m);
   }
 };
 
-// Writes the listed fields of a record into an open object, and reads them back.
+// Adds the listed fields of a record to an object, and reads them back.
 template <Record T>
-void writeFields(JsonWriter& w, const T& record) {
+void writeFields(json::OrderedJson& object, const T& record) {
   const auto one = [&](const auto& f) {
     using Member = std::remove_cvref_t<decltype(record.*(f.member))>;
-    w.key(f.name);
-    JsonValue<Member>::write(w, record.*(f.member));
+    object.emplace(f.name, JsonValue<Member>::write(record.*(f.member)));
   };
   std::apply([&](const auto&... fields) { (one(fields), ...); }, RecordFields<T>::list());
 }
@@ -122,10 +121,10 @@ void readFields(const json::Json& object, T& record) {
 
 template <Record T>
 struct JsonValue<T> {
-  static void write(JsonWriter& w, const T& v) {
-    w.beginObject();
-    writeFields(w, v);
-    w.endObject();
+  static json::OrderedJson write(const T& v) {
+    json::OrderedJson object = json::OrderedJson::object();
+    writeFields(object, v);
+    return object;
   }
   static bool read(const json::Json& j, T& v, std::string_view m) {
     if (!j.is_object()) {
@@ -146,10 +145,10 @@ struct RecordFields<Color> {
 
 template <class T>
 struct JsonValue<std::vector<T>> {
-  static void write(JsonWriter& w, const std::vector<T>& list) {
-    w.beginArray();
-    for (const T& item : list) JsonValue<T>::write(w, item);
-    w.endArray();
+  static json::OrderedJson write(const std::vector<T>& list) {
+    json::OrderedJson array = json::OrderedJson::array();
+    for (const T& item : list) array.push_back(JsonValue<T>::write(item));
+    return array;
   }
   // Elements start as new objects; one of the wrong type stays new.
   static bool read(const json::Json& j, std::vector<T>& list, std::string_view m) {
@@ -166,9 +165,7 @@ struct JsonValue<std::vector<T>> {
 
 template <Record T>
 std::string toJson(const T& record) {
-  JsonWriter w;
-  JsonValue<T>::write(w, record);
-  return w.text();
+  return json::compactText(JsonValue<T>::write(record));
 }
 
 // `recordName` only names the record in warnings.

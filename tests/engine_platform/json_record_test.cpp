@@ -53,7 +53,7 @@ struct Outfit {
 
 template <>
 struct engine::JsonValue<ModelRef> {
-  static void write(JsonWriter& w, const ModelRef& ref) { w.value(std::string_view(ref.assetName)); }
+  static json::OrderedJson write(const ModelRef& ref) { return ref.assetName; }
   static bool read(const json::Json& j, ModelRef& ref, std::string_view member) {
     return json::readString(j, ref.assetName, member);
   }
@@ -143,6 +143,18 @@ TEST(JsonRecord, TextsAreEscaped) {
   s.text = "a\"b\\c\n\x1F";
   const std::string json = engine::toJson(s);
   EXPECT_NE(json.find(R"("text":"a\"b\\c\n\u001f")"), std::string::npos) << json;
+}
+
+// Where the library's own dump would write another text ("1.0", "0.0001", "-0.0" for a float).
+TEST(JsonText, NumbersInTheirShortestForm) {
+  using engine::json::asShortestDouble;
+  using engine::json::OrderedJson;
+  const OrderedJson numbers = {asShortestDouble(1.0f), asShortestDouble(1e-4f),    asShortestDouble(1.5e15f),
+                               asShortestDouble(-0.0f), asShortestDouble(0.1f),    asShortestDouble(1.0f / 3),
+                               asShortestDouble(NAN),   asShortestDouble(INFINITY), 0.1, 1.0 / 3,
+                               int64_t{-9007199254740993}, true};
+  EXPECT_EQ(engine::json::compactText(numbers),
+            "[1,1e-04,1.5e+15,-0.0,0.1,0.33333334,null,null,0.1,0.3333333333333333,-9007199254740993,true]");
 }
 
 TEST(JsonRecord, InvalidUtf8InATextIsReplacedNotFatal) {
