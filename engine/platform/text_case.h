@@ -1,7 +1,6 @@
 #pragma once
-// Upper-casing of UTF-8 text, one character to one character (so "ß" stays "ß"), for
-// Latin-1, Latin Extended-A, Greek and Cyrillic. Other characters and invalid bytes pass
-// through unchanged.
+// Upper-casing of UTF-8 text by Unicode's simple mapping, one character to one character
+// (so "ß" stays "ß"), in every script. Invalid bytes pass through unchanged.
 #include <string>
 #include <string_view>
 

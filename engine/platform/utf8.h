@@ -1,5 +1,5 @@
 #pragma once
-// Reading and writing UTF-8, one character at a time.
+// Reading and writing UTF-8, one character at a time (utf8proc).
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,6 +15,7 @@ struct Utf8Char {
 // The character that starts at `at` (which must be inside the text). Overlong forms,
 // surrogates and truncated sequences are invalid.
 Utf8Char decodeUtf8(std::string_view text, size_t at);
+// Appends nothing for a value beyond the last character, U+10FFFF.
 void appendUtf8(std::string& out, char32_t character);
 
 }  // namespace engine

@@ -27,9 +27,15 @@ INSTANTIATE_TEST_SUITE_P(
                     UpperCase{"āčęğįłńőœšűž", "ĀČĘĞĮŁŃŐŒŠŰŽ"}, UpperCase{"ĺľŀňŉĸ", "ĹĽĿŇŉĸ"}, UpperCase{"ı ſ", "I S"},
                     UpperCase{"ŋŷźżž", "ŊŶŹŻŽ"}, UpperCase{"ΆΈ άέήίόύώ ας", "ΆΈ ΆΈΉΊΌΎΏ ΑΣ"}, UpperCase{"ёжик", "ЁЖИК"},
                     UpperCase{"emoji \xF0\x9F\x98\x80 ok", "EMOJI \xF0\x9F\x98\x80 OK"},
+                    // Scripts beyond Latin-1 and Cyrillic, by the simple mapping.
+                    UpperCase{"șțăâî Ștefan Țiriac", "ȘȚĂÂÎ ȘTEFAN ȚIRIAC"},
+                    UpperCase{"Οδυσσέας άέήίόύώ ς ΐ", "ΟΔΥΣΣΈΑΣ ΆΈΉΊΌΎΏ Σ ΐ"},
+                    UpperCase{"Nguyễn ạảấầẩẫậ ơư ự", "NGUYỄN ẠẢẤẦẨẪẬ ƠƯ Ự"},
+                    UpperCase{"Հայաստան ǆ \xF0\x90\x90\xA8", "ՀԱՅԱՍՏԱՆ Ǆ \xF0\x90\x90\x80"},
                     // Invalid bytes pass through untouched, the rest is still upper-cased.
                     UpperCase{"a\xFFz", "A\xFFZ"}, UpperCase{"b\xC3", "B\xC3"}, UpperCase{"\xC0\xAFx", "\xC0\xAFX"},
-                    UpperCase{"\xED\xA0\x80q", "\xED\xA0\x80Q"}));
+                    UpperCase{"\xED\xA0\x80q", "\xED\xA0\x80Q"},
+                    UpperCase{"\xF4\x90\x80\x80r\xF0\x8F\xBF\xBFs", "\xF4\x90\x80\x80R\xF0\x8F\xBF\xBFS"}));
 
 struct FormatCase {
   const char* pattern;
