@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/platform/time_zone.h"
@@ -13,40 +14,11 @@ constexpr uint64_t kUtcBit = uint64_t{1} << 62;
 constexpr uint64_t kLocalBit = uint64_t{1} << 63;
 constexpr uint64_t kTicksMask = kUtcBit - 1;
 constexpr int64_t kTicksCeiling = int64_t{1} << 62;
-constexpr int64_t kDaysBeforeUnixEpoch = 719'162;
+// The first day of the ticks, 0001-01-01, on the standard (proleptic Gregorian) calendar.
+constexpr std::chrono::sys_days kFirstDay{std::chrono::year(1) / std::chrono::January / 1};
 
-struct CivilDate {
-  int year, month, day;
-};
-
-// Days since 1970-01-01 of a proleptic Gregorian date, and back (Hinnant's algorithms).
-int64_t daysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-CivilDate civilFromDays(int64_t z) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  return {static_cast<int>(yoe + era * 400 + (m <= 2)), m, d};
-}
-
-CivilDate civilOf(int64_t ticks) { return civilFromDays(ticks / kTicksPerDay - kDaysBeforeUnixEpoch); }
-
-int daysInMonth(int year, int month) {
-  static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : lengths[month - 1];
+std::chrono::year_month_day civilOf(int64_t ticks) {
+  return std::chrono::year_month_day(kFirstDay + std::chrono::days(ticks / kTicksPerDay));
 }
 
 int64_t clampTicks(int64_t ticks) { return std::clamp<int64_t>(ticks, 0, kMaxDateTicks); }
@@ -61,16 +33,21 @@ std::optional<DateTime> DateTime::fromTicks(int64_t ticks, DateKind kind) {
 
 std::optional<DateTime> DateTime::fromParts(int year, int month, int day, int hour, int minute, int second,
                                             DateKind kind) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) ||
-      hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+  // The calendar's month and day hold only small values, so the ranges are checked first.
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+      minute < 0 || minute > 59 || second < 0 || second > 59)
     return std::nullopt;
-  const int64_t days = daysFromCivil(year, month, day) + kDaysBeforeUnixEpoch;
-  return DateTime(days * kTicksPerDay + TimeSpan::fromParts(hour, minute, second).ticks(), kind);
+  const std::chrono::year_month_day date(std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                         std::chrono::day(static_cast<unsigned>(day)));
+  if (!date.ok()) return std::nullopt;
+  const Ticks sinceFirstDay =
+      std::chrono::sys_days(date) - kFirstDay + Ticks(TimeSpan::fromParts(hour, minute, second).ticks());
+  return DateTime(sinceFirstDay.count(), kind);
 }
 
-int DateTime::year() const { return civilOf(ticks_).year; }
-int DateTime::month() const { return civilOf(ticks_).month; }
-int DateTime::day() const { return civilOf(ticks_).day; }
+int DateTime::year() const { return static_cast<int>(civilOf(ticks_).year()); }
+int DateTime::month() const { return static_cast<int>(static_cast<unsigned>(civilOf(ticks_).month())); }
+int DateTime::day() const { return static_cast<int>(static_cast<unsigned>(civilOf(ticks_).day())); }
 
 DateTime DateTime::toUniversal() const {
   if (kind_ == DateKind::Utc) return *this;
@@ -132,10 +109,8 @@ std::optional<DateTime> DateTime::fromStoredText(std::string_view text) {
 }
 
 std::string DateTime::toText() const {
-  const CivilDate date = civilOf(ticks_);
   char out[48];
-  std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", date.year, date.month, date.day, hour(),
-                minute(), second());
+  std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", year(), month(), day(), hour(), minute(), second());
   return out;
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 // A signed span of time in 100-nanosecond ticks.
+#include <chrono>
 #include <compare>
 #include <cstdint>
 
 namespace engine {
 
-inline constexpr int64_t kTicksPerSecond = 10'000'000;
-inline constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
-inline constexpr int64_t kTicksPerHour = 60 * kTicksPerMinute;
-inline constexpr int64_t kTicksPerDay = 24 * kTicksPerHour;
+// The tick as a standard duration, for the calendar's day arithmetic.
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+
+inline constexpr int64_t kTicksPerSecond = Ticks(std::chrono::seconds(1)).count();
+inline constexpr int64_t kTicksPerMinute = Ticks(std::chrono::minutes(1)).count();
+inline constexpr int64_t kTicksPerHour = Ticks(std::chrono::hours(1)).count();
+inline constexpr int64_t kTicksPerDay = Ticks(std::chrono::days(1)).count();
 
 class TimeSpan {
  public:
