@@ -1,6 +1,7 @@
 #include "engine/scene/resources.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/platform/log.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/world.h"
 
 namespace engine {
+
+Resources::Resources() : dataRoot_(ENGINE_DATA_ROOT) {}
 
 void Resources::addTemplate(std::string name, Factory factory) { templates_[std::move(name)] = std::move(factory); }
 
@@ -45,6 +48,12 @@ std::optional<std::string> Resources::loadText(const std::string& name) const {
   }
   log::warning("no data file '" + name + "' under " + dataRoot_);
   return std::nullopt;
+}
+
+std::optional<std::vector<unsigned char>> Resources::loadBinary(const std::string& path) const {
+  std::ifstream file(dataRoot_ + "/" + path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), {});
 }
 
 }  // namespace engine

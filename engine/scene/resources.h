@@ -1,10 +1,11 @@
 #pragma once
-// Resource templates (named factories of object trees) and the text files shipped in the
-// data folder.
+// Resource templates (named factories of object trees) and the files shipped in the data
+// folder: texts (tables, the catalogue) and binary files (the fonts).
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -20,6 +21,8 @@ class Resources {
   // The factory fills the new root object, which is already named after the template.
   using Factory = std::function<void(GameObject& root)>;
 
+  Resources();
+
   void addTemplate(std::string name, Factory factory);
   bool hasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
   // A fresh copy named "<name>(Clone)"; an empty handle and an error line when unknown.
@@ -27,10 +30,14 @@ class Resources {
   Ref<GameObject> instantiate(const std::string& name, Vector3 position, Quaternion rotation,
                               Transform* parent = nullptr);
 
+  // The build's data folder until set (the game sets the one of --data-root).
   void setDataRoot(std::string root) { dataRoot_ = std::move(root); }
   const std::string& dataRoot() const { return dataRoot_; }
   // The text of a data file: "TeamsDB" finds TeamsDB.csv, TeamsDB.txt or TeamsDB.json.
   std::optional<std::string> loadText(const std::string& name) const;
+  // The bytes of a data file by its path under the root, "Fonts/DejaVuSans.ttf"; nothing,
+  // and no log line (the caller says what is missing), when it cannot be read.
+  std::optional<std::vector<unsigned char>> loadBinary(const std::string& path) const;
 
  private:
   struct Pose {
@@ -40,7 +47,7 @@ class Resources {
   Ref<GameObject> build(const std::string& name, Transform* parent, std::optional<Pose> pose);
 
   std::map<std::string, Factory> templates_;
-  std::string dataRoot_ = "data";
+  std::string dataRoot_;
 };
 
 }  // namespace engine

@@ -1,26 +1,18 @@
 #include "engine/ui/font.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/platform/log.h"
 #include "stb_truetype.h"
 
 namespace engine {
 
-std::unique_ptr<Font> Font::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    log::error("font '" + path + "' cannot be read; texts in it are not drawn");
-    return nullptr;
-  }
+std::unique_ptr<Font> Font::fromBytes(std::vector<unsigned char> bytes, const std::string& name) {
   std::unique_ptr<Font> font(new Font);
-  font->data_.assign(std::istreambuf_iterator<char>(in), {});
+  font->data_ = std::move(bytes);
   font->info_ = std::make_unique<stbtt_fontinfo>();
   const unsigned char* data = font->data_.data();
   int offset = font->data_.size() >= 12 ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
   if (offset < 0 || !stbtt_InitFont(font->info_.get(), data, offset)) {
-    log::error("font '" + path + "' is not a TrueType font; texts in it are not drawn");
+    log::error("font '" + name + "' is not a TrueType font; texts in it are not drawn");
     return nullptr;
   }
   font->unitsToEm_ = stbtt_ScaleForMappingEmToPixels(font->info_.get(), 1.0f);

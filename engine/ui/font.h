@@ -1,5 +1,5 @@
 #pragma once
-// A TrueType font read from a file and measured and rasterised on the CPU (stb_truetype),
+// A TrueType font from a file's bytes, measured and rasterised on the CPU (stb_truetype),
 // so texts can be measured and drawn without a GPU. Metrics are in em units: multiply by a
 // font size to get that size's units.
 #include <cstdint>
@@ -13,8 +13,8 @@ namespace engine {
 
 class Font {
  public:
-  // Empty, with an error line, when the file cannot be read or holds no usable font.
-  static std::unique_ptr<Font> load(const std::string& path);
+  // Empty, with an error line naming the font, when the bytes hold no usable font.
+  static std::unique_ptr<Font> fromBytes(std::vector<unsigned char> bytes, const std::string& name);
   ~Font();
 
   float ascent() const { return ascent_; }

@@ -38,7 +38,7 @@ bool matchesPath(const GameObject& object, std::string_view path) {
 
 }  // namespace
 
-UiSystem::UiSystem() {
+UiSystem::UiSystem() : fonts_(world().resources()) {
   world().system<RenderSystem>().addOverlayPainter([this](DrawList2D& list) { paint(list); });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/log.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
 
@@ -133,19 +134,21 @@ TEST_F(TextTest, CaretShowsAfterTheText) {
 
 TEST_F(TextTest, MissingFontLogsOnceAndDrawsNothing) {
   engine::LogCapture log;
-  ui().fonts().setPath(engine::FontStyle::Regular, "/nonexistent/font.ttf");
+  ui().fonts().setFile(engine::FontStyle::Regular, "Fonts/Missing.ttf");
   auto& label = text("Hola");
   EXPECT_EQ(label.preferredWidth(), 0);
   EXPECT_EQ(label.lineCount(), 0);
   frames(2);
   EXPECT_TRUE(overlay().empty());
-  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "/nonexistent/font.ttf"));
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Fonts/Missing.ttf"));
   EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST(GlyphAtlas, FullAtlasStartsAFreshTextureAndKeepsServing) {
   engine::LogCapture log;
-  auto font = engine::Font::load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  auto bytes = engine::Resources().loadBinary("Fonts/DejaVuSans.ttf");
+  ASSERT_TRUE(bytes);
+  auto font = engine::Font::fromBytes(std::move(*bytes), "DejaVuSans");
   ASSERT_TRUE(font);
   engine::GlyphAtlas atlas(256, 512);
   engine::TexturePtr first = atlas.texture();
@@ -162,7 +165,9 @@ TEST(GlyphAtlas, FullAtlasStartsAFreshTextureAndKeepsServing) {
 
 TEST(FontFile, NotAFontIsRefusedWithALogLine) {
   engine::LogCapture log;
-  EXPECT_EQ(engine::Font::load(GAME_SOURCE_ROOT "/CMakeLists.txt"), nullptr);
+  const auto notAFont = engine::Resources().loadBinary("TeamsDB.csv");
+  ASSERT_TRUE(notAFont);
+  EXPECT_EQ(engine::Font::fromBytes(*notAFont, "TeamsDB.csv"), nullptr);
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, "not a TrueType font"));
 }
 
