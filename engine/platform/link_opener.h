@@ -17,15 +17,12 @@ class LinkOpener {
   virtual bool launch(const std::string& address) = 0;
 };
 
-// Hands the address to the desktop's opener (xdg-open) as its one argument, without a
-// shell, and does not wait for it.
+// Hands the address to the system through SDL_OpenURL, which on a phone asks the system
+// and on the desktop starts xdg-open (found on PATH) with the address as its one argument,
+// without a shell, and does not wait for it.
 class DesktopLinkOpener final : public LinkOpener {
- public:
-  explicit DesktopLinkOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
-
  private:
   bool launch(const std::string& address) override;
-  std::string program_;
 };
 
 // Remembers what it was asked to open (tests).

@@ -47,6 +47,9 @@ std::string environmentVariableFor(std::string_view key);
 // The folder of the store, the settings file, the analytics file: the command line's
 // --data-dir, else FOOTBALL_CAREER_DATA_DIR, else $XDG_DATA_HOME/football-career, else
 // ~/.local/share/football-career. It is created when missing; failure is logged.
+// SDL_GetPrefPath is not used: it takes a relative XDG_DATA_HOME as it stands (which this
+// rule ignores, as the XDG rules say) and gives nothing without HOME, so it would move
+// those players' saves.
 std::filesystem::path resolveDataFolder(std::string_view commandLineDir);
 
 }  // namespace engine

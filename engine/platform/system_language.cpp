@@ -1,5 +1,8 @@
 #include "engine/platform/system_language.h"
 
+#include <SDL2/SDL_locale.h>
+#include <SDL2/SDL_stdinc.h>
+
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -29,6 +32,18 @@ bool sameLetters(std::string_view a, std::string_view b) {
       return false;
   return true;
 }
+
+// "pt_BR" or "pt" for the first locale in SDL's list; empty when it has none.
+std::string firstPreferredLocale() {
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  std::string first;
+  if (locales && locales[0].language) {
+    first = locales[0].language;
+    if (locales[0].country) first += std::string("_") + locales[0].country;
+  }
+  SDL_free(locales);
+  return first;
+}
 }  // namespace
 
 std::string languageNameOfLocale(std::string_view locale) {
@@ -47,7 +62,7 @@ std::string systemLanguage(const Settings& settings) {
     return languageNameOfLocale(chosen);
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
     if (const char* value = std::getenv(variable); value && *value) return languageNameOfLocale(value);
-  return "Unknown";
+  return languageNameOfLocale(firstPreferredLocale());
 }
 
 }  // namespace engine

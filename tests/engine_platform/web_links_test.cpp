@@ -3,6 +3,7 @@
 #include <stb_image_write.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/scripted_web_downloads.h"
 #include "engine/platform/web_address.h"
+#include "environment_guard.h"
 #include "local_http_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -215,7 +217,7 @@ TEST(Links, OnlyHttpAndHttpsAreOpenedAndTheRestIsLogged) {
 
 TEST(Links, TheDesktopOpenerPassesTheAddressAsOneArgumentWithoutAShell) {
   test::TempFolder folder;
-  const auto script = folder / "opener";
+  const auto script = folder / "xdg-open";
   const auto record = folder / "opened.txt";
   {
     std::ofstream out(script);
@@ -223,7 +225,10 @@ TEST(Links, TheDesktopOpenerPassesTheAddressAsOneArgumentWithoutAShell) {
         << ".tmp' '" << record.string() << "'\n";
   }
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-  engine::DesktopLinkOpener opener(script.string());
+  test::EnvironmentGuard env;
+  const char* path = std::getenv("PATH");
+  env.set("PATH", folder.path().string() + ":" + (path ? path : "/usr/bin:/bin"));  // this xdg-open first
+  engine::DesktopLinkOpener opener;
   const std::string address = "https://store.example/app?id=1&x=$(touch%20pwned)'\"";
   EXPECT_TRUE(opener.open(address));
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
