@@ -1,6 +1,7 @@
 #pragma once
 // One line of a shipped table split into cells. Quoted cells may hold the separator; there
-// are no escaped quotes, no line breaks inside cells and no trimming.
+// are no escaped quotes, no line breaks inside cells and no trimming. Our own: the shipped
+// tables use only this small dialect, and a CSV library would bring rules they do not follow.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -3,7 +3,8 @@
 // that a source's volume, pitch, mute and pause reach its one-shots too), mixed into
 // interleaved stereo floats. Every method is safe to call from the main thread while the
 // output thread mixes; a finished voice is only flagged by `mix` and freed by `reap`, so the
-// output thread never frees memory.
+// output thread never frees memory. Our own, not SDL_mixer: that cannot change a voice's
+// pitch, and the headless tests hear this very mixing.
 #include <cstdint>
 #include <mutex>
 #include <optional>

@@ -5,7 +5,9 @@
 //   '.'  the decimal point, written only when a fraction digit follows it.
 // The value is rounded to the pattern's fraction digits, halves away from zero; the
 // integer part is never cut. Text before and after the placeholders is copied as it is.
-// A value that rounds to zero has no minus sign.
+// A value that rounds to zero has no minus sign. Our own: the patterns are a handful of fixed
+// formats the game shows, and a library would add locale behaviour (digit grouping, a
+// decimal comma) that they must not have.
 #include <concepts>
 #include <cstdint>
 #include <string>

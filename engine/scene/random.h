@@ -1,6 +1,8 @@
 #pragma once
 // The game's single random source. Integer draws exclude their upper bound; float draws
-// include both ends. Tests can seed it, or script the values the next draws return.
+// include both ends. Tests can seed it, or script the values the next draws return. Our own
+// (xoshiro256**) rather than <random>'s distributions, whose algorithms each standard
+// library chooses: a seed must give the same draws on every machine and phone.
 #include <cstdint>
 #include <deque>
 #include <vector>
