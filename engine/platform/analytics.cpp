@@ -18,8 +18,10 @@ void JsonLinesAnalytics::send(const AnalyticsEvent& event) {
     for (const AnalyticsParameter& p : event.parameters)
       std::visit(
           [&](const auto& v) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) parameters[p.name] = json::asShortestDouble(v);
-            else parameters[p.name] = v;
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
+              parameters[p.name] = json::asShortestDouble(v);
+            else
+              parameters[p.name] = v;
           },
           p.value);
     line.emplace("parameters", std::move(parameters));
