@@ -8,6 +8,19 @@
 
 namespace engine {
 
+namespace {
+
+void drawSliced(const UiElement& element, UiPainter& painter, const Rect2D& rect, const Sprite& sprite,
+                float borderScale, Color shade) {
+  SliceShape shape = sliceShape(rect, sprite.uvMin(), sprite.uvMax(), sprite.pixelSize(), sprite.border, borderScale);
+  for (int i = 0; i < shape.count; ++i) {
+    const SlicePiece& piece = shape.pieces[i];
+    painter.rect(element, piece.rect, piece.uvMin, piece.uvMax, shade, sprite.texture);
+  }
+}
+
+}  // namespace
+
 Vector2 Sprite::uvMin() const {
   if (!texture || pixels.width <= 0 || pixels.height <= 0) return {0, 0};
   return {pixels.x / static_cast<float>(texture->width()), pixels.y / static_cast<float>(texture->height())};
@@ -19,16 +32,37 @@ Vector2 Sprite::uvMax() const {
           (pixels.y + pixels.height) / static_cast<float>(texture->height())};
 }
 
+Vector2 Sprite::pixelSize() const {
+  if (!texture) return {0, 0};
+  if (pixels.width <= 0 || pixels.height <= 0)
+    return {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+  return {pixels.width, pixels.height};
+}
+
 void Image::setFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : clamp01(amount); }
 
 void Image::draw(const UiElement& element, UiPainter& painter) {
+  const Rect2D& r = element.rect;
+  if (shadow.color.a > 0 && shadow.sprite.texture) {
+    Color shadowShade = shadow.color;
+    shadowShade.a *= element.alpha;
+    const Rect2D grown{r.x - shadow.spread + shadow.offset.x, r.y - shadow.spread + shadow.offset.y,
+                       r.width + 2 * shadow.spread, r.height + 2 * shadow.spread};
+    drawSliced(element, painter, grown, shadow.sprite, shadow.borderScale, shadowShade);
+  }
   Color shade = UiPainter::shade(*this, element);
+  if (type == Type::Filled) {
+    drawFilled(element, painter, shade);
+  } else if (type == Type::Sliced && sprite.texture && !sprite.border.empty()) {
+    drawSliced(element, painter, r, sprite, borderScale, shade);
+  } else {
+    painter.rect(element, r, sprite.uvMin(), sprite.uvMax(), shade, sprite.texture);
+  }
+}
+
+void Image::drawFilled(const UiElement& element, UiPainter& painter, Color shade) {
   Vector2 uvMin = sprite.uvMin(), uvMax = sprite.uvMax();
   const Rect2D& r = element.rect;
-  if (type == Type::Simple) {
-    painter.rect(element, r, uvMin, uvMax, shade, sprite.texture);
-    return;
-  }
   auto place = [&](Vector2 unit) { return Vector2{r.x + unit.x * r.width, r.y + unit.y * r.height}; };
   auto uv = [&](Vector2 unit) {
     return Vector2{uvMin.x + unit.x * (uvMax.x - uvMin.x), uvMin.y + unit.y * (uvMax.y - uvMin.y)};
