@@ -19,6 +19,10 @@ class Text : public Graphic {
   // overflow its height still show.
   bool wrap = true;
   float lineSpacing = 1;
+  // Steps the size down from fontSize, to minFontSize at the least, until the text fits
+  // its rectangle, so that a long word never overflows a label.
+  bool bestFit = false;
+  int minFontSize = 10;
 
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }
@@ -28,6 +32,10 @@ class Text : public Graphic {
   float preferredWidth();
   float preferredHeight();
   int lineCount();
+  // The size the text is drawn at: fontSize, or smaller where best fit stepped it down.
+  int shownFontSize();
+  // Whether the text, at its shown size, stays inside its rectangle (see fitsRect).
+  bool fitsItsBox();
 
   // A caret after the last character (input fields show it while they are edited).
   void setCaretVisible(bool visible) { caretVisible_ = visible; }
@@ -39,6 +47,7 @@ class Text : public Graphic {
   // The layout for this rectangle, made again only when something it depends on changed.
   const TextLayout* layoutIn(FontLibrary& fonts, const Rect2D& rect, bool wrapLines);
   const TextLayout* measured(bool wrapLines);
+  TextLayout layoutAt(const Font& font, int size, const Rect2D& rect, bool wrapLines) const;
 
   std::string text_;
   bool caretVisible_ = false;
@@ -50,10 +59,13 @@ class Text : public Graphic {
     TextAlignment alignment = TextAlignment::UpperLeft;
     bool wrap = false;
     float lineSpacing = 0;
+    bool bestFit = false;
+    int minFontSize = 0;
     Rect2D rect;
     bool valid = false;
   } key_;
   TextLayout layout_;
+  int shownSize_ = 0;
 };
 
 }  // namespace engine

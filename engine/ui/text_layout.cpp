@@ -57,7 +57,8 @@ std::vector<std::vector<Character>> paragraphsOf(const Font& font, std::string_v
 
 // The end of the line that starts at `start`: characters [start, end) go on it, and the
 // next line starts at `next` (spaces at a wrap are dropped).
-void breakLine(const std::vector<Character>& chars, size_t start, bool wrap, float width, size_t& end, size_t& next) {
+// Returns whether a word was broken between characters.
+bool breakLine(const std::vector<Character>& chars, size_t start, bool wrap, float width, size_t& end, size_t& next) {
   float x = 0;
   size_t lastSpace = std::string_view::npos;
   for (size_t i = start; i < chars.size(); ++i) {
@@ -71,12 +72,14 @@ void breakLine(const std::vector<Character>& chars, size_t start, bool wrap, flo
         while (end > start && chars[end - 1].code == U' ') --end;
       } else {
         end = next = i;
+        return true;
       }
-      return;
+      return false;
     }
     x += chars[i].advance;
   }
   end = next = chars.size();
+  return false;
 }
 
 struct Line {
@@ -98,7 +101,7 @@ TextLayout layoutText(const Font& font, std::string_view text, const TextSetting
     do {
       size_t end = 0, next = 0;
       // A rectangle without width (not sized yet) shows its text on one line.
-      breakLine(chars, start, settings.wrap && rect.width > 0, rect.width, end, next);
+      if (breakLine(chars, start, settings.wrap && rect.width > 0, rect.width, end, next)) layout.brokeWord = true;
       float width = 0;
       for (size_t i = start; i < end; ++i) width += chars[i].advance;
       lines.push_back({&chars, start, end, width});
@@ -125,6 +128,13 @@ TextLayout layoutText(const Font& font, std::string_view text, const TextSetting
     baseline -= lineHeight;
   }
   return layout;
+}
+
+bool fitsRect(const TextLayout& layout, const Rect2D& rect) {
+  // Half a unit of slack for rounding in the measured advances.
+  constexpr float kSlack = 0.5f;
+  if (layout.glyphs.empty()) return true;
+  return !layout.brokeWord && layout.widestLine <= rect.width + kSlack && layout.height <= rect.height + kSlack;
 }
 
 }  // namespace engine

@@ -36,7 +36,12 @@ struct TextLayout {
   float widestLine = 0;
   float height = 0;  // from the first line's ascent to the last line's descent
   Vector2 caret;     // the pen after the last character, on its baseline
+  bool brokeWord = false;  // a word too wide for the line was broken between characters
 };
+
+// Whether the laid-out lines stay inside the rectangle: none wider or overflowing its
+// height, and no word broken between characters.
+bool fitsRect(const TextLayout& layout, const Rect2D& rect);
 
 TextLayout layoutText(const Font& font, std::string_view text, const TextSettings& settings, const Rect2D& rect);
 
