@@ -10,12 +10,24 @@ namespace engine {
 class Button : public Selectable, public PointerHandler {
  public:
   UiEvent<> onClick;
+  // The scale the button shrinks to while it is held (1: it keeps its size), moving there
+  // and back over pressSeconds of real time.
+  float pressScale = 1;
+  float pressSeconds = 0.08f;
 
   // As a tap would: nothing while the button is not interactable.
   void click();
 
   bool takesPress() const override { return true; }
   void pointerClick(const PointerEventData& event) override;
+  float drawnScale() const override { return drawnScale_; }
+  void onDisable() override;
+
+ protected:
+  void stateShown(bool pressed) override;
+
+ private:
+  float drawnScale_ = 1;
 };
 
 }  // namespace engine

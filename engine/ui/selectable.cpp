@@ -14,10 +14,11 @@ Graphic* Selectable::graphic() const {
 
 void Selectable::showState(bool pressed) {
   pressed_ = pressed && isInteractable();
-  Graphic* target = graphic();
-  if (!target) return;
-  if (!isInteractable()) target->setTint(disabledColor);
-  else target->setTint(pressed_ ? pressedColor : normalColor);
+  if (Graphic* target = graphic()) {
+    if (!isInteractable()) target->setTint(disabledColor);
+    else target->setTint(pressed_ ? pressedColor : normalColor);
+  }
+  stateShown(pressed_);
 }
 
 void Selectable::onDisable() {

@@ -28,8 +28,15 @@ class Selectable : public Component {
   // Called by the layout pass before the control's children are placed, so a control can
   // keep the rectangles it drives (a slider's fill and handle) in step with its state.
   virtual void prepareLayout() {}
+  // The scale the control is drawn at about its centre (a pressed button may shrink);
+  // touches still hit its whole rectangle, so a tap near its edge is not lost.
+  virtual float drawnScale() const { return 1; }
 
   void onDisable() override;
+
+ protected:
+  // After each showState, with the state just shown.
+  virtual void stateShown(bool pressed) { (void)pressed; }
 
  private:
   Graphic* graphic() const;

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
@@ -29,6 +30,12 @@ Rect2D intersection(const Rect2D& a, const Rect2D& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// The matrix that draws the element scaled by `scale` about its rectangle's centre.
+Matrix4 scaledAboutCentre(const Matrix4& world, const Rect2D& rect, float scale) {
+  const Vector3 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0};
+  return world * Matrix4::translation(centre) * Matrix4::scaling({scale, scale, 1}) * Matrix4::translation(-centre);
+}
+
 void visit(GameObject& object, const Matrix4& world, const Rect2D& rect, const Inherited& above,
            std::vector<UiElement>& out) {
   UiElement e;
@@ -50,11 +57,14 @@ void visit(GameObject& object, const Matrix4& world, const Rect2D& rect, const I
   if (Selectable* selectable = object.getComponent<Selectable>()) {
     e.selectable = selectable;
     selectable->prepareLayout();
+    // Drawn scaled with everything on it; hit and recorded at full size.
+    if (const float scale = selectable->drawnScale(); scale != 1 && std::isfinite(scale) && scale > 0)
+      e.world = scaledAboutCentre(world, rect, scale);
   }
   if (auto* rectTransform = object.getComponent<RectTransform>())
     rectTransform->recordLayout(above.world, world, rect, e.corners);
 
-  Inherited below{world, rect, e.alpha, e.interactable, e.blocksRaycasts, e.clipped, e.clip};
+  Inherited below{e.world, rect, e.alpha, e.interactable, e.blocksRaycasts, e.clipped, e.clip};
   if (const auto* mask = object.getComponent<RectMask>(); mask && mask->enabled()) {
     Rect2D bounds = boundsOf(e.corners);
     below.clip = e.clipped ? intersection(e.clip, bounds) : bounds;
@@ -69,7 +79,7 @@ void visit(GameObject& object, const Matrix4& world, const Rect2D& rect, const I
     Transform& ct = child.transform();
     auto* childRect = child.getComponent<RectTransform>();
     Rect2D placed = childRect ? childRect->placeIn(rect) : centredRect(rect.width, rect.height);
-    Matrix4 childWorld = world * Matrix4::trs(ct.localPosition(), ct.localRotation(), ct.localScale());
+    Matrix4 childWorld = e.world * Matrix4::trs(ct.localPosition(), ct.localRotation(), ct.localScale());
     visit(child, childWorld, placed, below, out);
   }
 }

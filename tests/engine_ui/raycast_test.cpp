@@ -157,6 +157,32 @@ TEST_F(ButtonTest, PressedTintShowsWhileHeldOverTheButton) {
   EXPECT_EQ(graphic->color, engine::Color::white());  // the tint never touches the colour
 }
 
+TEST_F(ButtonTest, PressScaleShrinksTheDrawingWhileHeldButNotWhereItIsHit) {
+  auto& label = element("Text", graphic->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  label.gameObject().addComponent<engine::Image>().raycastTarget = false;
+  button->pressScale = 0.95f;
+  button->pressSeconds = 0.04f;  // two frames
+  auto drawnWidth = [&](size_t quad) { return overlay()[quad].corners[1].x - overlay()[quad].corners[0].x; };
+  press(centre);
+  frames(2);
+  EXPECT_FLOAT_EQ(button->drawnScale(), 0.95f);
+  EXPECT_NEAR(drawnWidth(0), 300 * 0.95f, 0.01f);
+  EXPECT_NEAR(drawnWidth(1), 300 * 0.95f, 0.01f);  // what lies on it shrinks with it
+  expectNear(overlay()[0].corners[0] + overlay()[0].corners[2], centre * 2);
+  // Let go near the edge, outside the drawn but inside the full rectangle: still a click.
+  release({540 + 148, 960});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_LT(button->drawnScale(), 1);
+  frames(2);
+  EXPECT_FLOAT_EQ(button->drawnScale(), 1);
+  // Hidden while pressed, it comes back at full size.
+  press(centre);
+  frames(2);
+  graphic->gameObject().setActive(false);
+  graphic->gameObject().setActive(true);
+  EXPECT_FLOAT_EQ(button->drawnScale(), 1);
+}
+
 TEST_F(ButtonTest, NotInteractableButtonsSwallowTouches) {
   // A button lying under the disabled one must not get the touch either.
   auto& below = image("Below", root.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
