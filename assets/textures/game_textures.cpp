@@ -47,7 +47,7 @@ void registerGameTextures(engine::TextureLibrary& library) {
   library.addFactory("Estadio/cesped", [] { return makePitchTexture("cesped"); });
   for (const std::string& country : kFlagCountries)
     library.addFactory("Banderas/" + country, [country] { return makeFlag(country); });
-  for (Icon icon : {Icon::Coin, Icon::Energy, Icon::Ball, Icon::Star, Icon::Tick})
+  for (Icon icon : kAllIcons)
     library.addFactory(std::string("Iconos/") + iconName(icon), [icon] { return makeIcon(icon); });
 }
 

@@ -1,6 +1,8 @@
 #include "assets/textures/texture_paint.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace assets::textures {
 
@@ -53,6 +55,37 @@ float distanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
   float t = len2 > 0 ? engine::clamp01((ap.x * ab.x + ap.y * ab.y) / len2) : 0;
   float dx = ap.x - ab.x * t, dy = ap.y - ab.y * t;
   return std::sqrt(dx * dx + dy * dy);
+}
+
+float circleDistance(Vector2 p, Vector2 centre, float radius) {
+  return std::hypot(p.x - centre.x, p.y - centre.y) - radius;
+}
+
+float boxDistance(Vector2 p, Vector2 low, Vector2 high, float radius) {
+  const float halfX = (high.x - low.x) * 0.5f, halfY = (high.y - low.y) * 0.5f;
+  radius = std::clamp(radius, 0.0f, std::min(halfX, halfY));
+  const float qx = std::fabs(p.x - (low.x + halfX)) - (halfX - radius);
+  const float qy = std::fabs(p.y - (low.y + halfY)) - (halfY - radius);
+  return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+float polygonDistance(Vector2 p, const std::vector<Vector2>& polygon) {
+  float nearest = std::numeric_limits<float>::max();
+  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
+    nearest = std::min(nearest, distanceToSegment(p, polygon[j], polygon[i]));
+  return insidePolygon(p, polygon) ? -nearest : nearest;
+}
+
+Color over(Color below, Color above) {
+  const float a = above.a + below.a * (1 - above.a);
+  if (a <= 0) return Color::clear();
+  auto channel = [&](float top, float bottom) { return (top * above.a + bottom * below.a * (1 - above.a)) / a; };
+  return {channel(above.r, below.r), channel(above.g, below.g), channel(above.b, below.b), a};
+}
+
+void layer(Color& canvas, float signedDistance, Color colour, float soft) {
+  colour.a *= coverage(signedDistance, soft);
+  if (colour.a > 0) canvas = over(canvas, colour);
 }
 
 }  // namespace assets::textures

@@ -26,4 +26,14 @@ float coverage(float signedDistance, float soft);
 bool insidePolygon(engine::Vector2 p, const std::vector<engine::Vector2>& polygon);
 float distanceToSegment(engine::Vector2 p, engine::Vector2 a, engine::Vector2 b);
 
+// Signed distances to shapes, negative inside: join shapes with min, cut with max.
+float circleDistance(engine::Vector2 p, engine::Vector2 centre, float radius);
+// A box from `low` to `high` whose corners are rounded by `radius`.
+float boxDistance(engine::Vector2 p, engine::Vector2 low, engine::Vector2 high, float radius = 0);
+float polygonDistance(engine::Vector2 p, const std::vector<engine::Vector2>& polygon);
+// `above` laid over `below`, both with straight alpha.
+engine::Color over(engine::Color below, engine::Color above);
+// Lays a shape of one colour over `canvas`, its edge smoothed over `soft`.
+void layer(engine::Color& canvas, float signedDistance, engine::Color colour, float soft);
+
 }  // namespace assets::textures
