@@ -101,7 +101,7 @@ class ImageDrawTest : public UiTest {
   ImageDrawTest() : root(canvas()) {
     picture = &image("Bar", root.transform(), {{0, 0}, {0, 0}, {0, 0}, {400, 100}, {100, 100}});
     sheet = std::make_shared<engine::Texture>(64, 32, "sheet");
-    picture->sprite = {sheet, {16, 0, 32, 16}, {}};
+    picture->sprite = {sheet, {16, 0, 32, 16}};
     frames();
   }
   engine::Canvas& root;

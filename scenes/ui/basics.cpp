@@ -1,12 +1,10 @@
-#include "scenes/ui_builder.h"
+#include "scenes/ui/basics.h"
 
 #include "core/auto_localizing_text.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 namespace scenes::ui {
@@ -54,6 +52,8 @@ engine::Text& text(const std::string& name, engine::Transform& parent, const Pla
   text.color = style.color;
   text.alignment = style.alignment;
   text.fontStyle = style.bold ? engine::FontStyle::Bold : engine::FontStyle::Regular;
+  text.bestFit = style.bestFit;
+  text.minFontSize = style.minFontSize;
   // Texts decorate; the controls under them take the touches.
   text.raycastTarget = false;
   return text;
@@ -64,32 +64,6 @@ engine::Text& label(const std::string& name, engine::Transform& parent, const Pl
   engine::Text& made = text(name, parent, place, key, style);
   made.gameObject().addComponent<AutoLocalizingText>();
   return made;
-}
-
-engine::Button& button(const std::string& name, engine::Transform& parent, const Place& place, engine::Color color,
-                       const std::string& labelKey, std::function<void()> onClick) {
-  engine::Image& background = box(name, parent, place, color);
-  auto& button = background.gameObject().addComponent<engine::Button>();
-  button.onClick.add(std::move(onClick));
-  if (!labelKey.empty())
-    label("Text", background.transform(), {{0.5f, 0.5f}, place.size, {0, 0}}, labelKey,
-          {static_cast<int>(place.size.y * 0.4f), engine::Color::white(), engine::TextAlignment::MiddleCenter, true});
-  return button;
-}
-
-engine::Slider& toggleSlider(const std::string& name, engine::Transform& parent, const Place& place) {
-  engine::Image& track = box(name, parent, place, engine::Color::bytes(70, 70, 80));
-  auto& slider = track.gameObject().addComponent<engine::Slider>();
-  slider.setRange(0, 1);
-  slider.setWholeNumbers(true);
-  engine::Image& fill = panel("Fill", track.transform(), engine::Color::bytes(60, 180, 90));
-  fill.raycastTarget = false;
-  slider.fillRect = fill.rectTransform();
-  engine::Image& handle =
-      box("Handle", track.transform(), {{0, 0.5f}, {place.size.y, place.size.y}, {0, 0}}, engine::Color::white());
-  handle.raycastTarget = false;
-  slider.handleRect = handle.rectTransform();
-  return slider;
 }
 
 }  // namespace scenes::ui
