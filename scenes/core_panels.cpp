@@ -14,11 +14,9 @@ namespace scenes {
 
 namespace {
 
-const engine::Color kShade = engine::Color{0, 0, 0, 0.75f};
-const engine::Color kCard = engine::Color::bytes(24, 40, 70);
-const engine::Color kGreen = engine::Color::bytes(38, 140, 70);
-const engine::Color kRed = engine::Color::bytes(170, 50, 50);
-const engine::Color kGold = engine::Color::bytes(255, 210, 70);
+// Two buttons side by side across a card's or a screen's width.
+constexpr float halfWidth(float width) { return (width - ui::kGap) * 0.5f; }
+constexpr float halfOffset(float width) { return (halfWidth(width) + ui::kGap) * 0.5f; }
 
 }  // namespace
 
@@ -26,60 +24,89 @@ void buildLoadingPanel(engine::Transform& canvas) {
   auto& holder = ui::filling(PantallaDeCarga::kObjectName, canvas).gameObject();
   auto& screen = holder.addComponent<PantallaDeCarga>();
   screen.tiempoEspera = 2;
-  engine::Image& panel = ui::panel("Cargar", holder.transform(), engine::Color::bytes(12, 24, 44));
-  ui::label("Titulo", panel.transform(), {{0.5f, 0.8f}, {1000, 140}, {0, 0}}, "Cargando", {72, kGold});
-  screen.local = &ui::text("Local", panel.transform(), {{0.5f, 0.6f}, {1000, 120}, {0, 0}}, "", {64});
-  ui::text("Contra", panel.transform(), {{0.5f, 0.53f}, {300, 100}, {0, 0}}, "-", {56, kGold});
-  screen.visitante = &ui::text("Visitante", panel.transform(), {{0.5f, 0.46f}, {1000, 120}, {0, 0}}, "", {64});
-  screen.tips = &ui::text("Tips", panel.transform(), {{0.5f, 0.2f}, {940, 300}, {0, 0}}, "", {44});
+  engine::Image& panel = ui::background(holder.transform(), "Cargar");
+  ui::title("Titulo", panel.transform(), {{0.5f, 0.84f}, {ui::kContentWidth, 140}, {0, 0}}, "Cargando");
+  // The coming match on a card: the home club, a gold "-" in a badge, the away club.
+  engine::Image& match = ui::card("Partido", panel.transform(), {{0.5f, 0.56f}, {ui::kContentWidth, 560}, {0, 0}});
+  const float nameWidth = ui::kContentWidth - 2 * ui::kMargin;
+  const ui::TextStyle clubStyle{56, ui::kText, engine::TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize};
+  screen.local = &ui::text("Local", panel.transform(), {{0.5f, 0.56f}, {nameWidth, 140}, {0, 170}}, "", clubStyle);
+  ui::pill("Insignia", match.transform(), {{0.5f, 0.5f}, {160, 80}, {0, 0}}, ui::kBackgroundTop);
+  ui::text("Contra", panel.transform(), {{0.5f, 0.56f}, {160, 80}, {0, 0}}, "-", {ui::kTitleSize, ui::kGold, engine::TextAlignment::MiddleCenter, true});
+  screen.visitante = &ui::text("Visitante", panel.transform(), {{0.5f, 0.56f}, {nameWidth, 140}, {0, -170}}, "", clubStyle);
+  // A tip beneath, on its own card.
+  ui::card("TarjetaConsejo", panel.transform(), {{0.5f, 0.2f}, {ui::kContentWidth, 340}, {0, 0}});
+  ui::icon("IconoConsejo", panel.transform(), {{0.5f, 0.2f}, {72, 72}, {0, 170 - ui::kMargin - 36}},
+           ui::iconTexture(assets::textures::Icon::Star));
+  screen.tips = &ui::text("Tips", panel.transform(), {{0.5f, 0.2f}, {nameWidth, 200}, {0, -50}}, "", ui::kBodyStyle);
+  // The clubs' names lie over the card, not in it: the panel fades in as one.
+  ui::entrance(panel.gameObject());
   screen.cargar = &panel.gameObject();
   panel.gameObject().setActive(false);
 }
 
 Opciones& buildOptionsPanel(engine::Transform& canvas) {
-  engine::Image& shade = ui::panel("Opciones", canvas, kShade);
-  auto& options = shade.gameObject().addComponent<Opciones>();
-  engine::Ref<Opciones> panelRef(&options);
-  engine::Image& card = ui::box("Panel", shade.transform(), {{0.5f, 0.5f}, {900, 1240}, {0, 0}}, kCard);
-  ui::label("Titulo", card.transform(), {{0.5f, 1}, {860, 140}, {0, -90}}, "Opciones.Titulo", {72, kGold});
+  constexpr float kCardWidth = 936, kInner = kCardWidth - 2 * ui::kMargin;
+  constexpr float kRowHeight = 128, kRowStep = kRowHeight + ui::kGap, kSwitchWidth = 200;
+  ui::Modal options = ui::modal("Opciones", canvas, "Panel", {kCardWidth, 1080});
+  auto& panel = options.backdrop.gameObject().addComponent<Opciones>();
+  engine::Ref<Opciones> panelRef(&panel);
+  engine::Transform& card = options.card.transform();
+  ui::title("Titulo", card, {{0.5f, 1}, {kInner, 120}, {0, -ui::kMargin - 60}}, "Opciones.Titulo");
   const char* rows[][2] = {{"SliderSound", "Opciones.Sonido"}, {"SliderMusic", "Opciones.Musica"}, {"SliderVfx", "Opciones.Efectos"}};
-  float y = 320;
+  // Rows from under the title down, each a label and its switch on a darker band.
+  float y = -ui::kMargin - 120 - ui::kGap - kRowHeight * 0.5f;
   for (auto& [slider, key] : rows) {
-    ui::label(std::string("Etiqueta") + slider, card.transform(), {{0.5f, 0.5f}, {460, 110}, {-180, y}}, key,
-              {48, engine::Color::white(), engine::TextAlignment::MiddleLeft});
-    ui::toggleSlider(slider, card.transform(), {{0.5f, 0.5f}, {260, 90}, {250, y}});
-    y -= 160;
+    ui::pill(std::string("Fila") + slider, card, {{0.5f, 1}, {kInner, kRowHeight}, {0, y}},
+             engine::Color{ui::kBackgroundTop.r, ui::kBackgroundTop.g, ui::kBackgroundTop.b, 0.5f});
+    const float labelWidth = kInner - kSwitchWidth - 3 * ui::kGap;
+    ui::label(std::string("Etiqueta") + slider, card, {{0.5f, 1}, {labelWidth, kRowHeight - 16}, {-kInner * 0.5f + ui::kGap + labelWidth * 0.5f, y}},
+              key, {ui::kBodySize, ui::kText, engine::TextAlignment::MiddleLeft, false, true, ui::kBodyMinSize});
+    ui::toggleSlider(slider, card, {{0.5f, 1}, {kSwitchWidth, 88}, {kInner * 0.5f - ui::kGap - kSwitchWidth * 0.5f, y}});
+    y -= kRowStep;
   }
-  ui::button("BotonReset", card.transform(), {{0.5f, 0}, {700, 150}, {0, 310}}, kRed, "Opciones.Reiniciar",
-             [panelRef] { if (panelRef) panelRef->ResetPartida(); });
-  ui::button("BotonCerrar", card.transform(), {{0.5f, 0}, {700, 130}, {0, 130}}, kGreen, "Opciones.Cerrar",
-             [panelRef] { if (panelRef) panelRef->Close(); });
+  const float buttonY = ui::kMargin + ui::kButtonHeight * 0.5f;
+  ui::destructiveButton("BotonReset", card, {{0.5f, 0}, {kInner, ui::kButtonHeight}, {0, buttonY + ui::kButtonHeight + ui::kGap}},
+                        "Opciones.Reiniciar", [panelRef] { if (panelRef) panelRef->ResetPartida(); });
+  ui::primaryButton("BotonCerrar", card, {{0.5f, 0}, {kInner, ui::kButtonHeight}, {0, buttonY}}, "Opciones.Cerrar",
+                    [panelRef] { if (panelRef) panelRef->Close(); });
 
-  engine::Image& confirm = ui::panel("PanelConfirmacion", shade.transform(), kShade);
-  engine::Image& box = ui::box("Caja", confirm.transform(), {{0.5f, 0.5f}, {860, 560}, {0, 0}}, kCard);
-  ui::label("Pregunta", box.transform(), {{0.5f, 0.65f}, {800, 260}, {0, 0}}, "Opciones.Confirmacion", {48});
-  ui::button("BotonSi", box.transform(), {{0.3f, 0.2f}, {320, 130}, {0, 0}}, kRed, "Opciones.Si",
-             [panelRef] { if (panelRef) panelRef->Respuesta("Si"); });
-  ui::button("BotonNo", box.transform(), {{0.7f, 0.2f}, {320, 130}, {0, 0}}, kGreen, "Opciones.No",
-             [panelRef] { if (panelRef) panelRef->Respuesta("No"); });
-  options.panelConfirmacion = &confirm.gameObject();
-  confirm.gameObject().setActive(false);
-  shade.gameObject().setActive(false);
-  return options;
+  ui::Modal confirm = ui::modal("PanelConfirmacion", options.backdrop.transform(), "Caja", {kCardWidth, 600});
+  engine::Transform& box = confirm.card.transform();
+  ui::bodyText("Pregunta", box, {{0.5f, 1}, {kInner, 260}, {0, -ui::kMargin - 130}}, "Opciones.Confirmacion");
+  ui::destructiveButton("BotonSi", box, {{0.5f, 0}, {halfWidth(kInner), ui::kButtonHeight}, {-halfOffset(kInner), buttonY}},
+                        "Opciones.Si", [panelRef] { if (panelRef) panelRef->Respuesta("Si"); });
+  ui::primaryButton("BotonNo", box, {{0.5f, 0}, {halfWidth(kInner), ui::kButtonHeight}, {halfOffset(kInner), buttonY}},
+                    "Opciones.No", [panelRef] { if (panelRef) panelRef->Respuesta("No"); });
+  ui::entrance(options.backdrop.gameObject(), options.card.rectTransform());
+  ui::entrance(confirm.backdrop.gameObject(), confirm.card.rectTransform());
+  panel.panelConfirmacion = &confirm.backdrop.gameObject();
+  confirm.backdrop.gameObject().setActive(false);
+  options.backdrop.gameObject().setActive(false);
+  return panel;
 }
 
 void buildCrossPromotion(engine::Transform& canvas) {
   auto& holder = ui::filling("CrossPromo", canvas).gameObject();
   auto& promo = holder.addComponent<CrossPromoScript>();
   engine::Ref<CrossPromoScript> promoRef(&promo);
-  engine::Image& popUp = ui::panel("PopUp", holder.transform(), kShade);
-  auto& picture = ui::element("Imagen", popUp.transform(), {{0.5f, 0.55f}, {900, 1200}, {0, 0}}).gameObject();
+  // The pop-up: the downloaded picture framed by a card, and the two choices beneath.
+  constexpr float kFrameWidth = 936, kFrameHeight = 1248, kPictureInset = 24, kFrameRaise = 120;
+  ui::Modal popUp = ui::modal("PopUp", holder.transform(), "Marco", {kFrameWidth, kFrameHeight});
+  popUp.card.rectTransform()->setAnchoredPosition({0, kFrameRaise});
+  auto& picture = ui::element("Imagen", popUp.card.transform(),
+                              {{0.5f, 0.5f}, {kFrameWidth - 2 * kPictureInset, kFrameHeight - 2 * kPictureInset}, {0, 0}})
+                      .gameObject();
   promo.img = &picture.addComponent<engine::RawImage>();
-  ui::button("BotonJugarPromo", popUp.transform(), {{0.3f, 0.15f}, {400, 150}, {0, 0}}, kGreen, "CrossPromo.Jugar",
-             [promoRef] { if (promoRef) promoRef->OnClickPlay(); });
-  ui::button("BotonCerrarPromo", popUp.transform(), {{0.7f, 0.15f}, {400, 150}, {0, 0}}, kRed, "CrossPromo.Cerrar",
-             [promoRef] { if (promoRef) promoRef->OnClickQuit(); });
-  popUp.gameObject().setActive(false);
+  // Just under the frame, placed from the screen's middle as the frame is.
+  const float buttonY = kFrameRaise - kFrameHeight * 0.5f - ui::kMargin - ui::kButtonHeight * 0.5f;
+  const engine::Vector2 buttonSize{halfWidth(ui::kContentWidth), ui::kButtonHeight};
+  ui::primaryButton("BotonJugarPromo", popUp.backdrop.transform(), {{0.5f, 0.5f}, buttonSize, {-halfOffset(ui::kContentWidth), buttonY}},
+                    "CrossPromo.Jugar", [promoRef] { if (promoRef) promoRef->OnClickPlay(); });
+  ui::secondaryButton("BotonCerrarPromo", popUp.backdrop.transform(), {{0.5f, 0.5f}, buttonSize, {halfOffset(ui::kContentWidth), buttonY}},
+                      "CrossPromo.Cerrar", [promoRef] { if (promoRef) promoRef->OnClickQuit(); });
+  ui::entrance(popUp.backdrop.gameObject(), popUp.card.rectTransform());
+  popUp.backdrop.gameObject().setActive(false);
 }
 
 }  // namespace scenes

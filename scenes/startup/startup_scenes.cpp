@@ -14,16 +14,28 @@
 #include "engine/ui/text.h"
 #include "assets/sounds/game_sounds.h"
 #include "scenes/startup/splash_animation.h"
-#include "assets/textures/icon_textures.h"
 #include "scenes/ui_builder.h"
 
 namespace scenes {
 
 namespace {
 
-const engine::Color kNight = engine::Color::bytes(12, 24, 44);
-const engine::Color kGrass = engine::Color::bytes(38, 140, 70);
-const engine::Color kGold = engine::Color::bytes(255, 210, 70);
+// The game's badge: a green card with the ball and the game's name, a proper name in
+// every language.
+engine::Image& gameBadge(engine::Transform& parent, const ui::Place& place) {
+  engine::Image& logo = ui::card("Logo", parent, place);
+  logo.color = ui::kPrimary;
+  const float side = place.size.x;
+  ui::icon("Balon", logo.transform(), {{0.5f, 1}, {side * 0.5f, side * 0.5f}, {0, -side * 0.33f}},
+           ui::iconTexture(assets::textures::Icon::Ball));
+  ui::text("Titulo", logo.transform(), {{0.5f, 0}, {side - 2 * ui::kMargin, side * 0.3f}, {0, side * 0.2f}},
+           "FOOTBALL CAREER", {72, ui::kGold, engine::TextAlignment::MiddleCenter, true, true, ui::kTitleMinSize});
+  return logo;
+}
+
+// Texts the game sets while a screen loads.
+constexpr ui::TextStyle kLoadingStyle{ui::kTitleSize, ui::kText, engine::TextAlignment::MiddleCenter, true, true,
+                                      ui::kTitleMinSize};
 
 }  // namespace
 
@@ -36,12 +48,8 @@ void buildSplash(engine::Scene&, const std::string& mainScene) {
   loader.TimeToWait = 2;
 
   engine::Transform& canvas = ui::canvas("Canvas");
-  ui::panel("Fondo", canvas, kNight);
-  engine::Image& logo = ui::box("Logo", canvas, {{0.5f, 0.55f}, {520, 520}, {0, 0}}, kGrass);
-  ui::box("Balon", logo.transform(), {{0.5f, 0.5f}, {260, 260}, {0, 40}}, engine::Color::white()).sprite.texture =
-      assets::textures::makeIcon(assets::textures::Icon::Ball, 256);
-  // The game's name, a proper name in every language.
-  ui::text("Titulo", logo.transform(), {{0.5f, 0}, {520, 120}, {0, 90}}, "FOOTBALL CAREER", {64, kGold});
+  ui::background(canvas);
+  engine::Image& logo = gameBadge(canvas, {{0.5f, 0.55f}, {560, 560}, {0, 0}});
 
   auto& soundObject = engine::GameObject::create("SplashSound");
   soundObject.addComponent<engine::AudioSource>();
@@ -57,24 +65,36 @@ void buildConsent(engine::Scene&) {
   engine::Ref<GDPR> consent(&gdpr);
 
   engine::Transform& canvas = ui::canvas("Canvas");
-  ui::panel("Fondo", canvas, kNight);
-  ui::label("Titulo", canvas, {{0.5f, 0.8f}, {960, 160}, {0, 0}}, "GDPR.Titulo", {72, kGold, engine::TextAlignment::MiddleCenter, true});
-  ui::label("Texto", canvas, {{0.5f, 0.55f}, {900, 600}, {0, 0}}, "GDPR.Texto", {44});
-  ui::button("BotonPrivacidad", canvas, {{0.5f, 0.3f}, {760, 120}, {0, 0}}, engine::Color::bytes(50, 90, 160),
-             "GDPR.Politica", [consent] { if (consent) consent->OnLinkButton(); });
-  ui::button("BotonAceptar", canvas, {{0.5f, 0.16f}, {760, 160}, {0, 0}}, kGrass, "GDPR.Aceptar",
-             [consent] { if (consent) consent->OnAcceptButton(); });
+  ui::background(canvas);
+  ui::title("Titulo", canvas, {{0.5f, 0.84f}, {ui::kContentWidth, 160}, {0, 0}}, "GDPR.Titulo");
+  // The text stands on a card under a lock; all are the canvas's children, the card first.
+  constexpr float kCardHeight = 560, kLock = 144;
+  ui::card("Tarjeta", canvas, {{0.5f, 0.55f}, {ui::kContentWidth, kCardHeight}, {0, 0}});
+  ui::icon("Candado", canvas, {{0.5f, 0.55f}, {kLock, kLock}, {0, kCardHeight * 0.5f - ui::kMargin - kLock * 0.5f}},
+           ui::iconTexture(assets::textures::Icon::Lock));
+  const float textHeight = kCardHeight - 3 * ui::kMargin - kLock;
+  ui::bodyText("Texto", canvas,
+               {{0.5f, 0.55f}, {ui::kContentWidth - 2 * ui::kMargin, textHeight}, {0, -kCardHeight * 0.5f + ui::kMargin + textHeight * 0.5f}},
+               "GDPR.Texto")
+      .alignment = engine::TextAlignment::UpperCenter;
+  // The choice to accept lies nearest the thumb, the policy just above it.
+  ui::secondaryButton("BotonPrivacidad", canvas, {{0.5f, 0}, {ui::kContentWidth, ui::kButtonHeight}, {0, 394}},
+                      "GDPR.Politica", [consent] { if (consent) consent->OnLinkButton(); });
+  ui::primaryButton("BotonAceptar", canvas, {{0.5f, 0}, {ui::kContentWidth, ui::kButtonHeight}, {0, 230}},
+                    "GDPR.Aceptar", [consent] { if (consent) consent->OnAcceptButton(); });
 }
 
 void buildInitialLoading(engine::Scene&) {
   engine::Transform& canvas = ui::canvas("Canvas");
-  ui::panel("Fondo", canvas, kNight);
+  ui::background(canvas);
+  gameBadge(canvas, {{0.5f, 0.58f}, {520, 520}, {0, 0}});
   // The whole screen is the button that opens the menu.
   auto& touch = ui::filling("BotonPantalla", canvas).gameObject();
   touch.addComponent<engine::Image>().color = engine::Color{0, 0, 0, 0};
   auto& button = touch.addComponent<engine::Button>();
 
-  engine::Text& text = ui::text("LoadingText", canvas, {{0.5f, 0.2f}, {1000, 160}, {0, 0}}, "", {64, engine::Color::white(), engine::TextAlignment::MiddleCenter, true});
+  // Narrow enough that its pulse (up to 1.12 times) keeps clear of the screen's edges.
+  engine::Text& text = ui::text("LoadingText", canvas, {{0.5f, 0.22f}, {860, 160}, {0, 0}}, "", kLoadingStyle);
   auto& screen = engine::GameObject::create("PantallaCargaInicial").addComponent<PantallaCargaInicial>();
   screen.loadingText = &text;
   // Swells a little, then dips just under 1, where the next pulse begins.
@@ -86,8 +106,9 @@ void buildInitialLoading(engine::Scene&) {
 
 void buildReturnLoading(engine::Scene&) {
   engine::Transform& canvas = ui::canvas("Canvas");
-  ui::panel("Fondo", canvas, kNight);
-  engine::Text& text = ui::text("LoadingText", canvas, {{0.5f, 0.5f}, {1000, 160}, {0, 0}}, "", {64});
+  ui::background(canvas);
+  gameBadge(canvas, {{0.5f, 0.58f}, {520, 520}, {0, 0}});
+  engine::Text& text = ui::text("LoadingText", canvas, {{0.5f, 0.3f}, {ui::kContentWidth, 140}, {0, 0}}, "", kLoadingStyle);
   engine::GameObject::create("PantallaLoad").addComponent<PantallaLoad>().loadingText = &text;
 }
 

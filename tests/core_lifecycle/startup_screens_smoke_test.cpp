@@ -1,8 +1,10 @@
 // The start-up screens in a real window (Xvfb with a software GL driver under ./check):
-// a screenshot of each, in German, checked for its localised texts and for glyphs drawn
-// where those texts stand. Skipped where no window can be opened.
+// a screenshot of each, in Spanish, English and German, checked for its localised texts,
+// for glyphs drawn where those texts stand, and for every text fitting its box. Skipped
+// where no window can be opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/game_test.h"
+#include "tests/support/text_fit.h"
 #include "stb_image.h"
 #include "stb_image_write.h"
 
@@ -33,7 +36,7 @@ std::string tinyPng() {
   return out;
 }
 
-class StartupScreensSmoke : public test::GameTest {
+class StartupScreensSmoke : public test::GameTest, public ::testing::WithParamInterface<const char*> {
  protected:
   // The window outlives each test's world, as in the game, so its GL context is there for
   // everything the world releases.
@@ -44,7 +47,7 @@ class StartupScreensSmoke : public test::GameTest {
     if (!window) GTEST_SKIP() << "no window can be opened here";
     world.system<engine::RenderSystem>().setBackend(std::make_unique<engine::GlBackend>());
     world.input().setScreen(window->drawableWidth(), window->drawableHeight(), window->dpi());
-    services.settings().set(engine::setting::kLanguage, "German");
+    services.settings().set(engine::setting::kLanguage, language);
     services.settings().set(engine::setting::kCrossPromotionServer, kServer);
     services.web().answerText(kServer + "crosspromotion/googlePlayLink.txt", "https://store.example/app");
     services.web().answerImage(kServer + "crosspromotion/portrait/CrossPromo.png", tinyPng());
@@ -52,11 +55,12 @@ class StartupScreensSmoke : public test::GameTest {
     std::filesystem::create_directories(folder);
   }
 
-  // Draws one frame into the window and saves it.
+  // Draws one frame into the window and saves it; every text on it fits its box.
   void shoot(const std::string& name) {
     window->beginFrame();
     frame();
-    const auto path = (folder / (name + ".png")).string();
+    EXPECT_TRUE(test::allTextsFit(world)) << name << " in " << language;
+    const auto path = (folder / (name + "-" + language + ".png")).string();
     ASSERT_TRUE(window->saveScreenshot(path)) << path;
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
@@ -68,10 +72,10 @@ class StartupScreensSmoke : public test::GameTest {
     window->present();
   }
 
-  // The text of the object is the German text of the key, and its rectangle on the last
+  // The text of the object is the language's text of the key, and its rectangle on the last
   // screenshot holds light and dark pixels, that is glyphs on a background.
   void expectLocalised(const std::string& object, const char* key) {
-    EXPECT_EQ(textOf(object), engine::toUpper(*Localization::GetString("German", key))) << object;
+    EXPECT_EQ(textOf(object), engine::toUpper(*Localization::GetString(language, key))) << object;
     engine::GameObject* found = engine::GameObject::find(object);
     ASSERT_NE(found, nullptr) << object;
     const engine::Rect2D r = found->getComponent<engine::RectTransform>()->screenRect();
@@ -80,7 +84,8 @@ class StartupScreensSmoke : public test::GameTest {
       for (int x = std::max(0, int(r.x)); x < std::min(shotWidth, int(r.x + r.width)); ++x) {
         const uint8_t* p = &shot[(static_cast<size_t>(shotHeight - 1 - y) * shotWidth + x) * 4];
         const int luminance = (p[0] * 3 + p[1] * 6 + p[2]) / 10;
-        light += luminance > 200;
+        // Bright in some channel: white glyphs, or gold ones (#F5C542 is just under 200 in luminance).
+        light += std::max({p[0], p[1], p[2]}) > 200;
         dark += luminance < 150;
       }
     EXPECT_GT(light, 20) << object << ": no glyphs drawn";
@@ -88,12 +93,13 @@ class StartupScreensSmoke : public test::GameTest {
   }
 
   static inline std::unique_ptr<engine::Window> window;
+  const std::string language = GetParam();
   std::filesystem::path folder;
   std::vector<uint8_t> shot;
   int shotWidth = 0, shotHeight = 0;
 };
 
-TEST_F(StartupScreensSmoke, EveryStartupScreenShowsItsGermanTexts) {
+TEST_P(StartupScreensSmoke, EveryStartupScreenShowsItsTexts) {
   launch();
   seconds(1);
   shoot("splash");
@@ -117,15 +123,18 @@ TEST_F(StartupScreensSmoke, EveryStartupScreenShowsItsGermanTexts) {
   tap("BotonPantalla");
   ASSERT_TRUE(runUntilScene("MainMenu", 1));
   frames(5);
+  seconds(0.3);  // the pop-up's entrance
   shoot("cross_promotion");
   expectLocalised("Canvas/CrossPromo/PopUp/BotonJugarPromo/Text", "CrossPromo.Jugar");
   tap("BotonCerrarPromo");
 
   tap("BotonOpciones");
+  seconds(0.3);
   shoot("options");
   expectLocalised("Canvas/Opciones/Panel/Titulo", "Opciones.Titulo");
   expectLocalised("Canvas/Opciones/Panel/EtiquetaSliderMusic", "Opciones.Musica");
   tap("BotonReset");
+  seconds(0.3);
   shoot("options_reset");
   expectLocalised("Canvas/Opciones/PanelConfirmacion/Caja/BotonSi/Text", "Opciones.Si");
   tap("BotonNo");
@@ -135,6 +144,7 @@ TEST_F(StartupScreensSmoke, EveryStartupScreenShowsItsGermanTexts) {
   manager().ligaJugador[0].Name(TeamsDB::GetTeamName("name", "33"));
   manager().ligaJugador[1].Name(TeamsDB::GetTeamName("name", "34"));
   tap("BotonJugar");
+  seconds(0.3);
   shoot("loading_panel");
   expectLocalised("Canvas/PantallaDeCargar/Cargar/Titulo", "Cargando");
   EXPECT_EQ(textOf("Canvas/PantallaDeCargar/Cargar/Local"), engine::toUpper(manager().ligaJugador[0].Name()));
@@ -144,7 +154,11 @@ TEST_F(StartupScreensSmoke, EveryStartupScreenShowsItsGermanTexts) {
   ASSERT_TRUE(runUntilScene("CargaMenu", 0.1));
   frame();
   shoot("return_loading");
-  EXPECT_EQ(textOf("Canvas/LoadingText").rfind("WIRD GELADEN: ", 0), 0u) << textOf("Canvas/LoadingText");
+  const std::string loading = engine::toUpper(*Localization::GetString(language, "Cargando")) + ": ";
+  EXPECT_EQ(textOf("Canvas/LoadingText").rfind(loading, 0), 0u) << textOf("Canvas/LoadingText");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartupScreensSmoke, ::testing::Values("Spanish", "English", "German"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
