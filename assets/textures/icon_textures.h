@@ -17,8 +17,8 @@ enum class Icon {
   Player, Training, Team, Shop, Standings
 };
 inline constexpr std::array<Icon, 13> kAllIcons = {
-    Icon::Coin,   Icon::Energy,   Icon::Ball, Icon::Star, Icon::Tick,      Icon::Trophy, Icon::Drink,
-    Icon::Lock,   Icon::Player,   Icon::Training, Icon::Team, Icon::Shop, Icon::Standings};
+    Icon::Coin, Icon::Energy, Icon::Ball,     Icon::Star, Icon::Tick, Icon::Trophy,   Icon::Drink,
+    Icon::Lock, Icon::Player, Icon::Training, Icon::Team, Icon::Shop, Icon::Standings};
 
 engine::TexturePtr makeIcon(Icon icon, int size = 128);
 const char* iconName(Icon icon);

@@ -20,11 +20,13 @@ void Button::stateShown(bool pressed) {
   const float target = pressed ? pressScale : 1.0f;
   if (drawnScale_ == target) return;
   const float range = std::fabs(1.0f - pressScale);
-  const float dt = world().time().unscaledDeltaTime;
-  const float step = pressSeconds > 0 ? range * dt / pressSeconds : range;
+  // Nothing to move over (pressScale set back to 1 while shrunk) or no time to take: it jumps.
+  if (!(range > 0) || !(pressSeconds > 0)) {
+    drawnScale_ = target;
+    return;
+  }
+  const float step = range * world().time().unscaledDeltaTime / pressSeconds;
   drawnScale_ = drawnScale_ < target ? std::min(drawnScale_ + step, target) : std::max(drawnScale_ - step, target);
-  // A scale changed while pressed would otherwise never settle.
-  if (!(step > 0)) drawnScale_ = target;
 }
 
 void Button::onDisable() {
