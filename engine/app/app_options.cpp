@@ -1,6 +1,9 @@
 #include "engine/app/app_options.h"
 
+#include <charconv>
 #include <string_view>
+
+#include "engine/platform/printable.h"
 
 namespace engine {
 
@@ -26,14 +29,12 @@ std::variant<AppOptions, std::string> parseAppOptions(int argc, const char* cons
     else if (a == "--screenshot") { if (!value(o.screenshotPath)) return "--screenshot needs a file"; }
     else if (a == "--frames") {
       if (!value(number)) return "--frames needs a count";
-      try {
-        o.maxFrames = std::stoi(number);
-      } catch (...) {
-        return "--frames needs a count, not '" + number + "'";
-      }
-      if (o.maxFrames < 0) return "--frames needs a count of 0 or more";
+      const char* end = number.data() + number.size();
+      auto [stop, error] = std::from_chars(number.data(), end, o.maxFrames);
+      if (error != std::errc() || stop != end || o.maxFrames < 0)
+        return "--frames needs a whole count from 0 to 2147483647, not '" + printable(number) + "'";
     } else {
-      return "unknown argument '" + std::string(a) + "'";
+      return "unknown argument '" + printable(a) + "'";
     }
   }
   return o;

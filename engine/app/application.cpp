@@ -3,18 +3,20 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <fstream>
+#include <csignal>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "engine/app/interstitial_placeholder.h"
+#include "engine/app/run_ending.h"
 #include "engine/app/script.h"
 #include "engine/app/window.h"
 #include "engine/audio/audio_start.h"
 #include "engine/audio/audio_system.h"
+#include "engine/platform/file_reading.h"
 #include "engine/platform/log.h"
+#include "engine/platform/printable.h"
 #include "engine/platform/services.h"
 #include "engine/render/gl_backend.h"
 #include "engine/render/headless_backend.h"
@@ -26,31 +28,30 @@ namespace engine {
 
 namespace {
 
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// Far beyond any real script.
+constexpr size_t kMaxScriptBytes = 1024 * 1024;
+
+const char* signalName(int signal) { return signal == SIGINT ? "SIGINT" : "SIGTERM"; }
 
 }  // namespace
 
 int Application::run(const std::function<void(World&)>& setup) {
   std::optional<ScriptPlayer> script;
+  const std::string scriptName = printable(options_.scriptPath);
   if (!options_.scriptPath.empty()) {
-    auto text = readFile(options_.scriptPath);
-    if (!text) {
-      std::cerr << options_.scriptPath << ": cannot be read\n";
+    auto read = readWholeFile(options_.scriptPath, kMaxScriptBytes);
+    if (auto* error = std::get_if<FileReadError>(&read)) {
+      std::cerr << "the script " << printable(error->message) << "\n";
       return 2;
     }
-    auto parsed = parseScript(*text);
+    auto parsed = parseScript(std::get<std::string>(read));
     if (auto* e = std::get_if<ScriptError>(&parsed)) {
-      std::cerr << options_.scriptPath << ":" << e->line << ": " << e->message << "\n";
+      std::cerr << scriptName << ":" << e->line << ": " << e->message << "\n";
       return 2;
     }
     script.emplace(std::get<std::vector<ScriptCommand>>(std::move(parsed)));
   }
+  StopSignals stopSignals;
 
   // The store, analytics, notifications, ads, downloads and links of the desktop.
   auto opened = Services::openDesktop(options_.dataDir);
@@ -66,6 +67,8 @@ int Application::run(const std::function<void(World&)>& setup) {
 
   std::unique_ptr<Window> window;
   if (!options_.headless) {
+    // Our own handlers end the run; SDL's would turn the signals into a plain quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     window = Window::open("Football Career");
     if (!window) return 1;
   }
@@ -89,6 +92,10 @@ int Application::run(const std::function<void(World&)>& setup) {
   int frames = 0;
   int exitCode = 0;
   while (!world.quitRequested()) {
+    if (int signal = StopSignals::received()) {
+      log::info(std::string("stopping on ") + signalName(signal));
+      break;
+    }
     if (window && !window->pollEvents(world)) break;
     float dt = static_cast<float>(options_.frameSeconds);
     if (window) {
@@ -98,7 +105,7 @@ int Application::run(const std::function<void(World&)>& setup) {
     }
     if (script && !script->beforeFrame(world, dt)) {
       if (script->error()) {
-        std::cerr << options_.scriptPath << ":" << script->error()->line << ": " << script->error()->message << "\n";
+        std::cerr << scriptName << ":" << script->error()->line << ": " << script->error()->message << "\n";
         exitCode = 2;
         break;
       }
@@ -119,7 +126,7 @@ int Application::run(const std::function<void(World&)>& setup) {
     }
     if (lastFrame) break;
   }
-  world.quit();
+  endRun(world);
   log::info("quit after " + std::to_string(frames) + " frames");
   if (window) {
     // GPU objects go while their context still exists.

@@ -1,8 +1,12 @@
 #include "engine/app/script.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
+#include "engine/app/run_ending.h"
+#include "engine/platform/printable.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -14,14 +18,41 @@ constexpr std::array<std::pair<const char*, Key>, 11> kNamedKeys{{
     {"Tab", Key::Tab}, {"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up}, {"Down", Key::Down},
     {"F11", Key::F11}, {"Unknown", Key::Unknown}}};
 
-bool readNumbers(std::istringstream& in, std::vector<double>& out, size_t count) {
+// Limits that keep every scripted number within what the frame loop and float positions hold.
+constexpr double kMaxSeconds = 24 * 60 * 60;  // a day of play
+constexpr double kMaxCoordinate = 100000;     // pixels, far beyond any screen
+
+std::optional<double> finiteNumber(const std::string& token) {
+  double v = 0;
+  const char* end = token.data() + token.size();
+  auto [stop, error] = std::from_chars(token.data(), end, v);
+  if (error != std::errc() || stop != end || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// `count` finite numbers within [low, high].
+bool readNumbers(std::istringstream& in, std::vector<double>& out, size_t count, double low, double high) {
+  std::string token;
   for (size_t i = 0; i < count; ++i) {
-    double v;
-    if (!(in >> v)) return false;
-    out.push_back(v);
+    if (!(in >> token)) return false;
+    auto v = finiteNumber(token);
+    if (!v || *v < low || *v > high) return false;
+    out.push_back(*v);
   }
+  return true;
+}
+
+bool atEnd(std::istringstream& in) {
   std::string rest;
   return !(in >> rest);
+}
+
+bool readCount(std::istringstream& in, int& count) {
+  std::string token;
+  if (!(in >> token) || !atEnd(in)) return false;
+  const char* end = token.data() + token.size();
+  auto [stop, error] = std::from_chars(token.data(), end, count);
+  return error == std::errc() && stop == end && count >= 0;
 }
 
 }  // namespace
@@ -50,46 +81,47 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
     ScriptCommand c;
     c.line = lineNo;
     std::vector<double> n;
-    auto bad = [&](const std::string& why) { return ScriptError{lineNo, why + ": '" + raw + "'"}; };
+    auto bad = [&](const std::string& why) { return ScriptError{lineNo, why + ": '" + printable(raw) + "'"}; };
     using K = ScriptCommand::Kind;
     if (word == "wait") {
-      if (!readNumbers(in, n, 1) || n[0] < 0) return bad("wait takes a number of seconds");
+      if (!readNumbers(in, n, 1, 0, kMaxSeconds) || !atEnd(in))
+        return bad("wait takes a number of seconds from 0 to 86400");
       c.kind = K::Wait;
       c.seconds = n[0];
     } else if (word == "frames") {
-      if (!readNumbers(in, n, 1) || n[0] < 0) return bad("frames takes a count");
+      if (!readCount(in, c.frames)) return bad("frames takes a whole count from 0 to 2147483647");
       c.kind = K::Frames;
-      c.frames = static_cast<int>(n[0]);
     } else if (word == "tap") {
       std::string first;
       in >> first;
       if (!first.empty() && first[0] == '@') {
-        std::string rest;
-        if (first.size() == 1 || (in >> rest)) return bad("tap @NAME takes one object name");
+        if (first.size() == 1 || !atEnd(in)) return bad("tap @NAME takes one object name");
         c.kind = K::TapObject;
         c.objectName = first.substr(1);
       } else {
         std::istringstream both(first + " " + std::string(std::istreambuf_iterator<char>(in), {}));
-        if (!readNumbers(both, n, 2)) return bad("tap takes X Y or @NAME");
+        if (!readNumbers(both, n, 2, -kMaxCoordinate, kMaxCoordinate) || !atEnd(both))
+          return bad("tap takes X Y (pixels, at most 100000 from the corner) or @NAME");
         c.kind = K::Tap;
         c.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
       }
     } else if (word == "swipe") {
-      if (!readNumbers(in, n, 5) || n[4] <= 0) return bad("swipe takes X1 Y1 X2 Y2 SECONDS");
+      if (!readNumbers(in, n, 4, -kMaxCoordinate, kMaxCoordinate) || !readNumbers(in, n, 1, 0, kMaxSeconds) ||
+          n[4] <= 0 || !atEnd(in))
+        return bad("swipe takes X1 Y1 X2 Y2 (pixels, at most 100000 from the corner) and SECONDS above 0");
       c.kind = K::Swipe;
       c.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
       c.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
       c.seconds = n[4];
     } else if (word == "key") {
-      std::string name, rest;
+      std::string name;
       in >> name;
       auto key = keyFromName(name);
-      if (!key || (in >> rest)) return bad("unknown key");
+      if (!key || !atEnd(in)) return bad("unknown key");
       c.kind = K::Key;
       c.key = *key;
     } else if (word == "pause" || word == "resume" || word == "quit") {
-      std::string rest;
-      if (in >> rest) return bad(word + " takes nothing");
+      if (!atEnd(in)) return bad(word + " takes nothing");
       c.kind = word == "pause" ? K::Pause : (word == "resume" ? K::Resume : K::Quit);
     } else {
       return bad("unknown command");
@@ -127,7 +159,7 @@ bool ScriptPlayer::beforeFrame(World& world, float frameSeconds) {
         if (c.kind == K::TapObject) {
           auto found = locator_ ? locator_(c.objectName) : std::nullopt;
           if (!found) {
-            error_ = ScriptError{c.line, "no object named '" + c.objectName + "' to tap"};
+            error_ = ScriptError{c.line, "no object named '" + printable(c.objectName) + "' to tap"};
             return false;
           }
           at = *found;
@@ -167,7 +199,7 @@ bool ScriptPlayer::beforeFrame(World& world, float frameSeconds) {
         done();
         continue;
       case K::Quit:
-        world.quit();
+        endRun(world);
         done();
         return false;
     }

@@ -6,7 +6,7 @@
 //   tap @NAME               the same on the centre of the named object
 //   swipe X1 Y1 X2 Y2 SECONDS
 //   key NAME                press and release a key (Escape, Space, A, F11, ...)
-//   pause | resume | quit
+//   pause | resume | quit   (quit pauses first, as every end of a run does)
 #include <functional>
 #include <optional>
 #include <string>

@@ -2,9 +2,8 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "engine/platform/file_reading.h"
 #include "engine/platform/log.h"
 
 extern char** environ;
@@ -15,6 +14,8 @@ namespace {
 constexpr std::string_view kEnvironmentPrefix = "FOOTBALL_CAREER_";
 constexpr std::string_view kFileName = "settings.ini";
 constexpr std::string_view kGameFolder = "football-career";
+// Far beyond any real settings file.
+constexpr size_t kMaxFileBytes = 64 * 1024;
 
 std::string_view trim(std::string_view s) {
   const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
@@ -54,11 +55,11 @@ Settings Settings::parse(std::string_view text, std::string_view origin) {
 Settings Settings::load(const std::filesystem::path& dataFolder) {
   const std::filesystem::path file = dataFolder / kFileName;
   Settings settings;
-  if (std::ifstream in{file}) {
-    std::stringstream text;
-    text << in.rdbuf();
-    settings = parse(text.str(), file.string());
-  }
+  const auto read = readWholeFile(file, kMaxFileBytes);
+  if (const auto* text = std::get_if<std::string>(&read))
+    settings = parse(*text, file.string());
+  else if (const auto& error = std::get<FileReadError>(read); error.kind != FileReadError::Kind::Missing)
+    log::error("settings: " + error.message + "; the file's settings are not used");
   settings.applyEnvironment();
   return settings;
 }

@@ -1,9 +1,6 @@
 #include "engine/scene/resources.h"
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
+#include "engine/platform/file_reading.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -39,21 +36,26 @@ Ref<GameObject> Resources::build(const std::string& name, Transform* parent, std
 }
 
 std::optional<std::string> Resources::loadText(const std::string& name) const {
+  bool reported = false;
   for (const char* extension : {"", ".csv", ".txt", ".json"}) {
-    std::ifstream file(dataRoot_ + "/" + name + extension, std::ios::binary);
-    if (!file) continue;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    auto read = readWholeFile(dataRoot_ + "/" + name + extension, kMaxTextBytes);
+    if (auto* text = std::get_if<std::string>(&read)) return std::move(*text);
+    const FileReadError& error = std::get<FileReadError>(read);
+    if (error.kind == FileReadError::Kind::Missing) continue;
+    // A folder or a device in a table's place is not an empty table.
+    log::error("data file " + error.message + "; it is not used");
+    reported = true;
   }
-  log::warning("no data file '" + name + "' under " + dataRoot_);
+  if (!reported) log::warning("no data file '" + name + "' under " + dataRoot_);
   return std::nullopt;
 }
 
 std::optional<std::vector<unsigned char>> Resources::loadBinary(const std::string& path) const {
-  std::ifstream file(dataRoot_ + "/" + path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), {});
+  auto read = readWholeFile(dataRoot_ + "/" + path, kMaxBinaryBytes);
+  if (auto* bytes = std::get_if<std::string>(&read)) return std::vector<unsigned char>(bytes->begin(), bytes->end());
+  if (const FileReadError& error = std::get<FileReadError>(read); error.kind != FileReadError::Kind::Missing)
+    log::error("data file " + error.message + "; it is not used");
+  return std::nullopt;
 }
 
 }  // namespace engine

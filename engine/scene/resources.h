@@ -33,11 +33,15 @@ class Resources {
   // The build's data folder until set (the game sets the one of --data-root).
   void setDataRoot(std::string root) { dataRoot_ = std::move(root); }
   const std::string& dataRoot() const { return dataRoot_; }
-  // The text of a data file: "TeamsDB" finds TeamsDB.csv, TeamsDB.txt or TeamsDB.json.
+  // The text of a data file: "TeamsDB" finds TeamsDB.csv, TeamsDB.txt or TeamsDB.json. Only
+  // regular files up to kMaxTextBytes are read; anything else in their place is logged.
   std::optional<std::string> loadText(const std::string& name) const;
-  // The bytes of a data file by its path under the root, "Fonts/DejaVuSans.ttf"; nothing,
-  // and no log line (the caller says what is missing), when it cannot be read.
+  // The bytes of a data file by its path under the root, "Fonts/DejaVuSans.ttf"; nothing
+  // when it cannot be read: a missing file without a log line (the caller says what is
+  // missing), anything but a regular file up to kMaxBinaryBytes with one.
   std::optional<std::vector<unsigned char>> loadBinary(const std::string& path) const;
+  static constexpr size_t kMaxTextBytes = 4 * 1024 * 1024;
+  static constexpr size_t kMaxBinaryBytes = 32 * 1024 * 1024;
 
  private:
   struct Pose {

@@ -269,6 +269,7 @@ void World::performPendingLoad() {
 // ---- application events -------------------------------------------------------------------
 
 void World::pause(bool paused) {
+  paused_ = paused;
   if (paused) input_.releaseAll();
   forEachBehaviour([&](Behaviour& b) { b.onPause(paused); });
 }

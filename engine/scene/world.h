@@ -65,6 +65,8 @@ class World {
 
   // Application events.
   void pause(bool paused);
+  // Whether the last pause call paused the application (and no resume followed).
+  bool paused() const { return paused_; }
   void quit();
   bool quitRequested() const { return quitRequested_; }
   void requestQuit() { quitRequested_ = true; }
@@ -161,6 +163,7 @@ class World {
   double fixedAccumulator_ = 0;
   int64_t fixedSteps_ = 0;
   Phase phase_ = Phase::Outside;
+  bool paused_ = false;
   bool quitRequested_ = false;
   bool quitDispatched_ = false;
 };

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/localization.h"
+#include "core/shop_catalog.h"
 #include "core/teams_db.h"
 #include "core/teams_info.h"
 #include "engine/platform/log.h"
 #include "tests/support/data_root.h"
+#include "tests/support/special_files.h"
 
 namespace {
 
@@ -107,6 +111,68 @@ TEST_F(Texts, MissingLanguageGivesKeyAndMissingKeyNothing) {
 TEST_F(Texts, UpperCasedLabelsShowTheKeyForAGap) {
   EXPECT_EQ(Localization::GetUpper("Spanish", "Inicio.Division"), "DIVISIÓN");
   EXPECT_EQ(Localization::GetUpper("English", "OnlySpanish"), "ONLYSPANISH");
+}
+
+}  // namespace
+
+namespace {
+
+// A folder, an endless device or a pipe where a shipped table or the catalogue should be is
+// reported and not read, and start-up goes on without it at once.
+struct DataFileCase {
+  const char* file;
+  std::function<bool(const engine::Resources&)> loadsNothing;
+};
+
+class SpecialDataFile : public ::testing::TestWithParam<std::tuple<DataFileCase, test::SpecialFile>> {};
+
+TEST_P(SpecialDataFile, IsReportedAndNotRead) {
+  const auto& [data, kind] = GetParam();
+  test::TempDataRoot root;
+  ASSERT_TRUE(test::placeSpecialFile(root / data.file, kind));
+  engine::LogCapture log;
+  auto empty = test::withinASecond([&] { return data.loadsNothing(root.resources()); });
+  ASSERT_TRUE(empty) << "loading did not end within a second";
+  EXPECT_TRUE(*empty);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, (root / data.file).string())) << data.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SpecialDataFile,
+    ::testing::Combine(
+        ::testing::Values(DataFileCase{"TeamsDB.csv",
+                                       [](const engine::Resources& r) {
+                                         TeamsDB::Initialize(r);
+                                         return TeamsDB::teamsMap().empty();
+                                       }},
+                          DataFileCase{"Localization.csv",
+                                       [](const engine::Resources& r) {
+                                         Localization::Initialize(r);
+                                         return Localization::localizationMap().empty();
+                                       }},
+                          DataFileCase{"ShopCatalog.json",
+                                       [](const engine::Resources& r) { return LoadShopCatalog(r).lujos.empty(); }}),
+        ::testing::ValuesIn(test::kSpecialFiles)),
+    [](const auto& info) {
+      std::string file = std::get<0>(info.param).file;
+      return file.substr(0, file.find('.')) + test::nameOf(std::get<1>(info.param));
+    });
+
+TEST(DataFiles, AFolderBesideTheTableDoesNotHideIt) {
+  test::TempDataRoot root;
+  ASSERT_TRUE(test::placeSpecialFile(root / "TeamsDB", test::SpecialFile::Folder));
+  root.write("TeamsDB.csv", kClubs);
+  TeamsDB::Initialize(root.resources());
+  EXPECT_EQ(TeamsDB::GetTeamName("name", "17"), "Atlético Vallenar");
+}
+
+TEST(DataFiles, ATableOverTheCapIsNotRead) {
+  test::TempDataRoot root;
+  root.write("TeamsDB.csv", std::string(kClubs) + std::string(engine::Resources::kMaxTextBytes, ' '));
+  engine::LogCapture log;
+  TeamsDB::Initialize(root.resources());
+  EXPECT_TRUE(TeamsDB::teamsMap().empty());
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "larger than"));
 }
 
 }  // namespace

@@ -1,18 +1,66 @@
 // Runs the game binary itself: headless with a script, and in a real window when a display exists.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/clock.h"
+#include "engine/platform/game_database.h"
+#include "engine/platform/sqlite_store.h"
+#include "tests/support/special_files.h"
+#include "tests/support/temp_folder.h"
+
+extern char** environ;
 
 namespace {
 
-int runGame(const std::string& args) {
-  std::string cmd = std::string("\"") + GAME_BINARY + "\" " + args + " >/dev/null 2>&1";
+int runGame(const std::string& args, const std::string& wrapper = "") {
+  std::string cmd = wrapper + " \"" + GAME_BINARY + "\" " + args + " >/dev/null 2>&1";
   int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The game running headless in the background, its output dropped.
+pid_t startGame(const std::vector<std::string>& args) {
+  std::vector<char*> argv{const_cast<char*>(GAME_BINARY)};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, GAME_BINARY, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+int exitCodeOf(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A store as a player's machine holds it: consent given, a career started, left long ago.
+void storeCareerLeftLongAgo(const std::filesystem::path& folder, engine::DateTime leftAt) {
+  engine::SqliteStore store(engine::openGameDatabase(folder).database);
+  store.setInt("GDPR", 1);
+  store.setString("GamePersistentData", R"({"empezado":true,"coins":77})");
+  store.setString("TiempoSalida", leftAt.toStoredText());
+}
+
+std::optional<engine::DateTime> storedLeavingTime(const std::filesystem::path& folder) {
+  engine::SqliteStore store(engine::openGameDatabase(folder).database);
+  return engine::DateTime::fromStoredText(store.getString("TiempoSalida"));
 }
 
 std::string writeScript(const std::string& name, const std::string& text) {
@@ -35,6 +83,16 @@ TEST(GameBinary, BadScriptLineExitsWithTwo) {
   EXPECT_EQ(runGame("--no-such-flag"), 2);
 }
 
+// A script that is a folder, an endless device or a pipe is refused before the game starts.
+TEST(GameBinary, AScriptThatIsNoFileIsRefusedAtOnce) {
+  for (test::SpecialFile kind : test::kSpecialFiles) {
+    test::TempFolder folder;
+    ASSERT_TRUE(test::placeSpecialFile(folder / "script", kind));
+    // `timeout` turns a hang into its own exit code, 124.
+    EXPECT_EQ(runGame("--headless --script " + (folder / "script").string(), "timeout 10"), 2) << test::nameOf(kind);
+  }
+}
+
 TEST(GameBinary, OpensAWindowAndQuitsCleanly) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the windowed run is covered under Xvfb";
   auto shot = std::filesystem::temp_directory_path() / "game_window.png";
@@ -43,3 +101,44 @@ TEST(GameBinary, OpensAWindowAndQuitsCleanly) {
   EXPECT_EQ(runGame("--frames 5 --screenshot " + shot.string() + " --data-dir " + data.string()), 0);
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
+
+namespace {
+
+struct QuitPath {
+  const char* name;
+  int signal;  // 0: the script's quit
+};
+
+class QuitPaths : public ::testing::TestWithParam<QuitPath> {};
+
+// The pause that every way out makes first saves the leaving time of this run, so the next
+// start measures the real absence rather than one from an earlier save.
+TEST_P(QuitPaths, StoreThisRunsLeavingTime) {
+  test::TempFolder data;
+  const engine::SystemClock clock;
+  const engine::DateTime started = clock.now();
+  storeCareerLeftLongAgo(data.path(), started - engine::TimeSpan::fromParts(48, 0, 0));
+  std::vector<std::string> args{"--headless", "--data-dir", data.path().string()};
+  if (!GetParam().signal) {
+    data.write("quit.script", "wait 5\nquit\n");
+    args.insert(args.end(), {"--script", (data / "quit.script").string()});
+  }
+  const pid_t game = startGame(args);
+  ASSERT_GT(game, 0);
+  if (GetParam().signal) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    kill(game, GetParam().signal);
+  }
+  EXPECT_EQ(exitCodeOf(game), 0);
+  const auto left = storedLeavingTime(data.path());
+  ASSERT_TRUE(left);
+  EXPECT_GE(*left, started);
+  EXPECT_LE(*left, clock.now());
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessRuns, QuitPaths,
+                         ::testing::Values(QuitPath{"ScriptQuit", 0}, QuitPath{"Sigterm", SIGTERM},
+                                           QuitPath{"Sigint", SIGINT}),
+                         [](const ::testing::TestParamInfo<QuitPath>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -31,6 +31,37 @@ TEST(Script, BadLinesReportTheirNumber) {
   EXPECT_EQ(std::get<std::vector<ScriptCommand>>(good).size(), 8u);
 }
 
+// Numbers the frame loop or a float position cannot hold are refused with their line.
+TEST(Script, NumbersOutOfRangeAreRejectedWithTheirLine) {
+  for (const char* bad : {"frames 2147483648", "frames 1e10", "frames 2.5", "frames -1", "frames 12abc",
+                          "wait inf", "wait nan", "wait 1e300", "wait 86401", "wait -0.5", "wait 5s",
+                          "tap inf 3", "tap 1e39 0", "tap 100001 0", "tap nan nan", "swipe 0 0 1e300 0 0.1",
+                          "swipe 0 0 5 5 inf", "swipe 0 0 5 5 1e9", "swipe 0 0 5 5 0.1 7"}) {
+    auto parsed = parseScript(std::string("wait 0\n") + bad + "\n");
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << bad;
+    EXPECT_EQ(std::get<ScriptError>(parsed).line, 2) << bad;
+  }
+  auto edges = parseScript("frames 2147483647\nwait 86400\ntap -5 100000\nswipe 0 0 -100000 3 86400\n");
+  ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(edges));
+  EXPECT_EQ(std::get<std::vector<ScriptCommand>>(edges)[0].frames, 2147483647);
+}
+
+// A control byte in a bad line would reach the terminal as it stands.
+TEST(Script, ErrorsShowControlBytesEscaped) {
+  auto parsed = parseScript("jump\x1b[2J\r\n");
+  ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed));
+  const std::string& message = std::get<ScriptError>(parsed).message;
+  EXPECT_NE(message.find("jump\\x1b[2J\\x0d"), std::string::npos) << message;
+  EXPECT_EQ(message.find('\x1b'), std::string::npos);
+
+  World world;
+  ScriptPlayer player(std::get<std::vector<ScriptCommand>>(parseScript("tap @Bell\x07\n")));
+  player.setLocator([](const std::string&) { return std::nullopt; });
+  while (player.beforeFrame(world, 0.02f)) world.step(0.02f);
+  ASSERT_TRUE(player.error());
+  EXPECT_NE(player.error()->message.find("Bell\\x07"), std::string::npos) << player.error()->message;
+}
+
 namespace {
 // Journals the touches it sees each frame.
 class TouchLog : public Behaviour {
@@ -78,8 +109,10 @@ TEST(AppOptions, ParsesAndRejects) {
   ASSERT_TRUE(std::holds_alternative<AppOptions>(o));
   EXPECT_TRUE(std::get<AppOptions>(o).headless);
   EXPECT_EQ(std::get<AppOptions>(o).maxFrames, 3);
-  const char* bad[] = {"game", "--frames", "many"};
-  EXPECT_TRUE(std::holds_alternative<std::string>(parseAppOptions(3, bad)));
+  for (const char* count : {"many", "12abc", "2147483648", "-3", "1e3", "4 "}) {
+    const char* bad[] = {"game", "--frames", count};
+    EXPECT_TRUE(std::holds_alternative<std::string>(parseAppOptions(3, bad))) << count;
+  }
   const char* missing[] = {"game", "--script"};
   EXPECT_TRUE(std::holds_alternative<std::string>(parseAppOptions(2, missing)));
 }
