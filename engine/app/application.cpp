@@ -52,6 +52,9 @@ int Application::run(const std::function<void(World&)>& setup) {
     script.emplace(std::get<std::vector<ScriptCommand>>(std::move(parsed)));
   }
   StopSignals stopSignals;
+  // Under a file-size limit a write fails (and the game tells the player it cannot save)
+  // instead of the signal ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   // The store, analytics, notifications, ads, downloads and links of the desktop.
   auto opened = Services::openDesktop(options_.dataDir);

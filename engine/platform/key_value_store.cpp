@@ -19,15 +19,28 @@ KeyValueStore::WriteGroup::~WriteGroup() {
 }
 
 void KeyValueStore::enterGroup() {
-  if (groupDepth_++ == 0) {
-    groupFailed_ = false;
-    beginGroup();
-  }
+  if (groupDepth_++ > 0) return;
+  groupFailed_ = false;
+  // A group that cannot begin writes nothing, rather than each write on its own.
+  writeFailure_ = beginGroup();
 }
 
 void KeyValueStore::leaveGroup(bool failed) {
   groupFailed_ = groupFailed_ || failed;
-  if (--groupDepth_ == 0) endGroup(!groupFailed_);
+  if (--groupDepth_ > 0) return;
+  std::optional<SaveFailure> ended = endGroup(!groupFailed_ && !writeFailure_);
+  if (writeFailure_) ended = std::move(writeFailure_);
+  writeFailure_.reset();
+  // A group left by an exception says nothing about the store.
+  if (!failed || ended) lastFailure_ = std::move(ended);
+}
+
+void KeyValueStore::writeDone(std::optional<SaveFailure> failure) {
+  if (groupDepth_ == 0) {
+    lastFailure_ = std::move(failure);
+    return;
+  }
+  if (failure && !writeFailure_) writeFailure_ = std::move(failure);
 }
 
 }  // namespace engine

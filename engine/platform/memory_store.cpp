@@ -18,17 +18,28 @@ std::string MemoryStore::getString(std::string_view key, std::string_view fallba
   return value ? *value : std::string(fallback);
 }
 
-void MemoryStore::setInt(std::string_view key, int value) { entries_.insert_or_assign(std::string(key), value); }
+bool MemoryStore::writable() {
+  if (skippingWrites()) return false;
+  writeDone(failWrites_);
+  return !failWrites_;
+}
+
+void MemoryStore::setInt(std::string_view key, int value) {
+  if (writable()) entries_.insert_or_assign(std::string(key), value);
+}
 
 void MemoryStore::setString(std::string_view key, std::string_view value) {
-  entries_.insert_or_assign(std::string(key), std::string(value));
+  if (writable()) entries_.insert_or_assign(std::string(key), std::string(value));
 }
 
 void MemoryStore::deleteKey(std::string_view key) {
+  if (!writable()) return;
   if (const auto found = entries_.find(key); found != entries_.end()) entries_.erase(found);
 }
 
-void MemoryStore::deleteAll() { entries_.clear(); }
+void MemoryStore::deleteAll() {
+  if (writable()) entries_.clear();
+}
 
 std::vector<std::string> MemoryStore::keys() const {
   std::vector<std::string> out;
@@ -36,11 +47,15 @@ std::vector<std::string> MemoryStore::keys() const {
   return out;
 }
 
-void MemoryStore::beginGroup() { beforeGroup_ = entries_; }
+std::optional<KeyValueStore::SaveFailure> MemoryStore::beginGroup() {
+  beforeGroup_ = entries_;
+  return std::nullopt;
+}
 
-void MemoryStore::endGroup(bool keep) {
+std::optional<KeyValueStore::SaveFailure> MemoryStore::endGroup(bool keep) {
   if (!keep) entries_ = std::move(*beforeGroup_);
   beforeGroup_.reset();
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -19,13 +19,19 @@ class MemoryStore final : public KeyValueStore {
   void deleteAll() override;
   std::vector<std::string> keys() const override;
 
+  // While set, every write fails so, as a full disk or a read-only file would make it.
+  void failWrites(std::optional<SaveFailure> failure) { failWrites_ = std::move(failure); }
+
  private:
   using Value = std::variant<int, std::string>;
   using Entries = std::map<std::string, Value, std::less<>>;
-  void beginGroup() override;
-  void endGroup(bool keep) override;
+  std::optional<SaveFailure> beginGroup() override;
+  std::optional<SaveFailure> endGroup(bool keep) override;
+  // False (with the failure reported) when the write may not happen.
+  bool writable();
   Entries entries_;
   std::optional<Entries> beforeGroup_;
+  std::optional<SaveFailure> failWrites_;
 };
 
 }  // namespace engine

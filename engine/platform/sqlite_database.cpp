@@ -25,20 +25,21 @@ std::string timestampForFileName() {
   return out;
 }
 
-// Holds an exclusive lock on "<file>.lock" for as long as the descriptor stays open; the
-// system drops it when the process ends, however it ends.
+// Holds an exclusive lock on the data folder itself for as long as the descriptor stays
+// open: unlike a lock file, the folder cannot be deleted from under a running game without
+// its store going too. The system drops the lock when the process ends, however it ends.
 int lockFor(const std::filesystem::path& file, std::string& error) {
-  const std::string lockPath = file.string() + ".lock";
-  const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    error = "Cannot create " + lockPath + ": " + std::strerror(errno);
+    error = "Cannot open the data folder " + folder.string() + ": " + std::strerror(errno);
     return -1;
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
-    error = held ? "Another copy of the game is already running with the data folder " +
-                       file.parent_path().string() + ". Close it and start again."
-                 : "Cannot lock " + lockPath + ": " + std::strerror(errno);
+    error = held ? "Another copy of the game is already running with the data folder " + folder.string() +
+                       ". Close it and start again."
+                 : "Cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
     ::close(fd);
     return -1;
   }
@@ -47,7 +48,29 @@ int lockFor(const std::filesystem::path& file, std::string& error) {
 
 enum class OpenOutcome { Ready, Damaged, Failed };
 
-OpenOutcome tryOpen(const std::filesystem::path& file, std::string_view schema, std::string_view probe, sqlite3*& db,
+// Failures of the machine rather than of the file: the file stays, and the game reports them
+// (opening) or tells the player (saving).
+bool failureOfTheMachine(int code) {
+  switch (code & 0xff) {
+    case SQLITE_READONLY: case SQLITE_FULL: case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_BUSY:
+    case SQLITE_LOCKED: case SQLITE_NOMEM: case SQLITE_PERM: case SQLITE_AUTH:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Runs the trial writes and undoes them. Tables of a near-right shape (a key that is not the
+// primary key, a view, a trigger that refuses writes) fail here rather than at every save.
+int tryWrites(sqlite3* db, std::string_view trial, std::string& error) {
+  int code = sqlite3_exec(db, "SAVEPOINT store_check", nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_exec(db, std::string(trial).c_str(), nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) error = sqlite3_errmsg(db);
+  sqlite3_exec(db, "ROLLBACK TO store_check; RELEASE store_check", nullptr, nullptr, nullptr);
+  return code;
+}
+
+OpenOutcome tryOpen(const std::filesystem::path& file, std::string_view schema, std::string_view trial, sqlite3*& db,
                     std::string& error) {
   db = nullptr;
   int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -58,6 +81,12 @@ OpenOutcome tryOpen(const std::filesystem::path& file, std::string_view schema, 
     sqlite3_close(db);
     db = nullptr;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenOutcome::Damaged : OpenOutcome::Failed;
+  };
+  const auto notTheGames = [&](const std::string& why) {
+    error = "its tables are not the game's: " + why;
+    sqlite3_close(db);
+    db = nullptr;
+    return OpenOutcome::Damaged;
   };
   if (code != SQLITE_OK) return fail(code);
   sqlite3_busy_timeout(db, 2000);
@@ -80,33 +109,37 @@ OpenOutcome tryOpen(const std::filesystem::path& file, std::string_view schema, 
     return OpenOutcome::Damaged;
   }
   code = sqlite3_exec(db, std::string(schema).c_str(), nullptr, nullptr, nullptr);
-  if (code != SQLITE_OK) return fail(code);
-  // Tables of another shape under the same names: not this game's store.
-  if (sqlite3_exec(db, std::string(probe).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    error = std::string("its tables are not the game's: ") + sqlite3_errmsg(db);
-    sqlite3_close(db);
-    db = nullptr;
-    return OpenOutcome::Damaged;
-  }
+  if (code != SQLITE_OK) return failureOfTheMachine(code) ? fail(code) : notTheGames(sqlite3_errmsg(db));
+  std::string refused;
+  code = tryWrites(db, trial, refused);
+  if (code != SQLITE_OK && !failureOfTheMachine(code)) return notTheGames(refused);
   return OpenOutcome::Ready;
 }
 
-void moveAside(const std::filesystem::path& file) {
+// Renames the file and its companions out of the way; false (and nothing renamed that can
+// be put back) when the folder does not allow it.
+bool moveAside(const std::filesystem::path& file, std::string& error) {
   const std::string suffix = ".damaged-" + timestampForFileName();
   for (const char* companion : {"", "-wal", "-shm"}) {
     const std::filesystem::path from = file.string() + companion;
-    std::error_code ignored;
-    if (std::filesystem::exists(from, ignored))
-      std::filesystem::rename(from, file.string() + suffix + companion, ignored);
+    std::error_code failed;
+    if (!std::filesystem::exists(from, failed)) continue;
+    std::filesystem::rename(from, file.string() + suffix + companion, failed);
+    if (failed) {
+      error = failed.message();
+      if (*companion) std::filesystem::rename(file.string() + suffix, file, failed);  // the main file back
+      return false;
+    }
   }
   log::error("store: " + file.string() + " was damaged; it was moved aside as " + file.filename().string() +
              suffix + " and a new, empty store begins");
+  return true;
 }
 
 }  // namespace
 
 SqliteDatabase::Opened SqliteDatabase::open(const std::filesystem::path& file, std::string_view schema,
-                                            std::string_view probe) {
+                                            std::string_view trial) {
   Opened result;
   const int lockFd = lockFor(file, result.error);
   if (lockFd < 0) {
@@ -115,15 +148,24 @@ SqliteDatabase::Opened SqliteDatabase::open(const std::filesystem::path& file, s
   }
   sqlite3* db = nullptr;
   std::string reason;
-  OpenOutcome outcome = tryOpen(file, schema, probe, db, reason);
+  OpenOutcome outcome = tryOpen(file, schema, trial, db, reason);
   if (outcome == OpenOutcome::Damaged) {
-    log::warning("store: " + file.string() + " cannot be read: " + reason);
-    moveAside(file);
-    outcome = tryOpen(file, schema, probe, db, reason);
+    log::warning("store: " + file.string() + " cannot be used: " + reason);
+    std::string moveError;
+    if (!moveAside(file, moveError)) {
+      ::close(lockFd);
+      result.error = "The store " + file.string() + " is damaged (" + reason + ") and cannot be moved aside (" +
+                     moveError + "); it was left as it is. Move it out of the data folder or make the folder "
+                     "writable, then start again.";
+      log::error("store: " + result.error);
+      return result;
+    }
+    outcome = tryOpen(file, schema, trial, db, reason);
   }
   if (outcome != OpenOutcome::Ready) {
     ::close(lockFd);
-    result.error = "Cannot open the store " + file.string() + ": " + reason;
+    result.error = "Cannot open the store " + file.string() + ": " + reason +
+                   ". The data folder and the store must be readable and writable.";
     log::error("store: " + result.error);
     return result;
   }
@@ -178,10 +220,17 @@ bool SqliteStatement::step() {
 
 bool SqliteStatement::run() {
   if (!statement_) return false;
-  const int code = sqlite3_step(statement_);
+  const int code = runQuietly();
   if (code != SQLITE_DONE && code != SQLITE_ROW) database_.logError(sqlite3_sql(statement_));
-  reset();
   return code == SQLITE_DONE || code == SQLITE_ROW;
+}
+
+int SqliteStatement::runQuietly() {
+  if (!statement_) return SQLITE_MISUSE;
+  const int code = sqlite3_step(statement_);
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+  return code;
 }
 
 void SqliteStatement::reset() {

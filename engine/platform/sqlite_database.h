@@ -1,7 +1,9 @@
 #pragma once
-// One SQLite database file of the data folder, opened for this process alone. WAL journal;
-// a damaged file is moved aside (with a log line) and a fresh one started; a second copy
-// of the game that finds the file in use is refused with a clear message.
+// One SQLite database file of the data folder, opened for this process alone (it holds a
+// lock on the folder). WAL journal; a damaged file, or one whose tables do not take the
+// game's writes, is moved aside (with a log line) and a fresh one started; when it cannot be
+// moved aside it is left alone and the open fails. A second copy of the game that finds the
+// folder in use is refused with a clear message.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,9 +20,10 @@ class SqliteDatabase {
     std::shared_ptr<SqliteDatabase> database;  // empty on failure
     std::string error;                         // why, in words for the user
   };
-  // `schema` runs on every open (CREATE TABLE IF NOT EXISTS ...); then `probe`, statements
-  // that read every column the program uses, must run too, or the file counts as damaged.
-  static Opened open(const std::filesystem::path& file, std::string_view schema, std::string_view probe);
+  // `schema` runs on every open (CREATE TABLE IF NOT EXISTS ...); then `trial`, statements
+  // that write and read every column the program uses, runs and is undone: failing for
+  // anything but the machine (a read-only file, a full disk), the file counts as damaged.
+  static Opened open(const std::filesystem::path& file, std::string_view schema, std::string_view trial);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -49,8 +52,10 @@ class SqliteStatement {
   SqliteStatement& bind(int index, int64_t value);
   // True while a row is ready; false at the end or on error (logged).
   bool step();
-  // Steps once and resets; false on error.
+  // Steps once and resets; false on error (logged).
   bool run();
+  // The same without a log line: the result code, SQLITE_DONE or SQLITE_ROW on success.
+  int runQuietly();
   void reset();
   bool columnIsInteger(int column) const;
   bool columnIsText(int column) const;

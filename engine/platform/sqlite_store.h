@@ -23,8 +23,11 @@ class SqliteStore final : public KeyValueStore {
 
  private:
   struct Statements;
-  void beginGroup() override;
-  void endGroup(bool keep) override;
+  std::optional<SaveFailure> beginGroup() override;
+  std::optional<SaveFailure> endGroup(bool keep) override;
+  // Runs one write, unless the open group already failed, and reports its outcome.
+  void write(SqliteStatement& statement);
+  std::optional<SaveFailure> execute(const char* sql);
   std::shared_ptr<SqliteDatabase> database_;
   std::unique_ptr<Statements> statements_;
 };

@@ -38,8 +38,11 @@ class CountingStore final : public engine::KeyValueStore {
     if (!inGroup()) ++writesOutsideGroups;
     values_[std::string(key)] = std::move(value);
   }
-  void beginGroup() override { ++groups; }
-  void endGroup(bool) override {}
+  std::optional<SaveFailure> beginGroup() override {
+    ++groups;
+    return std::nullopt;
+  }
+  std::optional<SaveFailure> endGroup(bool) override { return std::nullopt; }
   std::map<std::string, std::string> values_;
 };
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/game_database.h"
 #include "engine/platform/sqlite_store.h"
+#include "tests/support/child_process.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -48,6 +50,27 @@ int exitCodeOf(pid_t pid) {
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The game run as an ordinary user (see becomeAnOrdinaryUser): its exit code and what it
+// wrote to standard error.
+std::pair<int, std::string> runGameAsOrdinaryUser(const std::vector<std::string>& args) {
+  int errors[2];
+  if (pipe(errors) != 0) return {-1, "no pipe"};
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(errors[1], 2);
+    close(errors[0]);
+    if (!test::becomeAnOrdinaryUser()) _exit(125);
+    std::vector<char*> argv{const_cast<char*>(GAME_BINARY)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(GAME_BINARY, argv.data());
+    _exit(126);
+  }
+  close(errors[1]);
+  std::string text = test::readAllAndClose(errors[0]);
+  return {exitCodeOf(child), text};
 }
 
 // A store as a player's machine holds it: consent given, a career started, left long ago.
@@ -91,6 +114,22 @@ TEST(GameBinary, AScriptThatIsNoFileIsRefusedAtOnce) {
     // `timeout` turns a hang into its own exit code, 124.
     EXPECT_EQ(runGame("--headless --script " + (folder / "script").string(), "timeout 10"), 2) << test::nameOf(kind);
   }
+}
+
+// A damaged store in a folder the game may not write: it is left as it is, and the game
+// says so and stops rather than play on a store it cannot keep.
+TEST(GameBinary, ADamagedStoreThatCannotBeMovedAsideStopsTheGameWithAClearMessage) {
+  test::TempFolder data;
+  data.write("store.sqlite", std::string(8192, 'x'));
+  chmod((data / "store.sqlite").c_str(), 0644);
+  chmod(data.path().c_str(), 0555);
+  const auto [code, errors] = runGameAsOrdinaryUser({"--headless", "--frames", "5", "--data-dir", data.path().string()});
+  chmod(data.path().c_str(), 0700);
+  EXPECT_EQ(code, 1) << errors;
+  EXPECT_NE(errors.find("is damaged"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("cannot be moved aside"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("was moved aside"), std::string::npos) << errors;
+  EXPECT_EQ(std::filesystem::file_size(data / "store.sqlite"), 8192u);
 }
 
 TEST(GameBinary, OpensAWindowAndQuitsCleanly) {
