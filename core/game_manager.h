@@ -14,6 +14,9 @@
 #include "engine/math/vector2.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/time_span.h"
+#include "engine/scene/object.h"
+
+class SaveFailureNotice;
 
 class GameManager : public Singleton<GameManager>, public CareerData {
  public:
@@ -147,6 +150,8 @@ class GameManager : public Singleton<GameManager>, public CareerData {
   engine::DateTime inicioSesion;
   // Time left until the next energy point, as the top bar last worked it out.
   engine::TimeSpan tiempoQueFalta;
+  // Template data: the on-screen line for saves that fail, on a canvas kept with this object.
+  engine::Ref<SaveFailureNotice> saveFailureNotice;
 
  protected:
   std::string gameLanguage;
@@ -156,7 +161,11 @@ class GameManager : public Singleton<GameManager>, public CareerData {
   // energy-full notice.
   void ReplaceNotifications();
   void sendWithPlayTime(const char* event);
+  // After every write of the career: the first failed save tells the player (once, until a
+  // save succeeds again); every later save simply tries again.
+  void ReportSaveOutcome();
 
   std::map<int, LanguageHandler> languageHandlers_;
   int nextLanguageHandler_ = 0;
+  bool savingFails_ = false;
 };

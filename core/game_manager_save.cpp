@@ -2,6 +2,8 @@
 #include "core/audio_manager.h"
 #include "core/career_save.h"
 #include "core/game_manager.h"
+#include "core/save_failure_notice.h"
+#include "engine/platform/log.h"
 #include "engine/platform/services.h"
 
 void GameManager::SaveData() {
@@ -11,6 +13,7 @@ void GameManager::SaveData() {
     mutes.effectsMuted = audio->EffectSoundMuted();
   }
   career_save::SaveData(engine::services().store(), *this, mutes, gameLanguage);
+  ReportSaveOutcome();
 }
 
 void GameManager::LoadData() {
@@ -22,12 +25,30 @@ void GameManager::LoadData() {
   }
 }
 
-void GameManager::SaveLigas() { career_save::SaveLigas(engine::services().store(), *this); }
+void GameManager::SaveLigas() {
+  career_save::SaveLigas(engine::services().store(), *this);
+  ReportSaveOutcome();
+}
 
 void GameManager::LoadLigas() { career_save::LoadLigas(engine::services().store(), *this); }
 
 void GameManager::DeleteData() { career_save::DeleteData(engine::services().store()); }
 
-void GameManager::ActualizarLigas(std::string_view pais) { CareerData::ActualizarLigas(pais, engine::services().store()); }
+void GameManager::ActualizarLigas(std::string_view pais) {
+  CareerData::ActualizarLigas(pais, engine::services().store());
+  ReportSaveOutcome();
+}
+
+void GameManager::ReportSaveOutcome() {
+  const auto& failure = engine::services().store().lastSaveFailure();
+  if (failure && !savingFails_) {
+    engine::log::error("GameManager: the career cannot be saved (" + failure->detail +
+                       "); play goes on and every save tries again");
+    if (SaveFailureNotice* notice = saveFailureNotice.get()) notice->Show(failure->cause, gameLanguage);
+  } else if (!failure && savingFails_) {
+    engine::log::info("GameManager: the career is saved again");
+  }
+  savingFails_ = failure.has_value();
+}
 
 void GameManager::EquiposInteresados() { CareerData::EquiposInteresados(engine::world().random()); }

@@ -3,7 +3,9 @@
 #include "core/cross_promo_script.h"
 #include "core/options_panel.h"
 #include "core/pantalla_de_carga.h"
+#include "core/save_failure_notice.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -107,6 +109,36 @@ void buildCrossPromotion(engine::Transform& canvas) {
                       "CrossPromo.Cerrar", [promoRef] { if (promoRef) promoRef->OnClickQuit(); });
   ui::entrance(popUp.backdrop.gameObject(), popUp.card.rectTransform());
   popUp.backdrop.gameObject().setActive(false);
+}
+
+}  // namespace scenes
+
+namespace scenes {
+
+SaveFailureNotice& buildSaveFailureNotice(engine::Transform& owner) {
+  constexpr int kAboveEveryScene = 1000;
+  constexpr float kHeight = 200, kMarkWidth = 16;
+  auto& holder = engine::GameObject::create("AvisoGuardado", &owner);
+  holder.addComponent<engine::RectTransform>();
+  holder.addComponent<engine::Canvas>().sortOrder = kAboveEveryScene;
+  auto& notice = holder.addComponent<SaveFailureNotice>();
+  notice.shownSeconds = 6;
+  // A card at the top, clear of the screen's edge, marked in the colour of a bad change; it
+  // takes no touch, so the scene under it plays on.
+  engine::RectTransform& panel =
+      ui::element("Aviso", holder.transform(), {{0.5f, 1}, {ui::kContentWidth, kHeight}, {0, -ui::kMargin - kHeight / 2}});
+  engine::Image& card = ui::card("Tarjeta", panel.transform(), {{0.5f, 0.5f}, {ui::kContentWidth, kHeight}, {0, 0}});
+  card.raycastTarget = false;
+  const float markX = -ui::kContentWidth / 2 + ui::kMargin / 2;
+  ui::pill("Marca", panel.transform(), {{0.5f, 0.5f}, {kMarkWidth, kHeight - ui::kMargin}, {markX, 0}}, ui::kBad)
+      .raycastTarget = false;
+  const float textWidth = ui::kContentWidth - 2 * ui::kMargin - kMarkWidth;
+  notice.message = &ui::text("Texto", panel.transform(), {{0.5f, 0.5f}, {textWidth, kHeight - ui::kMargin}, {kMarkWidth / 2, 0}},
+                             "", ui::kBodyStyle);
+  ui::entrance(panel.gameObject(), card.rectTransform());
+  notice.panel = &panel.gameObject();
+  panel.gameObject().setActive(false);
+  return notice;
 }
 
 }  // namespace scenes

@@ -3,9 +3,11 @@
 #include "core/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/kit_list.h"
+#include "core/save_failure_notice.h"
 #include "core/shop_catalog.h"
 #include "core/template_data.h"
 #include "engine/scene/world.h"
+#include "scenes/core_panels.h"
 #include "assets/sounds/game_sounds.h"
 
 namespace scenes {
@@ -32,7 +34,9 @@ void fillGameManager(GameManager& manager, const ShopCatalog& catalog, const std
 void addManagerTemplates(engine::World& world, std::vector<KitDesign> kits) {
   engine::Resources& resources = world.resources();
   resources.addTemplate(GameManager::Template().Name(), [&resources, kits](engine::GameObject& root) {
-    fillGameManager(root.addComponent<GameManager>(), LoadShopCatalog(resources), kits);
+    GameManager& manager = root.addComponent<GameManager>();
+    fillGameManager(manager, LoadShopCatalog(resources), kits);
+    manager.saveFailureNotice = &buildSaveFailureNotice(root.transform());
   });
   resources.addTemplate(AudioManager::Template().Name(), [](engine::GameObject& root) {
     root.addComponent<AudioManager>().effectBoton = assets::sounds::gameSounds().buttonClick;

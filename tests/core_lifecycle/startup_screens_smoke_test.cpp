@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/localization.h"
+#include "core/save_failure_notice.h"
 #include "core/teams_db.h"
 #include "engine/app/window.h"
 #include "engine/platform/scripted_web_downloads.h"
@@ -76,6 +77,9 @@ class StartupScreensSmoke : public test::GameTest, public ::testing::WithParamIn
   // screenshot holds light and dark pixels, that is glyphs on a background.
   void expectLocalised(const std::string& object, const char* key) {
     EXPECT_EQ(textOf(object), engine::toUpper(*Localization::GetString(language, key))) << object;
+    expectGlyphsOn(object);
+  }
+  void expectGlyphsOn(const std::string& object) {
     engine::GameObject* found = engine::GameObject::find(object);
     ASSERT_NE(found, nullptr) << object;
     const engine::Rect2D r = found->getComponent<engine::RectTransform>()->screenRect();
@@ -156,6 +160,20 @@ TEST_P(StartupScreensSmoke, EveryStartupScreenShowsItsTexts) {
   shoot("return_loading");
   const std::string loading = engine::toUpper(*Localization::GetString(language, "Cargando")) + ": ";
   EXPECT_EQ(textOf("Canvas/LoadingText").rfind(loading, 0), 0u) << textOf("Canvas/LoadingText");
+}
+
+// The notice of a failed save over the open scene: drawn, and its line fits its box.
+TEST_P(StartupScreensSmoke, TheSaveNoticeShowsOverTheOpenScene) {
+  giveConsent();
+  launch();
+  ASSERT_TRUE(runUntilScene("MainMenu"));
+  frames(30);  // the menu's entrance
+  using Failure = engine::KeyValueStore::SaveFailure;
+  services.store().failWrites(Failure{Failure::Cause::ReadOnly, "attempt to write a readonly database"});
+  manager().SaveData();
+  frame();
+  shoot("save_notice");
+  expectGlyphsOn("Game manager/AvisoGuardado/Aviso/Texto");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StartupScreensSmoke, ::testing::Values("Spanish", "English", "German"),

@@ -6,8 +6,12 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -52,16 +56,16 @@ int exitCodeOf(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// The game run as an ordinary user (see becomeAnOrdinaryUser): its exit code and what it
-// wrote to standard error.
-std::pair<int, std::string> runGameAsOrdinaryUser(const std::vector<std::string>& args) {
+// The game run in a child that `prepare` sets up first (a user, a limit): its exit code and
+// what it wrote to standard error.
+std::pair<int, std::string> runGameIn(const std::function<bool()>& prepare, const std::vector<std::string>& args) {
   int errors[2];
   if (pipe(errors) != 0) return {-1, "no pipe"};
   const pid_t child = fork();
   if (child == 0) {
     dup2(errors[1], 2);
     close(errors[0]);
-    if (!test::becomeAnOrdinaryUser()) _exit(125);
+    if (!prepare()) _exit(125);
     std::vector<char*> argv{const_cast<char*>(GAME_BINARY)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -74,10 +78,11 @@ std::pair<int, std::string> runGameAsOrdinaryUser(const std::vector<std::string>
 }
 
 // A store as a player's machine holds it: consent given, a career started, left long ago.
-void storeCareerLeftLongAgo(const std::filesystem::path& folder, engine::DateTime leftAt) {
+void storeCareerLeftLongAgo(const std::filesystem::path& folder, engine::DateTime leftAt,
+                            const std::string& record = R"({"empezado":true,"coins":77})") {
   engine::SqliteStore store(engine::openGameDatabase(folder).database);
   store.setInt("GDPR", 1);
-  store.setString("GamePersistentData", R"({"empezado":true,"coins":77})");
+  store.setString("GamePersistentData", record);
   store.setString("TiempoSalida", leftAt.toStoredText());
 }
 
@@ -123,13 +128,41 @@ TEST(GameBinary, ADamagedStoreThatCannotBeMovedAsideStopsTheGameWithAClearMessag
   data.write("store.sqlite", std::string(8192, 'x'));
   chmod((data / "store.sqlite").c_str(), 0644);
   chmod(data.path().c_str(), 0555);
-  const auto [code, errors] = runGameAsOrdinaryUser({"--headless", "--frames", "5", "--data-dir", data.path().string()});
+  const auto [code, errors] =
+      runGameIn(test::becomeAnOrdinaryUser, {"--headless", "--frames", "5", "--data-dir", data.path().string()});
   chmod(data.path().c_str(), 0700);
   EXPECT_EQ(code, 1) << errors;
   EXPECT_NE(errors.find("is damaged"), std::string::npos) << errors;
   EXPECT_NE(errors.find("cannot be moved aside"), std::string::npos) << errors;
   EXPECT_EQ(errors.find("was moved aside"), std::string::npos) << errors;
   EXPECT_EQ(std::filesystem::file_size(data / "store.sqlite"), 8192u);
+}
+
+// A disk that fills up (a file-size limit stands in for it): the game plays on to the end of
+// its script, says once that it cannot save, and the career saved before is all there.
+TEST(GameBinary, OnAFullDiskTheGamePlaysOnAndLosesNothingSaved) {
+  test::TempFolder data;
+  const engine::SystemClock clock;
+  const engine::DateTime leftAt = clock.now() - engine::TimeSpan::fromParts(1, 0, 0);
+  // A record larger than the room left, so that the very first save fails.
+  const std::string record = R"({"empezado":true,"coins":77,"name":")" + std::string(64 * 1024, 'n') + "\"}";
+  storeCareerLeftLongAgo(data.path(), leftAt, record);
+  data.write("play.script", "wait 5\npause\nresume\nwait 2\nquit\n");
+  const auto [code, errors] = runGameIn(
+      [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{48 * 1024, 48 * 1024};  // room for the journal's index, not for a save
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+      },
+      {"--headless", "--script", (data / "play.script").string(), "--data-dir", data.path().string()});
+  EXPECT_EQ(code, 0) << errors;
+  size_t told = 0;
+  for (size_t at = errors.find("cannot be saved"); at != std::string::npos; at = errors.find("cannot be saved", at + 1))
+    ++told;
+  EXPECT_EQ(told, 1u) << errors;
+  engine::SqliteStore store(engine::openGameDatabase(data.path()).database);
+  EXPECT_EQ(store.getString("GamePersistentData"), record);
+  EXPECT_EQ(engine::DateTime::fromStoredText(store.getString("TiempoSalida")), leftAt);
 }
 
 TEST(GameBinary, OpensAWindowAndQuitsCleanly) {
