@@ -166,6 +166,22 @@ TEST(DataFiles, AFolderBesideTheTableDoesNotHideIt) {
   EXPECT_EQ(TeamsDB::GetTeamName("name", "17"), "Atlético Vallenar");
 }
 
+TEST(DataFiles, AFontThatIsNoFileIsReportedAndAMissingOneLeftToItsCaller) {
+  for (test::SpecialFile kind : test::kSpecialFiles) {
+    test::TempDataRoot root;
+    ASSERT_TRUE(test::placeSpecialFile(root / "Font.ttf", kind));
+    engine::LogCapture log;
+    auto bytes = test::withinASecond([&] { return root.resources().loadBinary("Font.ttf"); });
+    ASSERT_TRUE(bytes) << test::nameOf(kind) << ": the read did not end within a second";
+    EXPECT_FALSE(*bytes);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Font.ttf")) << test::nameOf(kind);
+  }
+  test::TempDataRoot root;
+  engine::LogCapture log;
+  EXPECT_FALSE(root.resources().loadBinary("Missing.ttf"));
+  EXPECT_TRUE(log.lines().empty());
+}
+
 TEST(DataFiles, ATableOverTheCapIsNotRead) {
   test::TempDataRoot root;
   root.write("TeamsDB.csv", std::string(kClubs) + std::string(engine::Resources::kMaxTextBytes, ' '));
