@@ -34,21 +34,45 @@ constexpr OwnedList kOwnedLists[] = {
 
 std::string keyOf(std::string_view prefix, size_t index) { return std::string(prefix) + std::to_string(index); }
 
+// The text under `key` that cannot be read goes to "<key>.Unreadable" (or ".Unreadable2"
+// and on, when that holds another text) before the next save writes over the key, so that
+// a person can still recover it.
+void keepUnreadable(engine::KeyValueStore& store, const std::string& key, const std::string& text) {
+  for (int n = 1;; ++n) {
+    const std::string backup = key + ".Unreadable" + (n > 1 ? std::to_string(n) : "");
+    if (store.hasKey(backup)) {
+      if (store.getString(backup) == text) return;  // kept at an earlier start
+      continue;
+    }
+    store.setString(backup, text);
+    if (const auto& failure = store.lastSaveFailure())
+      engine::log::error("stored '" + key + "' cannot be read, nor kept under '" + backup + "': " + failure->detail);
+    else
+      engine::log::warning("stored '" + key + "' cannot be read; its text is kept under '" + backup + "'");
+    return;
+  }
+}
+
 // The stored record under `key`, or nothing (logged) when its text is empty or unreadable.
 template <class T>
-std::optional<T> readRecord(const engine::KeyValueStore& store, const std::string& key) {
+std::optional<T> readRecord(engine::KeyValueStore& store, const std::string& key) {
   const std::string text = store.getString(key);
   if (text.empty()) {
     engine::log::warning("stored '" + key + "' is empty; it counts as missing");
     return std::nullopt;
   }
   std::optional<T> record = engine::fromJson<T>(text, key);
-  if (!record) engine::log::warning("stored '" + key + "' cannot be read; it counts as missing");
+  if (!record) {
+    engine::log::warning("stored '" + key + "' cannot be read; it counts as missing");
+    keepUnreadable(store, key, text);
+    return record;
+  }
+  KeepInRange(*record, key);
   return record;
 }
 
 // Each row whose key is stored and readable replaces the table's row; others stay.
-void readRows(const engine::KeyValueStore& store, std::string_view prefix, const LeagueTable& table) {
+void readRows(engine::KeyValueStore& store, std::string_view prefix, const LeagueTable& table) {
   for (int row = 0; row < LeagueTable::kRows; ++row) {
     const std::string key = keyOf(prefix, static_cast<size_t>(row));
     if (!store.hasKey(key)) {
@@ -64,11 +88,14 @@ void writeRows(engine::KeyValueStore& store, std::string_view prefix, const Leag
     store.setString(keyOf(prefix, static_cast<size_t>(row)), engine::toJson(table[row]));
 }
 
-std::optional<engine::DateTime> readDate(const engine::KeyValueStore& store, const char* key) {
+std::optional<engine::DateTime> readDate(engine::KeyValueStore& store, const char* key) {
   if (!store.hasKey(key)) return std::nullopt;
   const std::string text = store.getString(key);
   auto date = engine::DateTime::fromStoredText(text);
-  if (!date) engine::log::warning(std::string("stored date '") + key + "' (" + text + ") cannot be read; it counts as missing");
+  if (!date) {
+    engine::log::warning(std::string("stored date '") + key + "' (" + text + ") cannot be read; it counts as missing");
+    keepUnreadable(store, key, text);
+  }
   return date;
 }
 
@@ -92,7 +119,7 @@ void SaveData(engine::KeyValueStore& store, const CareerData& data, AudioMutes m
   }
 }
 
-AudioMutes LoadData(const engine::KeyValueStore& store, CareerData& data, engine::DateTime now) {
+AudioMutes LoadData(engine::KeyValueStore& store, CareerData& data, engine::DateTime now) {
   std::optional<GamePersistentData> record;
   if (store.hasKey(kRecordKey)) record = readRecord<GamePersistentData>(store, kRecordKey);
   data.gamePersistentData = record ? std::move(*record) : GamePersistentData{};
@@ -130,7 +157,7 @@ void SaveLigas(engine::KeyValueStore& store, const CareerData& data) {
   for (const CareerData::LeagueEntry& league : CareerData::Leagues()) writeRows(store, league.prefix, data.*league.table);
 }
 
-void LoadLigas(const engine::KeyValueStore& store, CareerData& data) {
+void LoadLigas(engine::KeyValueStore& store, CareerData& data) {
   if (!store.hasKey("Esp10")) return;
   for (const CareerData::LeagueEntry& league : CareerData::Leagues()) readRows(store, league.prefix, data.*league.table);
 }

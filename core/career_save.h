@@ -3,7 +3,9 @@
 // apart, in their stored date form), the settings, the player's league under "TeamInfo",
 // the owned-item lists under their prefixes, and the 15 league tables under "Esp1".."Ing3".
 // A save is one grouped write, so a crash mid-save leaves the previous save whole. A stored
-// value that cannot be read counts as missing and is logged.
+// value that cannot be read counts as missing and is logged, and its text is kept under
+// "<key>.Unreadable" before the next save writes over the key; a number outside the range
+// the game uses is read into it (stored_ranges.h).
 #include <string_view>
 
 #include "core/career_data.h"
@@ -25,11 +27,11 @@ void SaveData(engine::KeyValueStore& store, const CareerData& data, AudioMutes m
 // Reads the record, its dates (a missing leaving time becomes `now`), the settings, the
 // player's league and the owned-item lists into `data`, gives it a new fixture table and
 // score holder, and answers the stored mutes.
-AudioMutes LoadData(const engine::KeyValueStore& store, CareerData& data, engine::DateTime now);
+AudioMutes LoadData(engine::KeyValueStore& store, CareerData& data, engine::DateTime now);
 void SaveLigas(engine::KeyValueStore& store, const CareerData& data);
 // Replaces the rows of the 15 tables in place (so a player's league that is one of them
 // sees them too), only when the tables were ever saved.
-void LoadLigas(const engine::KeyValueStore& store, CareerData& data);
+void LoadLigas(engine::KeyValueStore& store, CareerData& data);
 // Every key, the consent included.
 void DeleteData(engine::KeyValueStore& store);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "tests/support/leagues.h"
 #include "core/career_save.h"
@@ -255,6 +256,140 @@ TEST_F(SaveFormat, DeleteDataEmptiesTheStore) {
   CareerData loaded = templateData();
   load(loaded);
   EXPECT_EQ(loaded.gamePersistentData.Coins(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Stored numbers outside what the game uses are read into its range, each with a log line,
+// so that no later sum overflows: energy, statistics, affinities, ages, the recharge
+// reductions, salaries, counters.
+struct OutOfRange {
+  const char* key;
+  const char* text;
+  std::function<double(const CareerData&)> read;
+  double expected;
+};
+
+class StoredOutOfRange : public ::testing::TestWithParam<OutOfRange> {};
+
+TEST_P(StoredOutOfRange, IsReadIntoTheGamesRange) {
+  const OutOfRange& c = GetParam();
+  engine::MemoryStore store;
+  store.setString(c.key, c.text);
+  engine::LogCapture log;
+  CareerData loaded = templateData();
+  career_save::LoadData(store, loaded, kNow);
+  EXPECT_EQ(c.read(loaded), c.expected) << c.key << " " << c.text;
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, std::string("stored '") + c.key)) << c.text;
+}
+
+const GamePersistentData& record(const CareerData& d) { return d.gamePersistentData; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredOutOfRange,
+    ::testing::Values(
+        OutOfRange{"GamePersistentData", R"({"stamina":-2147483648})", [](auto& d) { return record(d).Stamina(); }, 0},
+        OutOfRange{"GamePersistentData", R"({"stamina":2147483647})", [](auto& d) { return record(d).Stamina(); },
+                   9999},
+        OutOfRange{"GamePersistentData", R"({"edad":-2147483648})", [](auto& d) { return record(d).Edad(); }, 0},
+        OutOfRange{"GamePersistentData", R"({"edad":2147483647})", [](auto& d) { return record(d).Edad(); }, 200},
+        OutOfRange{"GamePersistentData", R"({"potencia":2147483647})", [](auto& d) { return record(d).potencia; },
+                   9999},
+        OutOfRange{"GamePersistentData", R"({"resistencia":-7})", [](auto& d) { return record(d).resistencia; }, 0},
+        OutOfRange{"GamePersistentData", R"({"entrenador":1e30})", [](auto& d) { return record(d).Entrenador(); },
+                   100},
+        OutOfRange{"GamePersistentData", R"({"aficion":-5.5})", [](auto& d) { return record(d).Aficion(); }, 0},
+        OutOfRange{"GamePersistentData", R"({"coins":2147483647})", [](auto& d) { return record(d).Coins(); },
+                   1'000'000'000},
+        OutOfRange{"GamePersistentData", R"({"gainedCoins":2147483647})",
+                   [](auto& d) { return record(d).GainedCoins(); }, 1'000'000},
+        OutOfRange{"GamePersistentData", R"({"multiplicadorSueldo":3e38})", [](auto& d) { return record(d).XSueldo(); },
+                   100},
+        OutOfRange{"GamePersistentData", R"({"jornada":2147483647})", [](auto& d) { return record(d).Jornada(); }, 31},
+        OutOfRange{"GamePersistentData", R"({"totalGoals":-2147483648})",
+                   [](auto& d) { return record(d).TotalGoals(); }, 0},
+        OutOfRange{"LujoComprados0", R"({"modTiempoMin":-2147483648})",
+                   [](auto& d) { return d.lujoComprados[0].modTiempoMin; }, 0},
+        OutOfRange{"LujoComprados0", R"({"modTiempoMin":2147483647})",
+                   [](auto& d) { return d.lujoComprados[0].modTiempoMin; }, 30},
+        OutOfRange{"LujoComprados0", R"({"modTiempoSec":2147483647})",
+                   [](auto& d) { return d.lujoComprados[0].modTiempoSec; }, 1800},
+        OutOfRange{"BotasCompradas0", R"({"modPotencia":2147483647})",
+                   [](auto& d) { return d.botasCompradas[0].modPotencia; }, 9999},
+        OutOfRange{"TeamInfo0", R"({"puntos":2147483647})", [](auto& d) { return d.ligaJugador[0].Puntos(); },
+                   1'000'000'000},
+        OutOfRange{"TeamInfo0", R"({"division":-1})", [](auto& d) { return d.ligaJugador[0].Division(); }, 0}));
+
+TEST(StoredInRange, ValuesTheGameUsesAreReadAsTheyStandWithoutALogLine) {
+  engine::MemoryStore store;
+  store.setString("GamePersistentData",
+                  R"({"stamina":22,"edad":34,"potencia":104,"entrenador":55.5,"coins":123456,"jornada":31})");
+  store.setString("LujoComprados0", R"({"modTiempoMin":5,"modTiempoSec":90})");
+  engine::LogCapture log;
+  CareerData loaded = templateData();
+  career_save::LoadData(store, loaded, kNow);
+  EXPECT_EQ(loaded.gamePersistentData.Stamina(), 22);
+  EXPECT_EQ(loaded.gamePersistentData.potencia, 104);
+  EXPECT_EQ(loaded.gamePersistentData.Entrenador(), 55.5f);
+  EXPECT_EQ(loaded.gamePersistentData.Jornada(), 31);
+  EXPECT_EQ(loaded.lujoComprados[0].modTiempoSec, 90);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// An unreadable stored text is kept under a backup key before the fresh record is saved
+// over it, so that a person can still recover it.
+TEST(UnreadableRecord, IsKeptUnderABackupKeyBeforeTheFreshRecordIsSaved) {
+  engine::MemoryStore store;
+  store.setString("GamePersistentData", R"({"empezado":true,"coins":9)");  // cut short
+  engine::LogCapture log;
+  CareerData loaded = templateData();
+  career_save::LoadData(store, loaded, kNow);
+  career_save::SaveData(store, loaded, {}, "English");
+  EXPECT_EQ(store.getString("GamePersistentData.Unreadable"), R"({"empezado":true,"coins":9)");
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "kept under 'GamePersistentData.Unreadable'"));
+  EXPECT_FALSE(engine::fromJson<GamePersistentData>(store.getString("GamePersistentData"))->Iniciado());
+
+  // The same text again keeps its one backup; another one gets the next key.
+  store.setString("GamePersistentData", R"({"empezado":true,"coins":9)");
+  career_save::LoadData(store, loaded, kNow);
+  EXPECT_FALSE(store.hasKey("GamePersistentData.Unreadable2"));
+  store.setString("GamePersistentData", "[]");
+  career_save::LoadData(store, loaded, kNow);
+  EXPECT_EQ(store.getString("GamePersistentData.Unreadable"), R"({"empezado":true,"coins":9)");
+  EXPECT_EQ(store.getString("GamePersistentData.Unreadable2"), "[]");
+}
+
+TEST(UnreadableRecord, RowsItemsAndDatesAreKeptToo) {
+  engine::MemoryStore store;
+  store.setString("TeamInfo0", "{");
+  store.setString("BotasCompradas0", "nope");
+  store.setString("TiempoSalida", "12x");
+  store.setString("Esp10", "{\"key\":");
+  CareerData loaded = templateData();
+  career_save::LoadData(store, loaded, kNow);
+  career_save::LoadLigas(store, loaded);
+  EXPECT_EQ(store.getString("TeamInfo0.Unreadable"), "{");
+  EXPECT_EQ(store.getString("BotasCompradas0.Unreadable"), "nope");
+  EXPECT_EQ(store.getString("TiempoSalida.Unreadable"), "12x");
+  EXPECT_EQ(store.getString("Esp10.Unreadable"), "{\"key\":");
+}
+
+TEST(UnreadableRecord, ABackupThatCannotBeWrittenIsSaidSo) {
+  engine::MemoryStore store;
+  store.setString("GamePersistentData", "{broken");
+  using Failure = engine::KeyValueStore::SaveFailure;
+  store.failWrites(Failure{Failure::Cause::ReadOnly, "read-only"});
+  engine::LogCapture log;
+  CareerData loaded = templateData();
+  career_save::LoadData(store, loaded, kNow);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "nor kept under"));
+  EXPECT_FALSE(log.contains(engine::LogLevel::Warning, "is kept under"));
 }
 
 }  // namespace

@@ -55,6 +55,20 @@ TEST_F(GameManagerLifecycle, WithoutACareerTheFlagKeepsItsValueAndNothingIsSaved
   EXPECT_FALSE(services.store().hasKey("MatchSpeed"));
 }
 
+// The main menu starts a fresh career over a record it cannot read; the old text stays
+// under its backup key for a person to recover.
+TEST_F(GameManagerLifecycle, AnUnreadableCareerIsKeptAsTheMenuStartsAFreshOne) {
+  const std::string damaged = R"({"empezado":true,"coins":4100,"name":"Ana)";
+  storeCareer(damaged, std::nullopt);
+  giveConsent();
+  launch();
+  ASSERT_TRUE(runUntilScene("MainMenu"));
+  frames(2);
+  EXPECT_TRUE(manager().GamePersistentData().Iniciado()) << "the menu set up a new career";
+  EXPECT_NE(services.store().getString("GamePersistentData"), damaged) << "and saved it";
+  EXPECT_EQ(services.store().getString("GamePersistentData.Unreadable"), damaged);
+}
+
 TEST_F(GameManagerLifecycle, IsOneKeptObjectNamedAfterItsTemplate) {
   GameManager& made = manager();
   EXPECT_EQ(made.gameObject().name(), "Game manager");
