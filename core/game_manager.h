@@ -168,4 +168,7 @@ class GameManager : public Singleton<GameManager>, public CareerData {
   std::map<int, LanguageHandler> languageHandlers_;
   int nextLanguageHandler_ = 0;
   bool savingFails_ = false;
+  // When this run began on the steady clock: the play time does not follow the wall clock
+  // when it is set back or forward.
+  engine::TimeSpan playStart_;
 };

@@ -17,7 +17,7 @@ void GameManager::sendWithPlayTime(const char* event) {
 }
 
 void GameManager::AnalyticTime() {
-  const double minutes = (engine::services().clock().now() - inicioSesion).totalMinutes();
+  const double minutes = (engine::services().clock().steadyTime() - playStart_).totalMinutes();
   send("Tiempo de juego", {{"Total Minutos", static_cast<float>(minutes)}});
 }
 

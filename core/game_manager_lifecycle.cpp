@@ -46,6 +46,7 @@ void GameManager::onCreate() {
   TeamsDB::Initialize(resources);
   Localization::Initialize(resources);
   inicioSesion = now();
+  playStart_ = engine::services().clock().steadyTime();
   GameLanguage(engine::systemLanguage(engine::services().settings()));
   if (!isGameLanguage(gameLanguage)) GameLanguage("English");
 

@@ -164,6 +164,21 @@ TEST_F(EnergyAndRewards, EveryQuitEventIsFollowedByThePlayTime) {
   }
 }
 
+// The play time is measured on the steady clock: a wall clock set back a year or on by
+// decades during the run changes nothing of it.
+TEST_F(EnergyAndRewards, ThePlayTimeIgnoresTheWallClockBeingSet) {
+  GameManager& gm = manager();
+  services.clock().advance(TimeSpan::fromParts(0, 1, 30));
+  services.clock().advance(-TimeSpan::fromParts(24 * 365, 0, 0));
+  gm.AnalyticTime();
+  services.clock().set(*engine::DateTime::fromParts(2090, 1, 1, 0, 0, 0, engine::DateKind::Local));
+  services.clock().advance(TimeSpan::fromParts(0, 1, 30));
+  gm.AnalyticTime();
+  ASSERT_EQ(events().size(), 2u);
+  EXPECT_FLOAT_EQ(std::get<float>(events()[0].parameters[0].value), 1.5f);
+  EXPECT_FLOAT_EQ(std::get<float>(events()[1].parameters[0].value), 3.0f);
+}
+
 TEST_F(EnergyAndRewards, ParametersNamedByTheCallerCarryTheItemAndNeverThePrice) {
   GameManager& gm = manager();
   gm.AnalyticsComprarEquipamiento("Bota", "Botas rojas", 300);
