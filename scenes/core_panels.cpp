@@ -117,7 +117,7 @@ namespace scenes {
 
 SaveFailureNotice& buildSaveFailureNotice(engine::Transform& owner) {
   constexpr int kAboveEveryScene = 1000;
-  constexpr float kHeight = 200, kMarkWidth = 16;
+  constexpr float kHeight = 200, kMarkWidth = 12;
   auto& holder = engine::GameObject::create("AvisoGuardado", &owner);
   holder.addComponent<engine::RectTransform>();
   holder.addComponent<engine::Canvas>().sortOrder = kAboveEveryScene;
@@ -125,16 +125,16 @@ SaveFailureNotice& buildSaveFailureNotice(engine::Transform& owner) {
   notice.shownSeconds = 6;
   // A card at the top, clear of the screen's edge, marked in the colour of a bad change; it
   // takes no touch, so the scene under it plays on.
-  engine::RectTransform& panel =
-      ui::element("Aviso", holder.transform(), {{0.5f, 1}, {ui::kContentWidth, kHeight}, {0, -ui::kMargin - kHeight / 2}});
+  const ui::Place atTheTop{{0.5f, 1}, {ui::kContentWidth, kHeight}, {0, -ui::kMargin - kHeight / 2}};
+  engine::RectTransform& panel = ui::element("Aviso", holder.transform(), atTheTop);
   engine::Image& card = ui::card("Tarjeta", panel.transform(), {{0.5f, 0.5f}, {ui::kContentWidth, kHeight}, {0, 0}});
   card.raycastTarget = false;
   const float markX = -ui::kContentWidth / 2 + ui::kMargin / 2;
-  ui::pill("Marca", panel.transform(), {{0.5f, 0.5f}, {kMarkWidth, kHeight - ui::kMargin}, {markX, 0}}, ui::kBad)
+  ui::box("Marca", panel.transform(), {{0.5f, 0.5f}, {kMarkWidth, kHeight - ui::kMargin}, {markX, 0}}, ui::kBad)
       .raycastTarget = false;
-  const float textWidth = ui::kContentWidth - 2 * ui::kMargin - kMarkWidth;
-  notice.message = &ui::text("Texto", panel.transform(), {{0.5f, 0.5f}, {textWidth, kHeight - ui::kMargin}, {kMarkWidth / 2, 0}},
-                             "", ui::kBodyStyle);
+  const ui::Place besideTheMark{
+      {0.5f, 0.5f}, {ui::kContentWidth - 2 * ui::kMargin - kMarkWidth, kHeight - ui::kMargin}, {kMarkWidth / 2, 0}};
+  notice.message = &ui::text("Texto", panel.transform(), besideTheMark, "", ui::kBodyStyle);
   ui::entrance(panel.gameObject(), card.rectTransform());
   notice.panel = &panel.gameObject();
   panel.gameObject().setActive(false);

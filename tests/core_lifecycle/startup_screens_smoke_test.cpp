@@ -171,7 +171,7 @@ TEST_P(StartupScreensSmoke, TheSaveNoticeShowsOverTheOpenScene) {
   using Failure = engine::KeyValueStore::SaveFailure;
   services.store().failWrites(Failure{Failure::Cause::ReadOnly, "attempt to write a readonly database"});
   manager().SaveData();
-  frame();
+  seconds(0.5);  // its entrance
   shoot("save_notice");
   expectGlyphsOn("Game manager/AvisoGuardado/Aviso/Texto");
 }
