@@ -37,6 +37,11 @@ class Text : public Graphic {
   // Whether the text, at its shown size, stays inside its rectangle (see fitsRect).
   bool fitsItsBox();
 
+  // How many layout passes the text has taken: it is laid out again only when its text,
+  // size, style or box changes (best fit takes a few passes then). Tests and benchmarks
+  // watch it.
+  int layoutCount() const { return layoutCount_; }
+
   // A caret after the last character (input fields show it while they are edited).
   void setCaretVisible(bool visible) { caretVisible_ = visible; }
   bool caretVisible() const { return caretVisible_; }
@@ -47,7 +52,7 @@ class Text : public Graphic {
   // The layout for this rectangle, made again only when something it depends on changed.
   const TextLayout* layoutIn(FontLibrary& fonts, const Rect2D& rect, bool wrapLines);
   const TextLayout* measured(bool wrapLines);
-  TextLayout layoutAt(const Font& font, int size, const Rect2D& rect, bool wrapLines) const;
+  TextLayout layoutAt(const Font& font, int size, const Rect2D& rect, bool wrapLines);
 
   std::string text_;
   bool caretVisible_ = false;
@@ -63,9 +68,15 @@ class Text : public Graphic {
     int minFontSize = 0;
     Rect2D rect;
     bool valid = false;
-  } key_;
-  TextLayout layout_;
-  int shownSize_ = 0;
+  };
+  struct Laid {
+    Cached key;
+    TextLayout layout;
+    int shownSize = 0;
+  };
+  // Unwrapped and wrapped apart, so that measuring the one way keeps the other.
+  Laid laid_[2];
+  int layoutCount_ = 0;
 };
 
 }  // namespace engine

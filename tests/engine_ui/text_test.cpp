@@ -1,6 +1,7 @@
 // Texts: measuring without a GPU, line breaks and wrapping, alignment, UTF-8, the glyph
 // atlas, sharpness at the size on screen, and a missing font.
 #include <algorithm>
+#include <functional>
 
 #include "engine/platform/log.h"
 #include "engine/scene/resources.h"
@@ -169,6 +170,57 @@ TEST(FontFile, NotAFontIsRefusedWithALogLine) {
   ASSERT_TRUE(notAFont);
   EXPECT_EQ(engine::Font::fromBytes(*notAFont, "TeamsDB.csv"), nullptr);
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, "not a TrueType font"));
+}
+
+// A text is laid out again only when its text, size or box changes, not every frame, and not
+// because it was measured the other way (unwrapped) in between.
+TEST_F(TextTest, IsLaidOutAgainOnlyWhenItsTextSizeOrBoxChanges) {
+  std::string words;
+  for (int i = 0; i < 100000; ++i) words += i % 7 == 6 ? ' ' : 'a';
+  auto& label = text(words, {1000, 1800});
+  frames();
+  const int first = label.layoutCount();
+  frames(30);
+  label.preferredWidth();  // unwrapped, kept apart from the wrapped layout it draws
+  frames(30);
+  EXPECT_EQ(label.layoutCount(), first + 1) << "the frames and the measure laid it out only once more";
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool laysOut;
+  };
+  auto& rect = *label.gameObject().getComponent<engine::RectTransform>();
+  const Change changes[] = {
+      {"the same text set again", [&] { label.setText(words); }, false},
+      {"a moved box", [&] { rect.setAnchoredPosition({40, 80}); }, false},
+      {"another text", [&] { label.setText(words + "!"); }, true},
+      {"another size", [&] { label.fontSize = 36; }, true},
+      {"another box", [&] { rect.setSizeDelta({900, 1800}); }, true},
+  };
+  for (const Change& change : changes) {
+    const int before = label.layoutCount();
+    change.make();
+    frames(3);
+    EXPECT_EQ(label.layoutCount(), before + (change.laysOut ? 1 : 0)) << change.what;
+  }
+}
+
+// Of a text far longer than the screen, only the glyphs on the screen are drawn.
+TEST_F(TextTest, OnlyTheGlyphsOnTheScreenAreDrawn) {
+  std::string words;
+  for (int i = 0; i < 100000; ++i) words += i % 7 == 6 ? ' ' : 'a';
+  auto& label = text(words, {1000, 1800});
+  frames();
+  const size_t drawn = overlay().size();
+  EXPECT_GT(drawn, 500u) << "the screenful shows";
+  EXPECT_LT(drawn, 5000u) << "of some 85,000 glyphs";
+  for (const engine::Quad2D& q : overlay()) EXPECT_GT(q.corners[2].y, 0.0f);
+  // Moved down by half a screen, the lower half of the box leaves the screen: fewer glyphs.
+  label.gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({0, -960});
+  frames();
+  EXPECT_LT(overlay().size(), drawn);
+  EXPECT_GT(overlay().size(), 100u);
 }
 
 }  // namespace
