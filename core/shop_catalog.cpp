@@ -21,5 +21,9 @@ ShopCatalog LoadShopCatalog(const engine::Resources& resources) {
     engine::log::error("the shop catalogue cannot be read; the shop is empty");
     return {};
   }
+  // Its numbers are copied into the stored lists at a purchase: they keep the same ranges.
+  for (std::vector<EquipInfo>* list : {&catalog->botas, &catalog->pelos, &catalog->accesorios, &catalog->bebidas,
+                                       &catalog->lujos})
+    for (EquipInfo& item : *list) KeepInRange(item, ShopCatalog::kResourceName);
   return std::move(*catalog);
 }

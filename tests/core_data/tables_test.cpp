@@ -182,6 +182,17 @@ TEST(DataFiles, AFontThatIsNoFileIsReportedAndAMissingOneLeftToItsCaller) {
   EXPECT_TRUE(log.lines().empty());
 }
 
+TEST(DataFiles, TheCataloguesNumbersKeepTheStoredRanges) {
+  test::TempDataRoot root;
+  root.write("ShopCatalog.json", R"({"lujos":[{"key":1,"modTiempoMin":-2147483648,"modTiempoSec":2147483647}]})");
+  engine::LogCapture log;
+  const ShopCatalog catalog = LoadShopCatalog(root.resources());
+  ASSERT_EQ(catalog.lujos.size(), 1u);
+  EXPECT_EQ(catalog.lujos[0].modTiempoMin, 0);
+  EXPECT_EQ(catalog.lujos[0].modTiempoSec, 1800);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "ShopCatalog"));
+}
+
 TEST(DataFiles, ATableOverTheCapIsNotRead) {
   test::TempDataRoot root;
   root.write("TeamsDB.csv", std::string(kClubs) + std::string(engine::Resources::kMaxTextBytes, ' '));
