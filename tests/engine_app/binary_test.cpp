@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -198,7 +199,13 @@ TEST_P(QuitPaths, StoreThisRunsLeavingTime) {
   const pid_t game = startGame(args);
   ASSERT_GT(game, 0);
   if (GetParam().signal) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Once the main menu is open (its analytic event is written), the career is in play.
+    const auto reachedTheMenu = [&] {
+      std::ifstream events(data / "analytics.jsonl");
+      return std::string(std::istreambuf_iterator<char>(events), {}).find("Menu Principal") != std::string::npos;
+    };
+    for (int wait = 0; wait < 600 && !reachedTheMenu(); ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     kill(game, GetParam().signal);
   }
   EXPECT_EQ(exitCodeOf(game), 0);
