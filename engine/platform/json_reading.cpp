@@ -1,7 +1,6 @@
 #include "engine/platform/json_reading.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
@@ -69,7 +68,10 @@ bool readDouble(const Json& j, double& target, std::string_view member) {
 bool readFloat(const Json& j, float& target, std::string_view member) {
   double d = 0;
   if (!readDouble(j, d, member)) return false;
-  if (std::isinf(static_cast<float>(d))) {
+  // Checked before converting: a double that would round beyond the largest float has no
+  // float to become. The bound is the largest float plus half its last place.
+  constexpr double kRoundsToInfinity = 0x1.ffffffp+127;
+  if (!(std::abs(d) < kRoundsToInfinity)) {
     warnWrongType(member, "a number in float range");
     return false;
   }
