@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/macro_ads_manager.h"
 #include "core/sfx_manager.h"
 #include "core/shake_ui.h"
 #include "core/teams_db.h"
@@ -149,6 +150,7 @@ class MatchTest : public ::testing::Test {
     world.endBuild();
   }
   void placeParts() {
+    engine::GameObject::create("MacroAdsManager").addComponent<MacroAdsManager>();
     auto& manager = engine::GameObject::create("MatchManager");
     auto& actions = manager.addComponent<ActionsHandler>();
     for (int team = 1; team <= 2; ++team) {
