@@ -4,7 +4,7 @@
 // simulation calls; the players keep their places until the interactive play lays them out.
 #include <vector>
 
-#include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 #include "match/companero_atacante.h"
@@ -15,8 +15,8 @@ class ColocarJugadoresCampo : public engine::Behaviour {
   // Scene data.
   std::vector<engine::Ref<Defensa>> defensas;
   std::vector<engine::Ref<CompaneroAtacante>> companeros;
-  // The body renderer of each member of the wall.
-  std::vector<engine::Ref<engine::Renderer>> barreraMesh;
+  // The body of each member of the wall.
+  std::vector<engine::Ref<engine::GameObject>> barreraMesh;
 
   void ColocarJugadores(int) {}
   void ColocarJugadoresPenalty() {}

@@ -61,7 +61,7 @@ class MatchSimulation : public engine::Behaviour, public DoubleSalaryReceiver {
   bool jugando = false;
   bool chutado = false;
   bool asistencia = false;
-  Ref<engine::Transform> posCuerpo;  // scene: where the hair copy is made
+  Ref<engine::Transform> posCuerpo;  // scene: where the hair copy is made; it rides on the body's head bone
   Ref<engine::GameObject> pelo;      // the hair copy, made at set-up
   Ref<engine::GameObject> cuerpo;    // scene: the user's body model
   Ref<engine::Animator> jugadorAnim;
@@ -121,7 +121,6 @@ class MatchSimulation : public engine::Behaviour, public DoubleSalaryReceiver {
   Ref<Tutorial> tuto;  // scene
   bool debug = false;  // scene
   Ref<engine::GameObject> jugadorDebug, jugadorBueno;  // scene
-  Ref<engine::Transform> huesoPelo;  // scene: the head bone that carries the hair copy
   Ref<UIShotIndicator> uiShot;  // scene
   bool jugadaActiva = false;
   bool animateCrowd = false;
@@ -183,8 +182,9 @@ class MatchSimulation : public engine::Behaviour, public DoubleSalaryReceiver {
 
  private:
   // Set-up.
-  // The kit textures and icons of both clubs; the visitors change when both home kits share
-  // a name.
+  // The record's skin, boots, tinted hair on the head and shirt number on the user's body.
+  void dressUser(const GamePersistentData& record);
+  // The kits and icons of both clubs; the visitors change when both home kits share a name.
   void chooseKits(const TeamsInfo& home, const TeamsInfo& away);
   void findPitchActors();
   void setSpeed(int speed);
@@ -224,6 +224,7 @@ class MatchSimulation : public engine::Behaviour, public DoubleSalaryReceiver {
   engine::Routine AnimacionContinuaX2();
   void showSalary(int amount, const char* pattern);
 
+  std::string localKit_, visitorKit_;
   engine::TexturePtr localIcon_, visitorIcon_;
   bool playOpen_ = false;
   bool finished_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/audio_manager.h"
+#include "core/footballer_dressing.h"
 #include "core/game_manager.h"
 #include "core/sfx_manager.h"
 #include "core/shirt_number.h"
@@ -21,7 +22,6 @@
 #include "match/ball_target.h"
 #include "match/colocar_jugadores_campo.h"
 #include "match/con.h"
-#include "match/footballer_dressing_steps.h"
 #include "match/goal_keeper.h"
 #include "match/goal_keeper_horizontal_fly.h"
 #include "match/goal_keeper_level.h"
@@ -160,8 +160,7 @@ void MatchSimulation::onFirstFrame() {
     const TeamsInfo* home = rowOfSlot(gm->localTemp, "home");
     const TeamsInfo* away = rowOfSlot(gm->visitanteTemp, "visiting");
     if (!home || !away) return;
-    if (cuerpo && posCuerpo && huesoPelo) pelo = DressUserFootballer(*cuerpo, *posCuerpo, *huesoPelo, record);
-    if (cuerpo) DressShirtNumber(*cuerpo, record.DorsalDerecha(), record.DorsalIzquierda());
+    if (cuerpo) dressUser(record);
     liderazgo = (record.Entrenador() + record.Aficion()) * 0.5f;
     suplente = record.Suplente();
     capitan = record.Capitan();
@@ -175,18 +174,21 @@ void MatchSimulation::onFirstFrame() {
   if (debug) return;
 
   // Kits on the pitch: the user's side and the rivals.
-  const engine::TexturePtr& ours = jugadorLocal ? localTexture : visitorTexture;
-  const engine::TexturePtr& theirs = jugadorLocal ? visitorTexture : localTexture;
-  if (cuerpo) DressKit(*cuerpo, ours);
+  const std::string& ours = jugadorLocal ? localKit_ : visitorKit_;
+  const std::string& theirs = jugadorLocal ? visitorKit_ : localKit_;
+  const std::vector<Equipaciones>& kits = gm->equipaciones;
+  if (cuerpo) footballer::DressKit(*cuerpo, kits, ours);
   if (jugadores) {
     for (auto& companero : jugadores->companeros)
       if (companero)
-        if (engine::GameObject* model = findChildModel(companero->gameObject(), "CuerpoDelantero")) DressKit(*model, ours);
+        if (engine::GameObject* model = findChildModel(companero->gameObject(), "CuerpoDelantero"))
+          footballer::DressKit(*model, kits, ours);
     for (auto& defensa : jugadores->defensas)
       if (defensa)
-        if (engine::GameObject* model = findChildModel(defensa->gameObject(), "CuerpoDefensa")) DressKit(*model, theirs);
+        if (engine::GameObject* model = findChildModel(defensa->gameObject(), "CuerpoDefensa"))
+          footballer::DressKit(*model, kits, theirs);
     for (auto& member : jugadores->barreraMesh)
-      if (member) member->material(kKitMaterial).mainTexture = theirs;
+      if (member) footballer::DressKit(*member, kits, theirs);
   }
 
   if (jugadorLocal) {
@@ -222,17 +224,28 @@ void MatchSimulation::onFirstFrame() {
   }
 }
 
+void MatchSimulation::dressUser(const GamePersistentData& record) {
+  // The shared dressing rule's steps; the kit follows once the sides are known.
+  footballer::DressSkin(*cuerpo, record.Textura());
+  footballer::DressBoots(*cuerpo, record.Botas());
+  if (std::optional<std::string> hair = GameManager::LoadPelo(record.PeloIndex()); hair && posCuerpo) {
+    pelo = footballer::PutHairOn(*cuerpo, *posCuerpo, *hair);
+    if (pelo) footballer::TintHair(*pelo, record.PeloIndex(), record.Color());
+  }
+  DressShirtNumber(*cuerpo, record.DorsalDerecha(), record.DorsalIzquierda());
+}
+
 void MatchSimulation::chooseKits(const TeamsInfo& home, const TeamsInfo& away) {
-  // The visitors change when both home kits share a name.
-  const std::string& visitorKit = home.equipLocal == away.equipLocal ? away.equipVisitante : away.equipLocal;
+  localKit_ = home.equipLocal;
+  visitorKit_ = home.equipLocal == away.equipLocal ? away.equipVisitante : away.equipLocal;
   for (const Equipaciones& kit : manager()->equipaciones) {
-    if (kit.name == home.equipLocal) {
+    if (kit.name == localKit_) {
       localTexture = loadTexture(kit.equipacion);
       localIcon_ = loadTexture(kit.iconoEquipacion);
       for (auto* image : {&localSprite, &localSpriteMarcador})
         if (*image) (*image)->sprite.texture = localIcon_;
     }
-    if (kit.name == visitorKit) {
+    if (kit.name == visitorKit_) {
       visitorTexture = loadTexture(kit.equipacion);
       visitorIcon_ = loadTexture(kit.iconoEquipacion);
       for (auto* image : {&visitorSprite, &visitorSpriteMarcador})

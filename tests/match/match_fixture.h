@@ -12,7 +12,6 @@
 #include "core/macro_ads_manager.h"
 #include "core/sfx_manager.h"
 #include "core/shake_ui.h"
-#include "core/teams_db.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -39,16 +38,17 @@
 #include "match/tutorial.h"
 #include "match/ui_shot_indicator.h"
 #include "scenes/build_list.h"
-#include "scenes/figures/footballer_figure.h"
+#include "assets/figures/footballer_figure.h"
+#include "core/club_rows.h"
+#include "tests/support/world_test.h"
 
 namespace match_test {
 
 inline constexpr int kLines = 5;
 inline const std::vector<std::string> kIconTemplates = {"Test/IconoCambio", "Test/IconoTarjeta", "Test/IconoGol"};
 
-class MatchTest : public ::testing::Test {
+class MatchTest : public test::WorldTest {
  protected:
-  static constexpr float kFrame = 0.02f;
   // The first club of the Spanish third division, as a new career fills its league.
   static constexpr int kFirstKey = 33;
 
@@ -87,17 +87,7 @@ class MatchTest : public ::testing::Test {
   GamePersistentData& record() { return gm->GamePersistentData(); }
   TeamsInfo& row(int slot) { return gm->ligaJugador[slot - 1]; }
   void fillLeague() {
-    for (int i = 0; i < LeagueTable::kRows; ++i) {
-      TeamsInfo& r = gm->ligaJugador[i];
-      const std::string key = std::to_string(kFirstKey + i);
-      r.Key(kFirstKey + i);
-      r.Name(TeamsDB::GetTeamName("name", key));
-      r.TeamValue(TeamsDB::GetTeamValue("value", key));
-      r.Division(3);
-      r.LeagueName(std::string("España"));
-      r.EquipLocal(TeamsDB::GetTeamLocalEquip("equipLocal", key));
-      r.EquipVisitante(TeamsDB::GetTeamVisitorEquip("equipVisitante", key));
-    }
+    for (int i = 0; i < LeagueTable::kRows; ++i) FillRowFromClubTable(gm->ligaJugador[i], kFirstKey + i);
   }
 
   // ---- the scene ---------------------------------------------------------------------
@@ -113,7 +103,7 @@ class MatchTest : public ::testing::Test {
   }
   engine::GameObject& figure(const std::string& name, engine::Transform* parent = nullptr) {
     auto& object = engine::GameObject::create(name, parent);
-    figures::buildFootballer(object, {});
+    assets::figures::buildFootballer(object, {});
     return object;
   }
   // A coach or fan panel with the parts the end screen fades in.
@@ -183,7 +173,7 @@ class MatchTest : public ::testing::Test {
     keeper.addComponent<GoalKeeper>();
     keeper.addComponent<GoalKeeperHorizontalFly>();
     level = &keeper.addComponent<GoalKeeperLevel>();
-    keeperMesh = keeper.transform().find(figures::kBodyRenderer);
+    keeperMesh = keeper.transform().find(assets::figures::kBodyRenderer);
     keeperMesh->gameObject().setName("portero_mesh");
     engine::GameObject::create("Ball_intersection").addComponent<BallTarget>();
 
@@ -204,8 +194,7 @@ class MatchTest : public ::testing::Test {
       figure("CuerpoDefensa", &defender.transform());
       players.defensas.push_back(&defender.addComponent<Defensa>());
     }
-    auto& wallMember = figure("Barrera0");
-    players.barreraMesh.push_back(wallMember.transform().find(figures::kBodyRenderer)->gameObject().getComponent<engine::Renderer>());
+    players.barreraMesh.push_back(&figure("Barrera0"));
 
     sim = &manager.addComponent<MatchSimulation>();
     auto& controller = manager.addComponent<Controller>();
@@ -216,7 +205,6 @@ class MatchTest : public ::testing::Test {
     sim->cuerpo = &body;
     sim->jugadorBueno = &player;
     sim->posCuerpo = &place.transform();
-    sim->huesoPelo = body.transform().find(figures::kHeadTopPath);
     sim->button = &engine::GameObject::create("BotonEmpezar");
     sim->panelPartido = &engine::GameObject::create("PanelPartido");
     sim->panelFlechasStart = &engine::GameObject::create("Flechas");
@@ -283,13 +271,6 @@ class MatchTest : public ::testing::Test {
   }
 
   // ---- running ---------------------------------------------------------------------
-  void frame(float dt = kFrame) {
-    world.step(dt);
-    services.all().pump(world.time().unscaledTime);
-  }
-  void seconds(double s) {
-    for (double t = 0; t < s - 1e-6; t += kFrame) frame();
-  }
   // Prepared and kicked off.
   void kickOff() {
     frame();
@@ -317,8 +298,6 @@ class MatchTest : public ::testing::Test {
     return out;
   }
 
-  engine::TestServices services;  // outlives the world, whose teardown still uses it
-  engine::World world;
   GameManager* gm = nullptr;
   MatchSimulation* sim = nullptr;
   SFXManager* sfxManager = nullptr;

@@ -10,25 +10,25 @@
 #include "engine/render/cloth_net.h"
 #include "engine/render/renderer.h"
 #include "match_fixture.h"
-#include "scenes/figures/footballer_figure.h"
+#include "assets/figures/footballer_figure.h"
 #include "tests/support/expect_near.h"
 
 namespace {
 
 engine::Renderer& bodyOf(engine::GameObject& model) {
-  return *model.transform().find(figures::kBodyRenderer)->gameObject().getComponent<engine::Renderer>();
+  return *model.transform().find(assets::figures::kBodyRenderer)->gameObject().getComponent<engine::Renderer>();
 }
 engine::GameObject& modelUnder(engine::Component& holder, const char* child) {
   return holder.gameObject().transform().find(child)->gameObject();
 }
-engine::TexturePtr kitOf(engine::GameObject& model) { return bodyOf(model).material(figures::kKitMaterial).mainTexture; }
+engine::TexturePtr kitOf(engine::GameObject& model) { return bodyOf(model).material(assets::figures::kKitMaterial).mainTexture; }
 std::string nameOf(const engine::TexturePtr& texture) { return texture ? texture->name() : "<none>"; }
 
 class MatchSetUp : public match_test::MatchTest {
  protected:
   // The number on a model, read back from the two digit materials.
   std::pair<engine::Vector2, engine::Vector2> numberOn(engine::GameObject& model) {
-    auto* renderer = model.transform().find(figures::kNumberPath)->gameObject().getComponent<engine::Renderer>();
+    auto* renderer = model.transform().find(assets::figures::kNumberPath)->gameObject().getComponent<engine::Renderer>();
     return {renderer->material(0).textureOffset, renderer->material(1).textureOffset};
   }
   void expectNumber(engine::GameObject& model, int derecha, int izquierda) {
@@ -68,7 +68,7 @@ TEST_P(Kits, EachSideWearsItsClubsKitAndTheVisitorsChangeWhenBothHomeKitsShareAN
   EXPECT_EQ(nameOf(kitOf(*sim->cuerpo)), ours);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(nameOf(kitOf(mate(i))), ours) << "teammate " << i;
   for (int i = 0; i < 4; ++i) EXPECT_EQ(nameOf(kitOf(defender(i))), theirs) << "defender " << i;
-  EXPECT_EQ(nameOf(sim->jugadores->barreraMesh[0]->material(figures::kKitMaterial).mainTexture), theirs);
+  EXPECT_EQ(nameOf(kitOf(*sim->jugadores->barreraMesh[0])), theirs);
   EXPECT_EQ(sim->jugadorLocal, c.userHome);
 }
 
@@ -107,10 +107,11 @@ TEST_F(MatchSetUp, TheUsersLookComesFromTheRecord) {
   buildMatch();
   frame();
   engine::Renderer& body = bodyOf(*sim->cuerpo);
-  EXPECT_EQ(nameOf(body.material(figures::kSkinMaterial).mainTexture), "piel2");
-  EXPECT_EQ(nameOf(body.material(figures::kBootsMaterial).mainTexture), "rojas");
+  EXPECT_EQ(nameOf(body.material(assets::figures::kSkinMaterial).mainTexture), "piel2");
+  EXPECT_EQ(nameOf(body.material(assets::figures::kBootsMaterial).mainTexture), "rojas");
   ASSERT_TRUE(sim->pelo);
-  EXPECT_EQ(sim->pelo->transform().parent(), sim->huesoPelo.get()) << "the hair rides on the head bone";
+  EXPECT_EQ(sim->pelo->transform().parent(), sim->cuerpo->transform().find(assets::figures::kHeadTopPath))
+      << "the hair rides on the head bone";
   EXPECT_EQ(sim->pelo->getComponentInChildren<engine::Renderer>()->material(0).color, engine::Color::bytes(200, 120, 40));
   EXPECT_EQ(sim->team1Name->text(), engine::toUpper(row(1).name));
   EXPECT_EQ(sim->team2Name->text(), engine::toUpper(row(2).name));
