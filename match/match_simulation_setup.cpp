@@ -194,8 +194,9 @@ void MatchSimulation::onFirstFrame() {
   if (jugadorLocal) {
     const int pick = engine::world().random().range(0, 4);
     if (engine::GameObject* keeperMesh = engine::GameObject::find("portero_mesh"))
+      // The keeper is a footballer model: its kit is the body's kit material.
       if (auto* renderer = keeperMesh->getComponent<engine::Renderer>())
-        renderer->material(0).mainTexture = loadTexture(kPorteroTexturas[pick]);
+        renderer->material(footballer::kKitMaterial).mainTexture = loadTexture(kPorteroTexturas[pick]);
   }
 
   // Shirt numbers: the teammates give way to the user's number.

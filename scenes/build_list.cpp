@@ -5,6 +5,8 @@
 #include "engine/scene/world.h"
 #include "assets/figures/hair_styles.h"
 #include "scenes/kit_registration.h"
+#include "scenes/match/match_scene.h"
+#include "scenes/match/match_templates.h"
 #include "scenes/stand_ins/stand_in_scenes.h"
 #include "scenes/startup/startup_scenes.h"
 #include "scenes/templates/manager_templates.h"
@@ -25,6 +27,7 @@ void registerAll(engine::World& world) {
   registerKitTextures(library, kits);
   assets::figures::registerFigureTemplates(world.resources());
   addManagerTemplates(world, std::move(kits));
+  addMatchTemplates(world.resources());
   engine::SceneList& scenes = world.scenes();
   // Index 0 opens first; 1 is where a career reset starts again; 2 to 5 are the menu, the
   // return loading scene, the match and the training.
@@ -32,7 +35,7 @@ void registerAll(engine::World& world) {
   scenes.add("GDPR", buildConsent);
   scenes.add(kMainMenu, buildMainMenuStandIn);
   scenes.add("CargaMenu", buildReturnLoading);
-  scenes.add("PlayScenePruebas", buildMatchStandIn);
+  scenes.add("PlayScenePruebas", buildMatchScene);
   scenes.add("sceneEntrenamientos", buildTrainingStandIn);
   scenes.add("CargaInicio", buildInitialLoading);
   scenes.add("TotalReset", buildTotalReset);

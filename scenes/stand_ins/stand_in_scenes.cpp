@@ -32,7 +32,7 @@ engine::Transform& standInScreen(const char* titleKey) {
   return canvas;
 }
 
-// Leaving a match or a training: the interstitial, then the return loading scene.
+// Leaving a training: the interstitial, then the return loading scene.
 void leaveToMenu(GameManager& manager) {
   manager.ShowInterstitial();
   manager.CargarMainMenu();
@@ -60,13 +60,6 @@ void buildMainMenuStandIn(engine::Scene&) {
              [optionsRef] { if (optionsRef) optionsRef->Show(); });
   buildCrossPromotion(canvas);
   buildLoadingPanel(canvas);
-}
-
-void buildMatchStandIn(engine::Scene&) {
-  engine::Transform& canvas = standInScreen("Provisional.Partido");
-  engine::GameObject::create("MatchManager");
-  ui::button("BotonTerminar", canvas, {{0.5f, 0.3f}, {700, 150}, {0, 0}}, kGreen, "Provisional.Terminar",
-             [] { withManager(leaveToMenu); });
 }
 
 void buildTrainingStandIn(engine::Scene&) {

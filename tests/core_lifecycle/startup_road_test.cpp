@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/localization.h"
+#include "match/match_simulation.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -73,9 +74,12 @@ TEST_F(StartupRoad, AMatchIsReachedThroughTheLoadingPanelAndLeftThroughTheReturn
   seconds(1.5);
   EXPECT_EQ(scene(), "MainMenu") << "the panel stays for its wait";
   ASSERT_TRUE(runUntilScene("PlayScenePruebas", 1));
-  EXPECT_NE(engine::GameObject::find("MatchManager"), nullptr);
+  ASSERT_NE(engine::GameObject::find("MatchManager"), nullptr);
 
-  tap("BotonTerminar");
+  // The final whistle at once; the end screen's leave button goes back.
+  engine::GameObject::find("MatchManager")->getComponent<MatchSimulation>()->FinalPartido();
+  seconds(4);
+  tap("BotonParaFin");
   EXPECT_EQ(services.advertising().interstitialRequests(), 2) << "the start-up one and the one after the match";
   ASSERT_TRUE(runUntilScene("CargaMenu", 0.1));
   ASSERT_TRUE(runUntilScene("MainMenu", 1));

@@ -12,6 +12,7 @@
 
 #include "core/localization.h"
 #include "core/save_failure_notice.h"
+#include "match/match_simulation.h"
 #include "core/teams_db.h"
 #include "engine/app/window.h"
 #include "engine/platform/scripted_web_downloads.h"
@@ -154,7 +155,10 @@ TEST_P(StartupScreensSmoke, EveryStartupScreenShowsItsTexts) {
   EXPECT_EQ(textOf("Canvas/PantallaDeCargar/Cargar/Local"), engine::toUpper(manager().ligaJugador[0].Name()));
   EXPECT_FALSE(manager().ligaJugador[0].Name().empty());
   ASSERT_TRUE(runUntilScene("PlayScenePruebas", 3));
-  tap("BotonTerminar");
+  // The final whistle at once; the end screen's leave button goes back.
+  engine::GameObject::find("MatchManager")->getComponent<MatchSimulation>()->FinalPartido();
+  seconds(4);
+  tap("BotonParaFin");
   ASSERT_TRUE(runUntilScene("CargaMenu", 0.1));
   frame();
   shoot("return_loading");

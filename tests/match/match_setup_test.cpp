@@ -176,16 +176,16 @@ TEST_F(MatchSetUp, TheKeepersKitIsDrawnOnlyForHomeMatches) {
   buildMatch();
   world.random().script({2});
   frame();
-  EXPECT_EQ(nameOf(keeperMesh->gameObject().getComponent<engine::Renderer>()->material(0).mainTexture),
+  EXPECT_EQ(nameOf(keeperMesh->gameObject().getComponent<engine::Renderer>()->material(assets::figures::kKitMaterial).mainTexture),
             "portero_rojoynegro1");
 }
 
 TEST_F(MatchSetUp, AnAwayMatchLeavesTheKeepersKitAlone) {
   record().Team(2);
   buildMatch();
-  const engine::TexturePtr before = keeperMesh->gameObject().getComponent<engine::Renderer>()->material(0).mainTexture;
+  const engine::TexturePtr before = keeperMesh->gameObject().getComponent<engine::Renderer>()->material(assets::figures::kKitMaterial).mainTexture;
   frame();
-  EXPECT_EQ(keeperMesh->gameObject().getComponent<engine::Renderer>()->material(0).mainTexture, before);
+  EXPECT_EQ(keeperMesh->gameObject().getComponent<engine::Renderer>()->material(assets::figures::kKitMaterial).mainTexture, before);
 }
 
 struct StatusCase {

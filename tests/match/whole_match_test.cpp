@@ -1,0 +1,138 @@
+// A whole match headless, as a user plays it: from the main menu's way into a match,
+// through the kick-off, the minute loop and the plays, to the end screen and back to the
+// main menu, with what the match leaves in the career and the game manager.
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
+#include "engine/scene/game_object.h"
+#include "match/match_simulation.h"
+#include "match/play_stand_in.h"
+#include "tests/support/game_test.h"
+#include "tests/support/leagues.h"
+
+namespace {
+
+using Outcome = PlayStandIn::Outcome;
+
+class WholeMatch : public test::GameTest {
+ protected:
+  // A career in the Spanish third division, at home to the second club of the league.
+  void careerAtTheMenu(int speed) {
+    giveConsent();
+    launch();
+    ASSERT_TRUE(runUntilScene("MainMenu"));
+    frame();  // the menu sets up a new career on its first frame
+    GameManager& gm = manager();
+    test::fillLeaguesFromClubTable(gm);
+    gm.ligaJugador = *gm.Liga("España", 3);
+    GamePersistentData& record = gm.GamePersistentData();
+    record.Team(1);
+    record.Tutorial(true);
+    record.Entrenador(60);
+    record.Aficion(60);
+    record.potencia = record.precision = record.resistencia = 60;
+    record.Textura("piel3");
+    record.Botas("azules");
+    record.GainedCoins(40);
+    record.Coins(100);
+    gm.localTemp = 1;
+    gm.visitanteTemp = 2;
+    gm.MatchSpeed(speed);
+  }
+  // Into the match through the main menu's loading screen.
+  void intoTheMatch(std::initializer_list<Outcome> plays) {
+    manager().CargarPartido();
+    ASSERT_TRUE(runUntilScene("PlayScenePruebas", 5));
+    frame();
+    sim = engine::GameObject::find("MatchManager")->getComponent<MatchSimulation>();
+    ASSERT_NE(sim, nullptr);
+    auto* standIn = engine::GameObject::find("JugadaProvisional")->getComponent<PlayStandIn>();
+    standIn->outcomes.assign(plays.begin(), plays.end());
+  }
+  template <class Condition>
+  bool runUntil(Condition condition, double maxSeconds) {
+    for (double t = 0; t < maxSeconds; t += kFrame) {
+      if (condition()) return true;
+      seconds(kFrame);
+    }
+    return condition();
+  }
+  bool visible(const char* name) {
+    engine::GameObject* object = engine::GameObject::find(name);
+    return object && object->activeInHierarchy();
+  }
+
+  MatchSimulation* sim = nullptr;
+};
+
+class AtEachSpeed : public WholeMatch, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AtEachSpeed, AMatchRunsFromTheMenuToTheEndScreenAndBackIntoTheCareer) {
+  careerAtTheMenu(GetParam());
+  intoTheMatch({Outcome::Goal, Outcome::Pass, Outcome::Assist});
+  EXPECT_TRUE(visible("PanelInicio")) << "the kick-off panel waits";
+  seconds(1);
+  EXPECT_EQ(sim->tiempo, 0) << "nothing is simulated before the kick-off";
+
+  tap("BotonEmpezar");
+  EXPECT_FALSE(visible("PanelInicio"));
+  EXPECT_TRUE(sim->jugando);
+  ASSERT_TRUE(runUntil([&] { return sim->finished(); }, 200)) << "the match reaches its end screen";
+  EXPECT_GE(sim->tiempo, 90);
+  EXPECT_LE(sim->tiempo, 95);
+  EXPECT_TRUE(visible("PanelFin"));
+  EXPECT_GE(sim->numParticipaciones, 3) << "at least the forced plays";
+
+  const GamePersistentData& record = manager().GamePersistentData();
+  EXPECT_EQ(record.TotalPartidos(), 1);
+  EXPECT_EQ(record.TotalGoals(), 1);
+  EXPECT_EQ(record.TotalAsistencias(), 1);
+  EXPECT_EQ(record.TotalPases(), 2) << "the pass and the assist chance";
+  EXPECT_EQ(manager().gollocal, sim->team1Gol);
+  EXPECT_EQ(manager().golvisit, sim->team2Gol);
+  EXPECT_EQ(manager().tempGoles, 1);
+  EXPECT_EQ(manager().tempAsis, 1);
+  EXPECT_EQ(manager().tempParticipaciones, sim->numParticipaciones);
+
+  ASSERT_TRUE(runUntil([&] { return visible("BotonParaFin"); }, 10));
+  seconds(2);  // the salary has counted up
+  tap("BotonParaFin");
+  ASSERT_TRUE(runUntilScene("MainMenu", 3));
+  EXPECT_TRUE(manager().aftermatch);
+  EXPECT_EQ(manager().sueldoACobrar, 40);
+  EXPECT_EQ(manager().GamePersistentData().Coins(), 140);
+  EXPECT_EQ(manager().MatchSpeed(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, AtEachSpeed, ::testing::Values(1, 2, 3));
+
+TEST_F(WholeMatch, TheSpeedButtonChangesTheMatchSpeedAndTheSettingKeepsIt) {
+  careerAtTheMenu(1);
+  intoTheMatch({});
+  tap("BotonEmpezar");
+  tap("BotonVelocidad");
+  tap("BotonVelocidad");
+  EXPECT_EQ(textOf("CanvasPartido/Estado/BotonVelocidad/Velocidad"), "X3");
+  EXPECT_EQ(manager().MatchSpeed(), 3);
+}
+
+TEST_F(WholeMatch, TheDoubleSalaryOfferPaysTwiceTheSalaryAfterTheVideo) {
+  careerAtTheMenu(3);
+  intoTheMatch({});
+  tap("BotonEmpezar");
+  ASSERT_TRUE(runUntil([&] { return sim->finished(); }, 200));
+  ASSERT_TRUE(runUntil([&] { return visible("BotonX2"); }, 10));
+  const int adsBefore = services.advertising().interstitialRequests();
+  tap("BotonX2");
+  ASSERT_TRUE(runUntil([&] { return !visible("BotonX2"); }, 10)) << "the offer goes once the video is answered";
+  EXPECT_EQ(services.advertising().interstitialRequests(), adsBefore + 1);
+  ASSERT_TRUE(runUntil([&] { return visible("BotonParaFin"); }, 10));
+  seconds(2);
+  EXPECT_EQ(textOf("CanvasFin/PanelFin/Sueldo"), "SALARY: +80");
+  tap("BotonParaFin");
+  ASSERT_TRUE(runUntilScene("MainMenu", 3));
+  EXPECT_EQ(manager().sueldoACobrar, 80);
+  EXPECT_EQ(manager().GamePersistentData().Coins(), 180);
+}
+
+}  // namespace
