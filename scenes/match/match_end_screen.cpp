@@ -70,7 +70,7 @@ void salary(Transform& screen, MatchSimulation& sim) {
       texture("Iconos/moneda");
 
   engine::Ref<MatchSimulation> simRef(&sim);
-  engine::Button& x2 = ui::button("BotonX2", screen, {{0.5f, 1}, {640, 140}, {0, -1140}}, st::kSecondary,
+  engine::Button& x2 = ui::button("BotonX2", screen, {{0.5f, 1}, {720, 140}, {0, -1140}}, st::kSecondary,
                                   "Match.SueldoX2", [simRef] { if (simRef) simRef->OroX2(); });
   sim.BotonX2 = &x2.gameObject();
   x2.gameObject().setActive(false);

@@ -64,7 +64,8 @@ void scoreboard(Transform& canvas, MatchSimulation& sim) {
 }
 
 void staminaAndSpeed(Transform& canvas, MatchSimulation& sim) {
-  auto& row = ui::element("Estado", canvas, {{0.5f, 1}, {1016, 140}, {0, -316}});
+  engine::Image& row = ui::box("Estado", canvas, {{0.5f, 1}, {1016, 140}, {0, -316}}, st::kCard);
+  row.raycastTarget = false;
   Transform& t = row.transform();
   icon("IconoEnergia", t, {{0, 0.5f}, {72, 72}, {44, -14}}).sprite.texture = texture("Iconos/energia");
   ui::label("EtiquetaResistencia", t, {{0, 0.5f}, {420, 50}, {306, 38}}, "Match.Resistencia",
@@ -77,9 +78,9 @@ void staminaAndSpeed(Transform& canvas, MatchSimulation& sim) {
   sim.barraResistencia = fill.rectTransform();
 
   engine::Ref<MatchSimulation> simRef(&sim);
-  engine::Button& speed = ui::button("BotonVelocidad", t, {{1, 0.5f}, {220, 140}, {-110, 0}}, st::kSecondary, "",
+  engine::Button& speed = ui::button("BotonVelocidad", t, {{1, 0.5f}, {200, 110}, {-115, 0}}, st::kSecondary, "",
                                      [simRef] { if (simRef) simRef->Velocidad(); });
-  sim.speedShow = &bold("Velocidad", speed.transform(), {{0.5f, 0.5f}, {220, 140}, {0, 0}}, 60, st::kText);
+  sim.speedShow = &bold("Velocidad", speed.transform(), {{0.5f, 0.5f}, {200, 110}, {0, 0}}, 56, st::kText);
 }
 
 void eventLists(Transform& panel, ActionsHandler& actions) {
@@ -149,26 +150,27 @@ void goalMessage(Transform& canvas, MatchSimulation& sim, const MatchSceneData& 
 void kickOffPanel(Transform& canvas, MatchSimulation& sim) {
   engine::Image& shade = ui::panel("PanelInicio", canvas, st::kShade);
   sim.button = &shade.gameObject();
-  engine::Image& card = ui::box("Tarjeta", shade.transform(), {{0.5f, 0.5f}, {1016, 760}, {0, -230}}, st::kCard);
+  // Over the simulation panel's place, so the match starts from a clean card.
+  engine::Image& card = ui::box("Tarjeta", shade.transform(), {{0.5f, 1}, {1016, 1000}, {0, -910}}, st::kCardSolid);
   Transform& t = card.transform();
-  sim.localSprite = &icon("LocalSprite", t, {{0.5f, 0.5f}, {250, 250}, {-290, 170}});
-  sim.visitorSprite = &icon("VisitorSprite", t, {{0.5f, 0.5f}, {250, 250}, {290, 170}});
-  ui::text("Contra", t, {{0.5f, 0.5f}, {200, 140}, {0, 170}}, "VS", {96, st::kGold, TextAlignment::MiddleCenter, true});
+  sim.localSprite = &icon("LocalSprite", t, {{0.5f, 0.5f}, {280, 280}, {-280, 190}});
+  sim.visitorSprite = &icon("VisitorSprite", t, {{0.5f, 0.5f}, {280, 280}, {280, 190}});
+  ui::text("Contra", t, {{0.5f, 0.5f}, {200, 140}, {0, 190}}, "VS", {st::kTitle + 32, st::kGold, TextAlignment::MiddleCenter, true});
 
-  auto& arrows = ui::element("Flechas", t, {{0.5f, 0.5f}, {110, 110}, {0, -30}});
+  auto& arrows = ui::element("Flechas", t, {{0.5f, 0.5f}, {120, 120}, {0, -70}});
   sim.panelFlechasStart = &arrows.gameObject();
   static const engine::TexturePtr chevron = assets::textures::makeArrowIcon("flecha");
   for (auto* flecha : {&sim.flecha1, &sim.flecha2}) {
     engine::Image& arrow = ui::box(flecha == &sim.flecha1 ? "Flecha1" : "Flecha2", arrows.transform(),
-                                   {{0.5f, 0.5f}, {110, 110}, {0, 0}}, engine::Color{st::kGold.r, st::kGold.g, st::kGold.b, 0});
+                                   {{0.5f, 0.5f}, {120, 120}, {0, 0}}, engine::Color{st::kGold.r, st::kGold.g, st::kGold.b, 0});
     arrow.sprite.texture = chevron;
     arrow.raycastTarget = false;
     *flecha = &arrow;
   }
   engine::Ref<MatchSimulation> simRef(&sim);
-  engine::Button& kickOff = ui::button("BotonEmpezar", t, {{0.5f, 0.5f}, {720, 170}, {0, -220}}, st::kPrimary,
+  engine::Button& kickOff = ui::button("BotonEmpezar", t, {{0.5f, 0.5f}, {760, 180}, {0, -300}}, st::kPrimary,
                                        "Match.Empezar", [simRef] { if (simRef) simRef->EmpezarPartido(); });
-  if (auto* label = kickOff.transform().find("Text")) label->gameObject().getComponent<engine::Text>()->fontSize = 60;
+  if (auto* label = kickOff.transform().find("Text")) label->gameObject().getComponent<engine::Text>()->fontSize = st::kTitle;
 }
 
 }  // namespace

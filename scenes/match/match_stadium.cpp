@@ -118,16 +118,17 @@ GameObject* buildGoal() {
 // A raked stand: a slope of crowd rising from its front edge, a back wall and side walls.
 // `front` is the middle of its front edge; the stand rises away from the pitch along `away`
 // (+z or ±x), `width` across it.
+// `light` dims the crowd under floodlights.
 void stand(Transform* parent, const std::string& name, Vector3 front, float yaw, float width, float depth,
-           float height, const MaterialPtr& concrete) {
+           float height, const MaterialPtr& concrete, Color light) {
   auto& root = node(name, parent);
   root.transform().setLocalPosition(front);
   root.transform().setLocalEulerAngles({0, yaw, 0});
   const float slope = std::sqrt(depth * depth + height * height);
   const float rake = std::atan2(height, depth) * engine::kRad2Deg;
-  MaterialPtr crowd = engine::Material::make("Publico", Color::white(), library().load("Estadio/publico"));
-  // About half a metre a seat and eight tenths of a metre a row.
-  crowd->textureScale = {width / 13, slope / 3.2f};
+  MaterialPtr crowd = engine::Material::make("Publico", light, library().load("Estadio/publico"));
+  // About three quarters of a metre a seat and a metre a row.
+  crowd->textureScale = {width / 18, slope / 4};
   // The quad faces the pitch; its top leans back by the rake's complement.
   solid("Gradas", &root.transform(), engine::Mesh::quad(), {0, height / 2 + 0.6f, depth / 2}, {width, slope, 1}, crowd,
         {90 - rake, 0, 0});
@@ -177,9 +178,10 @@ GameObject& arena() {
   sky(t, Color::bytes(8, 14, 34));
   light(t, {58, 20, 0}, Color::bytes(235, 240, 255), 1.15f);
   const MaterialPtr concrete = flat("Hormigon", Color::bytes(70, 74, 84));
-  stand(t, "GradaFondo", {0, 0, 7}, 0, 110, 26, 17, concrete);
-  stand(t, "GradaIzquierda", {-41, 0, -25}, -90, 70, 22, 14, concrete);
-  stand(t, "GradaDerecha", {41, 0, -25}, 90, 70, 22, 14, concrete);
+  const Color floodlit = Color::bytes(160, 165, 185);
+  stand(t, "GradaFondo", {0, 0, 9}, 0, 110, 26, 17, concrete, floodlit);
+  stand(t, "GradaIzquierda", {-41, 0, -25}, -90, 70, 22, 14, concrete, floodlit);
+  stand(t, "GradaDerecha", {41, 0, -25}, 90, 70, 22, 14, concrete, floodlit);
   solid("Cubierta", t, engine::Mesh::cube(), {0, 19.5f, 22}, {112, 0.6f, 20}, flat("Cubierta", Color::bytes(40, 44, 52)),
         {-8, 0, 0});
   for (float x : {-48.0f, 48.0f})
@@ -196,8 +198,9 @@ GameObject& ground() {
   sky(t, Color::bytes(92, 102, 160));
   light(t, {40, -25, 0}, Color::bytes(255, 222, 190), 1.05f);
   const MaterialPtr concrete = flat("Hormigon", Color::bytes(120, 112, 104));
-  stand(t, "GradaFondo", {0, 0, 7}, 0, 70, 14, 8, concrete);
-  stand(t, "GradaIzquierda", {-40, 0, -22}, -90, 50, 10, 6, concrete);
+  const Color dusk = Color::bytes(200, 190, 200);
+  stand(t, "GradaFondo", {0, 0, 8}, 0, 70, 14, 8, concrete, dusk);
+  stand(t, "GradaIzquierda", {-40, 0, -22}, -90, 50, 10, 6, concrete, dusk);
   for (float x : {-40.0f, 40.0f}) floodlight(t, {x, 0, 14}, 24, {0, 0, -20});
   boards(t, 4.2f, 20, {Color::bytes(240, 240, 240), Color::bytes(200, 40, 40), Color::bytes(240, 240, 240),
                        Color::bytes(30, 80, 170)});
@@ -210,7 +213,7 @@ GameObject& village() {
   Transform* t = &campo.transform();
   sky(t, Color::bytes(132, 190, 238));
   light(t, {50, -35, 0}, Color::bytes(255, 246, 224), 1.2f);
-  stand(t, "GradaFondo", {0, 0, 8}, 0, 40, 6, 3, flat("Madera", Color::bytes(150, 110, 70)));
+  stand(t, "GradaFondo", {0, 0, 8}, 0, 40, 6, 3, flat("Madera", Color::bytes(150, 110, 70)), Color::white());
   const MaterialPtr fence = flat("Valla", Color::bytes(210, 210, 200));
   solid("Cerca", t, engine::Mesh::cube(), {0, 0.6f, 5.5f}, {76, 1.2f, 0.1f}, fence);
   const MaterialPtr trunk = flat("Tronco", Color::bytes(100, 70, 45)), leaves = flat("Copa", Color::bytes(50, 120, 55));
@@ -224,20 +227,20 @@ GameObject& village() {
 
 GameObject& rain() {
   auto& lluvia = node("Lluvia");
-  // Drops fall from a grid of clouds over the camera's view.
+  // Drops fall from a grid of clouds over the camera's view, none right at the lens.
   for (int i = 0; i < 9; ++i) {
     auto& cloud = node("Nube", &lluvia.transform());
-    cloud.transform().setLocalPosition({-9.0f + (i % 3) * 9, 11, -24.0f + (i / 3) * 9});
+    cloud.transform().setLocalPosition({-9.0f + (i % 3) * 9, 11, -17.0f + (i / 3) * 8});
     cloud.transform().setLocalEulerAngles({180, 0, 0});
     auto& drops = cloud.addComponent<engine::ParticleSystem>();
     drops.loop = true;
     drops.playOnEnable = true;
     drops.burstCount = 0;
-    drops.emissionRate = 160;
+    drops.emissionRate = 320;
     drops.lifetime = 0.8f;
     drops.startSpeed = 13;
     drops.coneAngle = 24;
-    drops.startSize = drops.endSize = 0.06f;
+    drops.startSize = drops.endSize = 0.045f;
     drops.startColor = {0.82f, 0.88f, 1, 0.7f};
     drops.endColor = {0.82f, 0.88f, 1, 0.35f};
     drops.setSharedMaterials({engine::Material::effect("Lluvia")});

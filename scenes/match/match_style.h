@@ -5,6 +5,7 @@
 namespace scenes::match_style {
 
 inline const engine::Color kCard = engine::Color::bytes(0x1B, 0x33, 0x58, 235);
+inline const engine::Color kCardSolid = engine::Color::bytes(0x1B, 0x33, 0x58);
 inline const engine::Color kRim = engine::Color::bytes(0x10, 0x24, 0x42);
 inline const engine::Color kBackground = engine::Color::bytes(0x0F, 0x22, 0x3D);
 inline const engine::Color kShade = engine::Color{0, 0, 0, 0.55f};

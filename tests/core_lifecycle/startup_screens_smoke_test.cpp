@@ -4,26 +4,17 @@
 // where no window can be opened.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/localization.h"
 #include "core/save_failure_notice.h"
-#include "match/match_simulation.h"
 #include "core/teams_db.h"
-#include "engine/app/window.h"
 #include "engine/platform/scripted_web_downloads.h"
 #include "engine/platform/text_case.h"
-#include "engine/render/gl_backend.h"
-#include "engine/render/render_system.h"
-#include "engine/ui/rect_transform.h"
-#include "tests/support/game_test.h"
-#include "tests/support/text_fit.h"
-#include "stb_image.h"
+#include "match/match_simulation.h"
 #include "stb_image_write.h"
+#include "tests/support/window_shots.h"
 
 namespace {
 
@@ -38,70 +29,14 @@ std::string tinyPng() {
   return out;
 }
 
-class StartupScreensSmoke : public test::GameTest, public ::testing::WithParamInterface<const char*> {
+class StartupScreensSmoke : public test::WindowShotTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  // The window outlives each test's world, as in the game, so its GL context is there for
-  // everything the world releases.
-  static void SetUpTestSuite() { window = engine::Window::open("Football Career"); }
-  static void TearDownTestSuite() { window.reset(); }
-
   void SetUp() override {
-    if (!window) GTEST_SKIP() << "no window can be opened here";
-    world.system<engine::RenderSystem>().setBackend(std::make_unique<engine::GlBackend>());
-    world.input().setScreen(window->drawableWidth(), window->drawableHeight(), window->dpi());
-    services.settings().set(engine::setting::kLanguage, language);
+    openWindow("startup_screens", GetParam());
     services.settings().set(engine::setting::kCrossPromotionServer, kServer);
     services.web().answerText(kServer + "crosspromotion/googlePlayLink.txt", "https://store.example/app");
     services.web().answerImage(kServer + "crosspromotion/portrait/CrossPromo.png", tinyPng());
-    folder = std::filesystem::current_path() / "startup_screens";
-    std::filesystem::create_directories(folder);
   }
-
-  // Draws one frame into the window and saves it; every text on it fits its box.
-  void shoot(const std::string& name) {
-    window->beginFrame();
-    frame();
-    EXPECT_TRUE(test::allTextsFit(world)) << name << " in " << language;
-    const auto path = (folder / (name + "-" + language + ".png")).string();
-    ASSERT_TRUE(window->saveScreenshot(path)) << path;
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    ASSERT_NE(pixels, nullptr);
-    shot.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
-    shotWidth = w;
-    shotHeight = h;
-    stbi_image_free(pixels);
-    window->present();
-  }
-
-  // The text of the object is the language's text of the key, and its rectangle on the last
-  // screenshot holds light and dark pixels, that is glyphs on a background.
-  void expectLocalised(const std::string& object, const char* key) {
-    EXPECT_EQ(textOf(object), engine::toUpper(*Localization::GetString(language, key))) << object;
-    expectGlyphsOn(object);
-  }
-  void expectGlyphsOn(const std::string& object) {
-    engine::GameObject* found = engine::GameObject::find(object);
-    ASSERT_NE(found, nullptr) << object;
-    const engine::Rect2D r = found->getComponent<engine::RectTransform>()->screenRect();
-    int light = 0, dark = 0;
-    for (int y = std::max(0, int(r.y)); y < std::min(shotHeight, int(r.y + r.height)); ++y)
-      for (int x = std::max(0, int(r.x)); x < std::min(shotWidth, int(r.x + r.width)); ++x) {
-        const uint8_t* p = &shot[(static_cast<size_t>(shotHeight - 1 - y) * shotWidth + x) * 4];
-        const int luminance = (p[0] * 3 + p[1] * 6 + p[2]) / 10;
-        // Bright in some channel: white glyphs, or gold ones (#F5C542 is just under 200 in luminance).
-        light += std::max({p[0], p[1], p[2]}) > 200;
-        dark += luminance < 150;
-      }
-    EXPECT_GT(light, 20) << object << ": no glyphs drawn";
-    EXPECT_GT(dark, 20) << object << ": nothing behind the text";
-  }
-
-  static inline std::unique_ptr<engine::Window> window;
-  const std::string language = GetParam();
-  std::filesystem::path folder;
-  std::vector<uint8_t> shot;
-  int shotWidth = 0, shotHeight = 0;
 };
 
 TEST_P(StartupScreensSmoke, EveryStartupScreenShowsItsTexts) {

@@ -276,15 +276,6 @@ class MatchTest : public test::WorldTest {
     frame();
     sim->EmpezarPartido();
   }
-  // Runs until the condition holds; false when it has not within the time.
-  template <class Condition>
-  bool runUntil(Condition condition, double maxSeconds) {
-    for (double t = 0; t < maxSeconds; t += kFrame) {
-      if (condition()) return true;
-      frame();
-    }
-    return condition();
-  }
   // The next simulated minutes draw nothing but quiet minutes for both clubs.
   void quietMinutes(int minutes, int a = 0, int b = 1, int marker = 0, int event = 10) {
     std::vector<double> draws;

@@ -49,14 +49,6 @@ class WholeMatch : public test::GameTest {
     auto* standIn = engine::GameObject::find("JugadaProvisional")->getComponent<PlayStandIn>();
     standIn->outcomes.assign(plays.begin(), plays.end());
   }
-  template <class Condition>
-  bool runUntil(Condition condition, double maxSeconds) {
-    for (double t = 0; t < maxSeconds; t += kFrame) {
-      if (condition()) return true;
-      seconds(kFrame);
-    }
-    return condition();
-  }
   bool visible(const char* name) {
     engine::GameObject* object = engine::GameObject::find(name);
     return object && object->activeInHierarchy();

@@ -33,6 +33,16 @@ class WorldTest : public ::testing::Test {
     }
   }
 
+  // Lets the game run until the condition holds; false when it has not within the time.
+  template <class Condition>
+  bool runUntil(Condition condition, double maxSeconds) {
+    for (double t = 0; t < maxSeconds; t += kFrame) {
+      if (condition()) return true;
+      seconds(kFrame);
+    }
+    return condition();
+  }
+
   // The world goes before the fixture's own members, whose logs its teardown may still write.
   void TearDown() override { ownedWorld_.reset(); }
 
