@@ -28,9 +28,25 @@ void SkinnedMeshRenderer::pose() {
   posed.touch();
 }
 
+uint64_t SkinnedMeshRenderer::poseStamp() const {
+  uint64_t stamp = mesh->version();
+  auto chain = [&stamp](const Transform* t) {
+    for (; t; t = t->parent()) stamp = stamp * 1000003u + t->version() + 1;
+    stamp = stamp * 1000003u + 7;  // the chain's end, so a bone gone changes the stamp
+  };
+  chain(&transform());
+  for (const Ref<Transform>& b : bones) chain(b.get());
+  return stamp;
+}
+
 void SkinnedMeshRenderer::collect(const ViewContext& view, std::vector<DrawItem>& out) {
   if (!mesh) return;
-  pose();
+  const uint64_t stamp = poseStamp();
+  if (!posedOnce_ || stamp != posedStamp_) {
+    pose();
+    posedStamp_ = stamp;
+    posedOnce_ = true;
+  }
   collectMesh(posed_, Matrix4::identity(), view, out);
 }
 

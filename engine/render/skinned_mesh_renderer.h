@@ -2,6 +2,7 @@
 // A mesh whose vertices each ride on one bone: vertex i is given in the local space of
 // bone `vertexBones[i]` and follows it rigidly. Lets a figure of primitive parts, posed
 // through its bones, be one renderer with one material per submesh.
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
@@ -21,6 +22,12 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
  private:
   void pose();
+  // Changes whenever a transform on the way from a bone or the renderer up to its root
+  // changes, or the mesh does.
+  uint64_t poseStamp() const;
+
+  uint64_t posedStamp_ = 0;
+  bool posedOnce_ = false;
   MeshPtr posed_ = std::make_shared<Mesh>();
   std::vector<Matrix4> boneMatrices_;
 };
