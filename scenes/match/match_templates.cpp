@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "scenes/match/match_style.h"
+#include "scenes/ui/style.h"
 
 namespace scenes {
 
@@ -35,7 +35,7 @@ void addMatchTemplates(engine::Resources& resources) {
     arrows.fontSize = 46;
     arrows.fontStyle = engine::FontStyle::Bold;
     arrows.alignment = engine::TextAlignment::MiddleCenter;
-    arrows.color = match_style::kGood;
+    arrows.color = ui::kGood;
     arrows.raycastTarget = false;
   });
   // A white card, tinted by the event list.

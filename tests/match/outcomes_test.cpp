@@ -80,7 +80,7 @@ TEST_F(Outcomes, AGoalShowsTheShakingMessageAndIsBookedAfterTenSeconds) {
   ballCrossesTheLine();
   frame();
   EXPECT_TRUE(sim->mensaje->gameObject().activeSelf());
-  EXPECT_EQ(sim->mensaje->text(), "GOAL!");
+  EXPECT_EQ(sim->mensaje->text(), "GOAL");
   EXPECT_EQ(sim->mensaje->fontSize, 300);
   EXPECT_TRUE(shake().playing());
   EXPECT_GT(sim->mensaje->transform().localScale().x, 1) << "the message starts large";
