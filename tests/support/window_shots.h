@@ -15,6 +15,7 @@
 #include "engine/app/window.h"
 #include "engine/platform/text_case.h"
 #include "engine/render/gl_backend.h"
+#include "engine/render/headless_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/rect_transform.h"
 #include "stb_image.h"
@@ -30,10 +31,11 @@ class WindowShotTest : public GameTest {
   static void SetUpTestSuite() { window = engine::Window::open("Football Career"); }
   static void TearDownTestSuite() { window.reset(); }
 
-  // The screenshots go to `folderName` in the working folder.
+  // The screenshots go to `folderName` in the working folder. Only the frames shot are drawn
+  // into the window: a software driver without its compiler (as under the sanitizers) takes a
+  // quarter of a second a frame.
   void openWindow(const std::string& folderName, const std::string& language) {
     if (!window) GTEST_SKIP() << "no window can be opened here";
-    world.system<engine::RenderSystem>().setBackend(std::make_unique<engine::GlBackend>());
     world.input().setScreen(window->drawableWidth(), window->drawableHeight(), window->dpi());
     services.settings().set(engine::setting::kLanguage, language);
     this->language = language;
@@ -44,6 +46,8 @@ class WindowShotTest : public GameTest {
   // Draws one frame into the window and saves it as "<name>-<language>.png"; every text on it
   // fits its box.
   void shoot(const std::string& name) {
+    engine::RenderSystem& render = world.system<engine::RenderSystem>();
+    render.setBackend(std::make_unique<engine::GlBackend>());
     window->beginFrame();
     frame();
     EXPECT_TRUE(allTextsFit(world)) << name << " in " << language;
@@ -57,6 +61,7 @@ class WindowShotTest : public GameTest {
     shotHeight = h;
     stbi_image_free(pixels);
     window->present();
+    render.setBackend(std::make_unique<engine::HeadlessBackend>());
   }
 
   // The rectangle of the object on the last screenshot holds light and dark pixels: glyphs
