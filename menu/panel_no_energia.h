@@ -1,0 +1,10 @@
+#pragma once
+// Opened when an action needs energy and there is none; offers a video for 5 energy.
+#include "engine/scene/behaviour.h"
+
+class PanelNoEnergia : public engine::Behaviour {
+ public:
+  void Show();
+  // The reward comes when the advert has been shown or has failed; the panel hides at once.
+  void ShowVideo();
+};

@@ -1,0 +1,6 @@
+#pragma once
+// The shop tutorial after the first match; held by the hub for the newspaper to open. Its
+// steps come with the shop.
+#include "engine/scene/behaviour.h"
+
+class TutorialTienda : public engine::Behaviour {};
