@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/club_rows.h"
 #include "core/game_manager.h"
 #include "core/game_text.h"
 #include "core/teams_db.h"
@@ -112,17 +113,9 @@ void PanelInicioJuego::GuardarDataEquipos() {
     LeagueTable* league = manager->Liga(block.pais, block.division);
     if (!league) continue;
     for (int r = 0; r < LeagueTable::kRows; ++r) {
-      TeamsInfo& row = (*league)[r];
       const int key = block.firstKey + r;
-      const std::string k = std::to_string(key);
-      if (!TeamsDB::GetTeamName("name", k)) engine::log::error("the club table has no club " + k);
-      row.Name(TeamsDB::GetTeamName("name", k));
-      row.TeamValue(TeamsDB::GetTeamValue("value", k));
-      row.EquipLocal(TeamsDB::GetTeamLocalEquip("equipLocal", k));
-      row.EquipVisitante(TeamsDB::GetTeamVisitorEquip("equipVisitante", k));
-      row.Division(TeamsDB::GetTeamDivision("division", k));
-      row.LeagueName(TeamsDB::GetTeamCountry("pais", k));
-      row.Key(key);
+      if (!TeamsDB::GetTeamName("name", std::to_string(key))) engine::log::error("the club table has no club " + std::to_string(key));
+      FillRowFromClubTable((*league)[r], key);
     }
   }
   manager->SaveLigas();
