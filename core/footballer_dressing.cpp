@@ -23,8 +23,12 @@ engine::Renderer* bodyRenderer(engine::GameObject& body) {
 void putTexture(engine::GameObject& body, int material, const std::string& path) {
   engine::Renderer* renderer = bodyRenderer(body);
   if (!renderer) return;
-  if (engine::TexturePtr texture = engine::world().system<engine::TextureLibrary>().load(path))
-    renderer->material(material).mainTexture = std::move(texture);
+  engine::TexturePtr texture = engine::world().system<engine::TextureLibrary>().load(path);
+  if (!texture) return;
+  // The texture shows as painted: a template's colour only stands in while it has none.
+  engine::Material& surface = renderer->material(material);
+  surface.mainTexture = std::move(texture);
+  surface.color = engine::Color::white();
 }
 
 }  // namespace

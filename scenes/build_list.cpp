@@ -7,6 +7,7 @@
 #include "scenes/kit_registration.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/match/match_templates.h"
+#include "scenes/main_menu/main_menu_scene.h"
 #include "scenes/stand_ins/stand_in_scenes.h"
 #include "scenes/startup/startup_scenes.h"
 #include "scenes/templates/manager_templates.h"
@@ -33,7 +34,7 @@ void registerAll(engine::World& world) {
   // return loading scene, the match and the training.
   scenes.add("Splash", [](engine::Scene& s) { buildSplash(s, kMainMenu); });
   scenes.add("GDPR", buildConsent);
-  scenes.add(kMainMenu, buildMainMenuStandIn);
+  scenes.add(kMainMenu, buildMainMenu);
   scenes.add("CargaMenu", buildReturnLoading);
   scenes.add("PlayScenePruebas", buildMatchScene);
   scenes.add("sceneEntrenamientos", buildTrainingStandIn);

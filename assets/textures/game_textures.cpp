@@ -5,6 +5,7 @@
 #include "assets/textures/flag_textures.h"
 #include "assets/textures/icon_textures.h"
 #include "assets/textures/kit_textures.h"
+#include "assets/textures/menu_icons.h"
 #include "assets/textures/pitch_texture.h"
 #include "assets/textures/shirt_digits.h"
 
@@ -49,6 +50,18 @@ void registerGameTextures(engine::TextureLibrary& library) {
     library.addFactory("Banderas/" + country, [country] { return makeFlag(country); });
   for (Icon icon : kAllIcons)
     library.addFactory(std::string("Iconos/") + iconName(icon), [icon] { return makeIcon(icon); });
+  for (int i = 0; i <= static_cast<int>(MenuIcon::Trainer); ++i) {
+    const auto icon = static_cast<MenuIcon>(i);
+    library.addFactory(std::string("Iconos/") + menuIconName(icon), [icon] { return makeMenuIcon(icon, 192); });
+  }
+  // The pictures of the menu's pop-ups.
+  const std::pair<const char*, MenuIcon> popUps[] = {{"Affinity/Coach", MenuIcon::Coach}, {"Affinity/Fan", MenuIcon::Fans},
+                                                     {"Affinity/contrato", MenuIcon::Contract},
+                                                     {"Affinity/notification", MenuIcon::Gift}};
+  for (auto [path, icon] : popUps) {
+    const std::string name = std::string(path).substr(std::string(path).find('/') + 1);
+    library.addFactory(path, [icon = icon, name] { return makeMenuIcon(icon, 256, name); });
+  }
 }
 
 }  // namespace assets::textures

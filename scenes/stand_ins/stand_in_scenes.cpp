@@ -1,14 +1,9 @@
 #include "scenes/stand_ins/stand_in_scenes.h"
 
-#include "core/audio_manager.h"
 #include "core/game_manager.h"
-#include "core/options_panel.h"
 #include "core/total_reset.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/image.h"
-#include "scenes/core_panels.h"
-#include "scenes/stand_ins/main_menu_stand_in.h"
 #include "scenes/ui_builder.h"
 
 namespace scenes {
@@ -17,7 +12,6 @@ namespace {
 
 const engine::Color kNight = engine::Color::bytes(12, 24, 44);
 const engine::Color kGreen = engine::Color::bytes(38, 140, 70);
-const engine::Color kBlue = engine::Color::bytes(50, 90, 160);
 const engine::Color kGold = engine::Color::bytes(255, 210, 70);
 
 void withManager(void (*action)(GameManager&)) {
@@ -39,28 +33,6 @@ void leaveToMenu(GameManager& manager) {
 }
 
 }  // namespace
-
-void buildMainMenuStandIn(engine::Scene&) {
-  engine::Transform& canvas = ui::canvas("Canvas");
-  auto& hub = ui::panel("PanelPrincipal", canvas, kNight).gameObject();
-  hub.addComponent<MainMenuStandIn>();
-  ui::label("Titulo", hub.transform(), {{0.5f, 0.75f}, {1000, 200}, {0, 0}}, "Provisional.MenuPrincipal", {80, kGold});
-  ui::button("BotonJugar", hub.transform(), {{0.5f, 0.5f}, {700, 150}, {0, 0}}, kGreen, "Provisional.Jugar",
-             [] { withManager([](GameManager& m) { m.CargarPartido(); }); });
-  ui::button("BotonEntrenar", hub.transform(), {{0.5f, 0.4f}, {700, 150}, {0, 0}}, kBlue, "Provisional.Entrenar",
-             [] { withManager([](GameManager& m) {
-               m.entrPotencia = true;
-               m.CargarEntreno();
-             }); });
-  ui::box("TopBar", canvas, {{0.5f, 1}, {1080, 160}, {0, -80}}, engine::Color::bytes(5, 12, 24));
-
-  Opciones& options = buildOptionsPanel(canvas);
-  engine::Ref<Opciones> optionsRef(&options);
-  ui::button("BotonOpciones", hub.transform(), {{0.5f, 0.3f}, {700, 150}, {0, 0}}, kBlue, "Provisional.Opciones",
-             [optionsRef] { if (optionsRef) optionsRef->Show(); });
-  buildCrossPromotion(canvas);
-  buildLoadingPanel(canvas);
-}
 
 void buildTrainingStandIn(engine::Scene&) {
   engine::Transform& canvas = standInScreen("Provisional.Entreno");

@@ -11,6 +11,7 @@ class CareerReset : public test::GameTest {
  protected:
   void openMainMenuWithConsent() {
     giveConsent();
+    startCareer();
     launch();
     ASSERT_TRUE(runUntilScene("MainMenu"));
     frame();
@@ -46,7 +47,8 @@ TEST_F(CareerReset, EmptiesTheStoreKeepsCoinsAndLeavesAUsableGameManager) {
   ASSERT_TRUE(runUntilScene("MainMenu", 1));
   frame();
   EXPECT_EQ(&manager(), before);
-  EXPECT_TRUE(record.Iniciado()) << "the menu set up a new career";
+  EXPECT_FALSE(record.Iniciado()) << "the menu sets up a new career";
+  EXPECT_EQ(record.Edad(), 18);
   EXPECT_TRUE(services.store().hasKey("GamePersistentData"));
 }
 

@@ -66,10 +66,11 @@ TEST_F(StartupRoad, AStoredConsentOtherThanOneAsksAgain) {
 
 TEST_F(StartupRoad, AMatchIsReachedThroughTheLoadingPanelAndLeftThroughTheReturnLoadingScene) {
   giveConsent();
+  startCareer();
   launch();
   ASSERT_TRUE(runUntilScene("MainMenu"));
   world.random().script({3});
-  tap("BotonJugar");
+  tap("BotonPlay");
   EXPECT_EQ(textOf("Canvas/PantallaDeCargar/Cargar/Tips"), Localization::GetUpper("English", "Tips.3"));
   seconds(1.5);
   EXPECT_EQ(scene(), "MainMenu") << "the panel stays for its wait";
@@ -87,9 +88,11 @@ TEST_F(StartupRoad, AMatchIsReachedThroughTheLoadingPanelAndLeftThroughTheReturn
 
 TEST_F(StartupRoad, ATrainingShowsNoClubNames) {
   giveConsent();
+  startCareer();
   launch();
   ASSERT_TRUE(runUntilScene("MainMenu"));
-  tap("BotonEntrenar");
+  tap("Boton2");
+  tap("BotonEntreno1");
   EXPECT_EQ(textOf("Canvas/PantallaDeCargar/Cargar/Local"), " ");
   EXPECT_EQ(textOf("Canvas/PantallaDeCargar/Cargar/Visitante"), " ");
   ASSERT_TRUE(runUntilScene("sceneEntrenamientos", 3));

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "scenes/build_list.h"
+#include "tests/support/leagues.h"
 #include "tests/support/world_test.h"
 
 namespace test {
@@ -17,8 +18,14 @@ class GameTest : public WorldTest {
  protected:
   GameTest() {
     services.settings().set(engine::setting::kLanguage, "English");
-    world.resources().setDataRoot(GAME_DATA_ROOT);
-    scenes::registerAll(world);
+    registerGame();
+  }
+
+  // The game started again on the same store: a new world with the game's scenes.
+  void restartGame() {
+    world.quit();
+    restartWorld();
+    registerGame();
   }
 
   void launch() { world.loadNow(0); }
@@ -46,6 +53,30 @@ class GameTest : public WorldTest {
   }
   GameManager& manager() { return *GameManager::Instance(); }
   void giveConsent() { services.store().setInt("GDPR", 1); }
+  // A career already under way, saved: the leagues from the club table and the player at
+  // slot 1 of Spain's third division with the look of a first career.
+  void startCareer() {
+    GameManager& m = manager();
+    fillLeaguesFromClubTable(m);
+    m.ligaJugador = m.ligaEspanola3;
+    GamePersistentData& record = m.GamePersistentData();
+    record.Iniciado(true);
+    record.Team(1);
+    record.Nombre("Alex");
+    record.Edad(18);
+    record.Stamina(15);
+    record.Textura("piel1");
+    record.Botas("negras");
+    record.Cuerpo("jugador");
+    m.SaveLigas();
+    m.SaveData();
+  }
+
+ private:
+  void registerGame() {
+    world.resources().setDataRoot(GAME_DATA_ROOT);
+    scenes::registerAll(world);
+  }
 };
 
 }  // namespace test

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 
 #include "engine/platform/clock.h"
 #include "engine/platform/services.h"
@@ -41,6 +42,14 @@ class WorldTest : public ::testing::Test {
       seconds(kFrame);
     }
     return condition();
+  }
+
+  // A new run on the same services, as when the game starts again: the store keeps what the
+  // last run saved. The new world takes the old one's place, so `world` still names it.
+  void restartWorld() {
+    engine::World* old = ownedWorld_.get();
+    old->~World();
+    new (old) engine::World();
   }
 
   // The world goes before the fixture's own members, whose logs its teardown may still write.

@@ -1,0 +1,110 @@
+#include "scenes/main_menu/main_menu_scene.h"
+
+#include "assets/sounds/game_sounds.h"
+#include "core/options_panel.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "menu/animacion_fondo.h"
+#include "menu/main_menu_manager.h"
+#include "scenes/core_panels.h"
+#include "scenes/main_menu/career_start_builder.h"
+#include "scenes/main_menu/hub_builder.h"
+#include "scenes/main_menu/menu_look.h"
+#include "scenes/main_menu/menu_panels_builder.h"
+#include "scenes/main_menu/pop_ups_builder.h"
+#include "season/panel_partidos.h"
+
+namespace scenes {
+
+namespace {
+
+// The two 3D spots, far apart so that each camera sees only its own footballer.
+const engine::Vector3 kPhotoSpot{100, 0, 0};
+const engine::Vector3 kTurntableSpot{200, 0, 0};
+
+// A camera in front of a spot drawing into a texture that a raw image shows.
+std::shared_ptr<engine::Texture> studio(const std::string& name, engine::Vector3 spot, engine::Color backdrop,
+                                        int width, int height, float distance) {
+  auto& camera = engine::GameObject::create(name).addComponent<engine::Camera>();
+  camera.transform().setPosition(spot + engine::Vector3{0, 1.05f, distance});
+  camera.transform().lookAt(spot + engine::Vector3{0, 0.95f, 0});
+  camera.fieldOfView = 30;
+  camera.clearColor = backdrop;
+  camera.targetTexture = engine::Texture::renderTarget(width, height, name);
+  return camera.targetTexture;
+}
+
+void backgroundLines(engine::Transform& canvas) {
+  auto& holder = ui::filling("AnimacionFondo", canvas).gameObject();
+  auto& lines = holder.addComponent<AnimacionFondo>();
+  auto line = [&holder](const char* name, float height, float width, float thickness, float angle, float alpha) {
+    auto& row = ui::element(std::string("Fila") + name, holder.transform(), {{0, 0.5f}, {0, 0}, {0, height}});
+    engine::Image& image = ui::box(name, row.transform(), {{0.5f, 0.5f}, {width, thickness}, {0, 0}},
+                                   engine::Color{0.35f, 0.55f, 0.9f, alpha});
+    image.raycastTarget = false;
+    image.transform().setLocalEulerAngles({0, 0, angle});
+    return image.rectTransform();
+  };
+  lines.linea1 = line("Linea1", 620, 1500, 6, 28, 0.12f);
+  lines.lineareves = line("LineaReves", 180, 1500, 4, -24, 0.10f);
+  lines.lineagorda = line("LineaGorda", 0, 1600, 70, 32, 0.06f);
+  // Scene data: each curve crosses its turn values in the direction of travel.
+  lines.curvalinea1 = engine::AnimationCurve::easeInOut(0, -80, 1, 740);
+  lines.curvalineareves = engine::AnimationCurve::easeInOut(0, 660, 1, -60);
+  lines.curvalineagorda = engine::AnimationCurve::easeInOut(0, 940, 1, -170);
+  lines.speedlinea1 = 0.05f;
+  lines.speedlineareves = 0.07f;
+  lines.speedlineagorda = 0.04f;
+}
+
+}  // namespace
+
+void buildMainMenu(engine::Scene&) {
+  auto& light = engine::GameObject::create("Luz").addComponent<engine::Light>();
+  // From above and in front of the figures, as the cameras see them.
+  light.transform().setEulerAngles({35, 160, 0});
+  auto& photoSpot = engine::GameObject::create("PosJugadorFoto");
+  photoSpot.transform().setPosition(kPhotoSpot);
+  photoSpot.transform().setEulerAngles({0, 15, 0});
+  auto& turntable = engine::GameObject::create("PosCuerpo");
+  turntable.transform().setPosition(kTurntableSpot);
+  turntable.transform().setEulerAngles({0, 20, 0});
+  auto photoView = studio("CamaraFoto", kPhotoSpot, engine::Color::bytes(0x24, 0x4A, 0x86), 414, 644, 4.4f);
+  auto turntableView = studio("CamaraCreacion", kTurntableSpot, engine::Color::bytes(0x24, 0x4A, 0x86), 684, 744, 4.6f);
+
+  engine::Transform& canvas = ui::canvas("Canvas");
+  look::background("Fondo", canvas);
+  backgroundLines(canvas);
+
+  MainMenuManager& hub = buildHub(canvas);
+  hub.posJugadorFoto = &photoSpot;
+  hub.musicaMain = assets::sounds::gameSounds().menuMusic;
+  hub.musicaPrePartido = assets::sounds::gameSounds().preMatchMusic;
+  if (engine::Transform* photo = hub.transform().find("PanelArriba/Foto"))
+    photo->gameObject().getComponent<engine::RawImage>()->texture = photoView;
+
+  buildMenuPanels(canvas, hub);
+  Opciones& options = buildOptionsPanel(canvas);
+  buildTopBar(canvas, hub, options);
+  // Opened over the top bar, which a new career hides until the club is chosen.
+  options.transform().setAsLastSibling();
+  engine::Ref<PanelPartidos> fixtures = hub.menuPartidos;
+  if (engine::Button* play = hub.botonPlay->getComponent<engine::Button>())
+    play->onClick.add([fixtures] { if (fixtures) fixtures->Show(); });
+  if (engine::Transform* blocker = hub.transform().find("PanelBloqueo"))
+    hub.menuPartidos->panelBloqueo = &blocker->gameObject();
+
+  buildCareerStart(canvas, hub, turntable.transform(), turntableView);
+  buildPopUps(canvas, hub);
+  options.transform().setAsLastSibling();
+  buildCrossPromotion(canvas);
+  buildLoadingPanel(canvas);
+}
+
+}  // namespace scenes

@@ -1,0 +1,148 @@
+#include "scenes/main_menu/menu_panels_builder.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "match/panel_entrenar.h"
+#include "menu/main_menu_manager.h"
+#include "menu/panel_equipo.h"
+#include "menu/panel_jugador.h"
+#include "scenes/main_menu/menu_look.h"
+#include "season/eventos_juego.h"
+#include "season/fin_liga.h"
+#include "season/panel_clasificacion.h"
+#include "season/panel_partidos.h"
+#include "season/panel_post_partido.h"
+#include "shop/bebidas.h"
+#include "shop/equipamiento.h"
+#include "shop/lujo.h"
+#include "shop/panel_tienda.h"
+#include "core/shop_catalog.h"
+#include "engine/scene/world.h"
+
+namespace scenes {
+
+using assets::textures::MenuIcon;
+using engine::TextAlignment;
+
+namespace {
+
+// The area below the top bar where a menu opens.
+constexpr float kPanelWidth = 1080 - 2 * 48, kPanelHeight = 1920 - 220 - 48;
+
+// A menu's card with its icon and title; hidden until the hub opens it.
+engine::Transform& menuCard(engine::GameObject& holder, const char* titleKey, MenuIcon which) {
+  engine::Transform& card =
+      look::card("Panel", holder.transform(), {{0.5f, 0}, {kPanelWidth, kPanelHeight}, {0, 48 + kPanelHeight / 2}}).transform();
+  look::icon("Icono", card, {{0.5f, 1}, {150, 150}, {0, -130}}, which);
+  look::fittedLabel("Titulo", card, {{0.5f, 1}, {kPanelWidth - 96, 110}, {0, -270}}, titleKey,
+                    {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
+  return card;
+}
+
+engine::GameObject& holder(const char* name, engine::Transform& canvas) {
+  return ui::filling(name, canvas).gameObject();
+}
+
+engine::Text& body(engine::Transform& card, const char* name, const std::string& keyOrText, float y, bool localised) {
+  const ui::Place place{{0.5f, 1}, {kPanelWidth - 96, 220}, {0, y}};
+  const ui::TextStyle style{look::kBody, look::kTextSecondary, TextAlignment::MiddleCenter};
+  return localised ? look::fittedLabel(name, card, place, keyOrText, style) : look::fitted(name, card, place, keyOrText, style);
+}
+
+void buildTraining(engine::Transform& canvas, MainMenuManager& hub) {
+  auto& object = holder("PanelEntrenar", canvas);
+  auto& panel = object.addComponent<PanelEntrenar>();
+  engine::Ref<PanelEntrenar> ref(&panel);
+  engine::Transform& card = menuCard(object, "Entrenos.Titulo", MenuIcon::Training);
+  const char* keys[] = {"Entrenos.Potencia", "Entrenos.Precision", "Entrenos.Resistencia"};
+  for (int tipo = 1; tipo <= 3; ++tipo)
+    look::button("BotonEntreno" + std::to_string(tipo), card, {{0.5f, 1}, {760, 160}, {0, -480.0f - (tipo - 1) * 200}},
+                 look::kSecondary, look::kSecondaryDark, keys[tipo - 1], [ref, tipo] { if (ref) ref->Entreno(tipo); });
+  hub.menuEntrenar = &panel;
+  object.setActive(false);
+}
+
+void buildShop(engine::Transform& canvas, MainMenuManager& hub) {
+  auto& object = holder("PanelTienda", canvas);
+  auto& shop = object.addComponent<PanelTienda>();
+  // The live catalogues, as the shop's scene holds them.
+  const ShopCatalog catalog = LoadShopCatalog(engine::world().resources());
+  auto& equipo = ui::filling("Equipamiento", object.transform()).gameObject().addComponent<Equipamiento>();
+  equipo.botas = catalog.botas;
+  equipo.pelos = catalog.pelos;
+  equipo.accesorios = catalog.accesorios;
+  ui::filling("Bebidas", object.transform()).gameObject().addComponent<Bebidas>().bebidas = catalog.bebidas;
+  auto& lujo = ui::filling("Lujo", object.transform()).gameObject().addComponent<Lujo>();
+  lujo.lujos = catalog.lujos;
+  shop.equipo = &equipo;
+  shop.lujo = &lujo;
+  menuCard(object, "Menu.Boton.Tienda", MenuIcon::Shop);
+  hub.menuTienda = &shop;
+  object.setActive(false);
+}
+
+void buildStandings(engine::Transform& canvas, MainMenuManager& hub) {
+  auto& object = holder("PanelClasificacion", canvas);
+  auto& panel = object.addComponent<PanelClasificacion>();
+  engine::Transform& card = menuCard(object, "Menu.Boton.Liga", MenuIcon::Standings);
+  look::fittedLabel("Proximo", card, {{0.5f, 1}, {kPanelWidth - 96, 70}, {0, -400}}, "Clasificacion.Proximo",
+                    {look::kBody, look::kTextSecondary, TextAlignment::MiddleCenter});
+  panel.nextMatch = &look::fitted("NextMatch", card, {{0.5f, 1}, {kPanelWidth - 96, 200}, {0, -520}}, "",
+                                  {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
+  hub.menuLiga = &panel;
+  object.setActive(false);
+}
+
+template <class Panel>
+Panel& simplePanel(engine::Transform& canvas, const char* name, const char* titleKey, MenuIcon which) {
+  auto& object = holder(name, canvas);
+  auto& panel = object.addComponent<Panel>();
+  menuCard(object, titleKey, which);
+  object.setActive(false);
+  return panel;
+}
+
+// A panel with a title, a line of text and Continue.
+template <class Panel>
+Panel& continuePanel(engine::Transform& canvas, const char* name, const char* titleKey, const char* textKey) {
+  auto& panel = simplePanel<Panel>(canvas, name, titleKey, MenuIcon::Standings);
+  engine::Ref<Panel> ref(&panel);
+  engine::Transform& card = *panel.transform().find("Panel");
+  body(card, "Texto", textKey, -480, true);
+  look::button("BotonContinuar", card, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, look::kPrimaryDark,
+               "Menu.Continuar", [ref] { if (ref) ref->Continuar(); });
+  return panel;
+}
+
+void buildEvents(engine::Transform& canvas, MainMenuManager& hub) {
+  auto& panel = simplePanel<EventosJuego>(canvas, "EventosJuego", "Eventos.Titulo", MenuIcon::Coach);
+  engine::Ref<EventosJuego> ref(&panel);
+  engine::Transform& card = *panel.transform().find("Panel");
+  panel.textPostEvento = &body(card, "TextPostEvento", "", -460, false);
+  panel.resultadoPostEvento = &look::fitted("ResultadoPostEvento", card, {{0.5f, 1}, {kPanelWidth - 96, 200}, {0, -720}},
+                                            "", {look::kButton, engine::Color::bytes(0xFF, 0x5A, 0x5F), TextAlignment::MiddleCenter, true});
+  look::button("BotonContinuar", card, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, look::kPrimaryDark,
+               "Menu.Continuar", [ref] { if (ref) ref->Continuar(); });
+  hub.panelEventos = &panel;
+}
+
+}  // namespace
+
+void buildMenuPanels(engine::Transform& canvas, MainMenuManager& hub) {
+  hub.menuJugador = &simplePanel<PanelJugador>(canvas, "PanelJugador", "Menu.Boton.Jugador", MenuIcon::Player);
+  buildTraining(canvas, hub);
+  hub.menuEquipo = &simplePanel<PanelEquipo>(canvas, "PanelEquipo", "Menu.Boton.Equipo", MenuIcon::Team);
+  buildShop(canvas, hub);
+  buildStandings(canvas, hub);
+  auto& fixtures = holder("PanelPartidos", canvas);
+  hub.menuPartidos = &fixtures.addComponent<PanelPartidos>();
+  fixtures.setActive(false);
+  hub.menuPostPratido = &continuePanel<PanelPostPartido>(canvas, "PanelPostPartido", "Resultados.Titulo", "Resultados.Texto");
+  hub.panelfin = &continuePanel<FinLiga>(canvas, "FinLiga", "FinLiga.Titulo", "FinLiga.Texto");
+  buildEvents(canvas, hub);
+}
+
+}  // namespace scenes

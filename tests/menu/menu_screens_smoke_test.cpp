@@ -1,0 +1,102 @@
+// The main menu's screens in a real window (Xvfb with a software GL driver under ./check):
+// the new career step by step, the tutorial, the hub and every pop-up, in Spanish, English
+// and German. Each screenshot is saved and checked: every text shown fits its box, and the
+// screen is drawn. Skipped where no window can be opened.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/text.h"
+#include "menu/main_menu_manager.h"
+#include "menu/panel_affinity.h"
+#include "menu/panel_no_dinero.h"
+#include "menu/panel_no_energia.h"
+#include "menu/panel_pop_up.h"
+#include "menu_test.h"
+#include "scenes/main_menu/fit_text.h"
+#include "tests/support/window_game_test.h"
+
+namespace {
+
+class MenuScreensSmoke : public test::WindowGameTest<test::MenuTest>, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    openWindow("menu_screens");
+    services.settings().set(engine::setting::kLanguage, GetParam());
+  }
+
+  // Saves the screen and checks it: something light is drawn (texts), and every text shown
+  // fits its box.
+  void check(const std::string& name) {
+    shoot(std::string(GetParam()) + "_" + name);
+    int bright = 0;
+    for (size_t i = 0; i + 3 < shot.size(); i += 4) bright += shot[i] > 200 && shot[i + 1] > 200;
+    EXPECT_GT(bright, 200) << name << ": nothing light drawn (no texts?)";
+    expectEveryTextFits(name);
+  }
+
+  void expectEveryTextFits(const std::string& screen) {
+    for (engine::Text* text : engine::findObjectsOfType<engine::Text>()) {
+      if (text->text().empty() || !text->isActiveAndEnabled()) continue;
+      EXPECT_TRUE(scenes::FitText::fits(*text, text->fontSize))
+          << screen << ": \"" << text->text() << "\" overflows " << text->gameObject().name();
+    }
+  }
+
+};
+
+TEST_P(MenuScreensSmoke, TheNewCareerTheTutorialTheHubAndThePopUps) {
+  openMainMenu();
+  seconds(0.3);
+  check("1_name");
+  type("PanelNombre/InputNombre", "Maximilian Schweinsteiger");
+  tap("PanelNombre/BotonOk");
+  check("2_number");
+  type("PanelNombre/InputDorsal", "23");
+  tap("PanelNombre/BotonOk");
+  seconds(0.2);
+  check("3_creation");
+  tap("CreacionPersonaje/PanelOpciones/Mas1");
+  tap("CreacionPersonaje/PanelOpciones/Mas3");
+  tap("CreacionPersonaje/PanelOpciones/Mas2");
+  check("4_creation_changed");
+  tap("CreacionPersonaje/BotonContinuar");
+  check("5_offers");
+  tap("PanelBotones/Equipo3");
+  seconds(0.5);
+  check("6_tutorial_greeting");
+  tap("TutorialInicio/Panel1");
+  tap("TutorialInicio/Panel1");
+  seconds(0.6);
+  check("7_tutorial_ball");
+  tap("TutorialInicio/Panel2/BotonBola");
+  tap("TutorialInicio/Panel1");
+  seconds(1);
+  check("8_hub_first_match");
+
+  auto showPopUp = [&](int type, const char* name) {
+    hub().panelPopUp->Show(type);
+    seconds(0.8);
+    check(name);
+    seconds(2);
+  };
+  showPopUp(1, "9_popup_coach");
+  showPopUp(2, "9_popup_fans");
+  showPopUp(3, "9_popup_contract");
+  showPopUp(4, "9_popup_reward");
+  engine::Transform& canvas = engine::GameObject::find("Canvas")->transform();
+  canvas.find("PanelAffinity")->gameObject().getComponent<PanelAffinity>()->Show();
+  seconds(0.8);
+  check("9_affinity_notice");
+  seconds(2);
+  canvas.find("PanelNoDinero")->gameObject().getComponent<PanelNoDinero>()->Show();
+  check("9_no_money");
+  tap("PanelNoDinero/Caja/BotonCerrar");
+  canvas.find("PanelNoEnergia")->gameObject().getComponent<PanelNoEnergia>()->Show();
+  check("9_no_energy");
+  tap("PanelNoEnergia/Caja/BotonCerrar");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuScreensSmoke, ::testing::Values("Spanish", "English", "German"));
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// The game headless from launch into the main menu, with the steps of a first run as a user
+// takes them: typing into a field, tapping the new career's buttons.
+#include <string>
+
+#include "engine/ui/input_field.h"
+#include "menu/main_menu_manager.h"
+#include "tests/support/game_test.h"
+
+namespace test {
+
+class MenuTest : public GameTest {
+ protected:
+  // From launch through consent and the initial loading screen into the main menu.
+  // With consent recorded the splash opens the menu itself.
+  void openMainMenu() {
+    const bool consent = services.store().hasKey("GDPR");
+    launch();
+    if (!consent) {
+      ASSERT_TRUE(runUntilScene("GDPR"));
+      tap("BotonAceptar");
+      ASSERT_TRUE(runUntilScene("CargaInicio"));
+      seconds(0.5);
+      tap("BotonPantalla");
+    }
+    ASSERT_TRUE(runUntilScene("MainMenu"));
+    frames(3);
+  }
+  // Taps a field, types into it and ends the edit.
+  void type(const std::string& field, const std::string& text) {
+    tap(field);
+    world.input().typeText(text);
+    frames(2);
+  }
+  // Name, shirt number, the look as it first shows, and the offer of screen slot `slot`.
+  void startCareer(const std::string& name, const std::string& number, int slot) {
+    type("PanelNombre/InputNombre", name);
+    tap("PanelNombre/BotonOk");
+    type("PanelNombre/InputDorsal", number);
+    tap("PanelNombre/BotonOk");
+    tap("CreacionPersonaje/BotonContinuar");
+    tap("PanelBotones/Equipo" + std::to_string(slot));
+  }
+  // The tutorial's taps to its end: two messages, the ball, the last message.
+  void finishTutorial() {
+    tap("TutorialInicio/Panel1");
+    tap("TutorialInicio/Panel1");
+    tap("TutorialInicio/Panel2/BotonBola");
+    tap("TutorialInicio/Panel1");
+  }
+  MainMenuManager& hub() { return *MainMenuManager::Find(); }
+  // A path under the menu's canvas.
+  bool active(const std::string& path) {
+    engine::GameObject* found = engine::GameObject::find("Canvas/" + path);
+    return found && found->activeInHierarchy();
+  }
+  GamePersistentData& record() { return manager().GamePersistentData(); }
+};
+
+}  // namespace test
