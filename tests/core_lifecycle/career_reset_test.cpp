@@ -11,7 +11,7 @@ class CareerReset : public test::GameTest {
  protected:
   void openMainMenuWithConsent() {
     giveConsent();
-    startCareer();
+    saveStartedCareer();
     launch();
     ASSERT_TRUE(runUntilScene("MainMenu"));
     frame();

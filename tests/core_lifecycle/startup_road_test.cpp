@@ -66,7 +66,7 @@ TEST_F(StartupRoad, AStoredConsentOtherThanOneAsksAgain) {
 
 TEST_F(StartupRoad, AMatchIsReachedThroughTheLoadingPanelAndLeftThroughTheReturnLoadingScene) {
   giveConsent();
-  startCareer();
+  saveStartedCareer();
   launch();
   ASSERT_TRUE(runUntilScene("MainMenu"));
   world.random().script({3});
@@ -88,7 +88,7 @@ TEST_F(StartupRoad, AMatchIsReachedThroughTheLoadingPanelAndLeftThroughTheReturn
 
 TEST_F(StartupRoad, ATrainingShowsNoClubNames) {
   giveConsent();
-  startCareer();
+  saveStartedCareer();
   launch();
   ASSERT_TRUE(runUntilScene("MainMenu"));
   tap("Boton2");

@@ -48,6 +48,20 @@ class MenuTest : public GameTest {
     tap("TutorialInicio/Panel2/BotonBola");
     tap("TutorialInicio/Panel1");
   }
+  // A saved career under way, opened from the splash.
+  void openStartedCareer() {
+    giveConsent();
+    saveStartedCareer();
+    openMainMenu();
+  }
+  // Whether an analytic event of that name was sent.
+  bool sent(const std::string& name) {
+    for (const engine::AnalyticsEvent& event : services.analytics().events())
+      if (event.name == name) return true;
+    return false;
+  }
+  // The record as the store holds it.
+  std::string saved() { return services.store().getString("GamePersistentData"); }
   MainMenuManager& hub() { return *MainMenuManager::Find(); }
   // A path under the menu's canvas.
   bool active(const std::string& path) {

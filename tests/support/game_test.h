@@ -55,7 +55,7 @@ class GameTest : public WorldTest {
   void giveConsent() { services.store().setInt("GDPR", 1); }
   // A career already under way, saved: the leagues from the club table and the player at
   // slot 1 of Spain's third division with the look of a first career.
-  void startCareer() {
+  void saveStartedCareer() {
     GameManager& m = manager();
     fillLeaguesFromClubTable(m);
     m.ligaJugador = m.ligaEspanola3;

@@ -1,0 +1,130 @@
+// The new career: the five offers drawn and shown, the name and shirt-number steps, and the
+// club choice that fills the 240 league rows and signs the player.
+#include <gtest/gtest.h>
+
+#include "core/game_text.h"
+#include "core/teams_db.h"
+#include "engine/platform/text_case.h"
+#include "engine/ui/image.h"
+#include "menu/dorsal_input.h"
+#include "menu/panel_inicio_juego.h"
+#include "menu_test.h"
+
+namespace {
+
+class NewCareer : public test::MenuTest {
+ protected:
+  PanelInicioJuego& panel() { return *hub().panelInicio; }
+};
+
+TEST_F(NewCareer, FiveThirdDivisionOffersOneACountryInScreenOrder) {
+  openMainMenu();
+  // The panel's start again, with the draws of Spain, Germany, France, Italy and England.
+  world.random().script({36, 84, 132, 180, 228});
+  panel().onFirstFrame();
+  EXPECT_EQ(panel().opcion1, 36);
+  EXPECT_EQ(panel().opcion2, 84);
+  EXPECT_EQ(panel().opcion3, 132);
+  EXPECT_EQ(panel().opcion4, 180);
+  EXPECT_EQ(panel().opcion5, 228);
+  const int screenKeys[] = {84, 132, 228, 180, 36};
+  for (int slot = 0; slot < 5; ++slot) {
+    const std::string key = std::to_string(screenKeys[slot]);
+    const PanelInicioJuego::Oferta& offer = panel().ofertas[slot];
+    EXPECT_EQ(offer.equipo->text(), engine::toUpper(*TeamsDB::GetTeamName("name", key)));
+    EXPECT_EQ(offer.division->text(), "3" + GameText("Inicio.Division"));
+    EXPECT_EQ(offer.sueldo->text(), GameText("Fichar.Sueldo") + ": 20");
+    ASSERT_TRUE(offer.team->sprite.texture);
+    for (const Equipaciones& kit : manager().equipaciones)
+      if (kit.name == *TeamsDB::GetTeamLocalEquip("equipLocal", key))
+        EXPECT_EQ(offer.team->sprite.texture->name(), kit.iconoEquipacion);
+  }
+  EXPECT_FALSE(active("PanelInicioJuego/PanelBotones")) << "the offers wait for character creation";
+}
+
+TEST(ParseDorsal, TheFirstTwoCharactersMakeTheNumberAndNonDigitsAreRefused) {
+  struct Case {
+    const char* typed;
+    bool taken;
+    int izquierda, derecha;
+  };
+  const Case cases[] = {{"7", true, 10, 7},  {"07", true, 0, 7},  {"123", true, 1, 2}, {"99", true, 9, 9},
+                        {"", false, 0, 0},   {"a", false, 0, 0},  {"1a", false, 0, 0}, {"-5", false, 0, 0},
+                        {" 5", false, 0, 0}, {"٣", false, 0, 0}};
+  for (const Case& c : cases) {
+    std::optional<DorsalDigits> digits = ParseDorsal(c.typed);
+    ASSERT_EQ(digits.has_value(), c.taken) << c.typed;
+    if (!digits) continue;
+    EXPECT_EQ(digits->izquierda, c.izquierda) << c.typed;
+    EXPECT_EQ(digits->derecha, c.derecha) << c.typed;
+  }
+}
+
+TEST_F(NewCareer, AnEmptyShirtNumberKeepsTheStepAndAsksAgain) {
+  openMainMenu();
+  type("PanelNombre/InputNombre", "Ana");
+  tap("PanelNombre/BotonOk");
+  EXPECT_EQ(panel().mensajeDeInput->text(), GameText("Inicio.Dorsal"));
+  panel().mensajeDeInput->setText("");
+  tap("PanelNombre/BotonOk");
+  EXPECT_TRUE(active("PanelInicioJuego/PanelNombre"));
+  EXPECT_EQ(panel().veces, 1);
+  EXPECT_EQ(panel().mensajeDeInput->text(), GameText("Inicio.Dorsal")) << "the prompt again";
+  EXPECT_FALSE(active("PanelInicioJuego/CreacionPersonaje"));
+  type("PanelNombre/InputDorsal", "10");
+  tap("PanelNombre/BotonOk");
+  EXPECT_TRUE(active("PanelInicioJuego/CreacionPersonaje"));
+  EXPECT_EQ(record().DorsalIzquierda(), 1);
+  EXPECT_EQ(record().DorsalDerecha(), 0);
+}
+
+TEST_F(NewCareer, TheNameIsTrimmedAndHeldToTheFieldsLimit) {
+  openMainMenu();
+  type("PanelNombre/InputNombre", "  Bartholomäus Schneidermann");
+  tap("PanelNombre/BotonOk");
+  EXPECT_EQ(record().Nombre(), "Bartholomäus S") << "the field's sixteen characters, without the spaces around";
+}
+
+TEST_F(NewCareer, ChoosingAClubRewritesEveryRowsIdentityAndKeepsTheirStandings) {
+  openMainMenu();
+  manager().ligaInglesa1[4].Puntos(12);
+  manager().ligaInglesa1[4].Name(std::string("Stale"));
+  world.random().script({37, 85, 133, 181, 230});
+  panel().EquiposInteresados();
+  startCareer("Ana", "9", 3);
+  ASSERT_TRUE(manager().ligaJugador.sameTableAs(manager().ligaInglesa3)) << "screen slot 3 is England";
+  EXPECT_EQ(record().Team(), 6);
+  EXPECT_EQ(manager().ligaJugador[5].key, 230);
+  EXPECT_EQ(manager().ligaInglesa1[4].Name(), *TeamsDB::GetTeamName("name", "197"));
+  EXPECT_EQ(manager().ligaInglesa1[4].Puntos(), 12);
+  int key = 1;
+  for (const char* pais : {"España", "Alemania", "Francia", "Italia", "Inglaterra"})
+    for (int division = 1; division <= 3; ++division)
+      for (const TeamsInfo& row : *manager().Liga(pais, division)) {
+        EXPECT_EQ(row.key, key);
+        EXPECT_EQ(row.LeagueName(), pais);
+        EXPECT_EQ(row.Division(), division) << key;
+        ++key;
+      }
+  manager().ligaJugador[0].Puntos(3);
+  EXPECT_EQ(manager().ligaInglesa3[0].Puntos(), 3) << "the player's league is that table itself";
+}
+
+TEST_F(NewCareer, QuittingBeforeTheClubIsChosenStartsTheSetUpAgainWithNewOffers) {
+  openMainMenu();
+  type("PanelNombre/InputNombre", "Ana");
+  tap("PanelNombre/BotonOk");
+  type("PanelNombre/InputDorsal", "5");
+  tap("PanelNombre/BotonOk");
+  world.pause(true);
+  world.pause(false);
+  restartGame();
+  openMainMenu();
+  EXPECT_FALSE(record().Iniciado());
+  EXPECT_TRUE(active("PanelInicioJuego/PanelNombre/InputNombre"));
+  EXPECT_FALSE(active("PanelInicioJuego/PanelNombre/InputDorsal"));
+  EXPECT_GE(panel().opcion1, 33);
+  EXPECT_LE(panel().opcion1, 48);
+}
+
+}  // namespace
