@@ -16,7 +16,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "scenes/build_list.h"
-#include "tests/support/leagues.h"
+#include "tests/support/started_career.h"
 
 namespace {
 
@@ -26,17 +26,10 @@ constexpr int kMainMenuScene = 2, kReturnLoadingScene = 3;
 
 // The game as a match leaves it: a started career whose match has just been played.
 void afterAMatch(GameManager& manager) {
-  test::fillLeaguesFromClubTable(manager);
-  manager.ligaJugador = manager.ligaEspanola3;
+  test::setUpStartedCareer(manager);
   GamePersistentData& record = manager.GamePersistentData();
-  record.Iniciado(true);
   record.Team(3);
-  record.Nombre("Alex");
-  record.Edad(19);
   record.Jornada(12);
-  record.Textura("piel2");
-  record.Botas("negras");
-  record.Cuerpo("jugador");
   record.Coins(240);
   manager.sueldoACobrar = 40;
   manager.aftermatch = true;

@@ -32,12 +32,16 @@ TEST_F(NewCareer, FiveThirdDivisionOffersOneACountryInScreenOrder) {
     const std::string key = std::to_string(screenKeys[slot]);
     const PanelInicioJuego::Oferta& offer = panel().ofertas[slot];
     EXPECT_EQ(offer.equipo->text(), engine::toUpper(*TeamsDB::GetTeamName("name", key)));
-    EXPECT_EQ(offer.division->text(), "3" + GameText("Inicio.Division"));
-    EXPECT_EQ(offer.sueldo->text(), GameText("Fichar.Sueldo") + ": 20");
+    EXPECT_EQ(offer.division->text().substr(0, 1), "3") << "the division, then at once its word";
+    EXPECT_EQ(offer.division->text().substr(1), GameText("Inicio.Division"));
+    std::string salary = GameText("Fichar.Sueldo");
+    salary.append(": 20");
+    EXPECT_EQ(offer.sueldo->text(), salary);
     ASSERT_TRUE(offer.team->sprite.texture);
+    std::string icon;
     for (const Equipaciones& kit : manager().equipaciones)
-      if (kit.name == *TeamsDB::GetTeamLocalEquip("equipLocal", key))
-        EXPECT_EQ(offer.team->sprite.texture->name(), kit.iconoEquipacion);
+      if (kit.name == *TeamsDB::GetTeamLocalEquip("equipLocal", key)) icon = kit.iconoEquipacion;
+    EXPECT_EQ(offer.team->sprite.texture->name(), icon) << "the last kit of the name";
   }
   EXPECT_FALSE(active("PanelInicioJuego/PanelBotones")) << "the offers wait for character creation";
 }

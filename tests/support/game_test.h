@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "scenes/build_list.h"
-#include "tests/support/leagues.h"
+#include "tests/support/started_career.h"
 #include "tests/support/world_test.h"
 
 namespace test {
@@ -53,21 +53,10 @@ class GameTest : public WorldTest {
   }
   GameManager& manager() { return *GameManager::Instance(); }
   void giveConsent() { services.store().setInt("GDPR", 1); }
-  // A career already under way, saved: the leagues from the club table and the player at
-  // slot 1 of Spain's third division with the look of a first career.
+  // A career already under way, saved.
   void saveStartedCareer() {
     GameManager& m = manager();
-    fillLeaguesFromClubTable(m);
-    m.ligaJugador = m.ligaEspanola3;
-    GamePersistentData& record = m.GamePersistentData();
-    record.Iniciado(true);
-    record.Team(1);
-    record.Nombre("Alex");
-    record.Edad(18);
-    record.Stamina(15);
-    record.Textura("piel1");
-    record.Botas("negras");
-    record.Cuerpo("jugador");
+    setUpStartedCareer(m);
     m.SaveLigas();
     m.SaveData();
   }
