@@ -34,8 +34,11 @@ constexpr float kPanelWidth = 1080 - 2 * 48, kPanelHeight = 1920 - 220 - 48;
 
 // A menu's card with its icon and title; hidden until the hub opens it.
 engine::Transform& menuCard(engine::GameObject& holder, const char* titleKey, MenuIcon which) {
-  engine::Transform& card =
-      look::card("Panel", holder.transform(), {{0.5f, 0}, {kPanelWidth, kPanelHeight}, {0, 48 + kPanelHeight / 2}}).transform();
+  // Opaque: what the hub leaves under a menu (Play) does not show through.
+  engine::Color fill = look::kCard;
+  fill.a = 1;
+  engine::Transform& card = look::card("Panel", holder.transform(), {{0.5f, 0}, {kPanelWidth, kPanelHeight}, {0, 48 + kPanelHeight / 2}},
+                                       fill).transform();
   look::icon("Icono", card, {{0.5f, 1}, {150, 150}, {0, -130}}, which);
   look::fittedLabel("Titulo", card, {{0.5f, 1}, {kPanelWidth - 96, 110}, {0, -270}}, titleKey,
                     {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});

@@ -14,6 +14,7 @@
 #include "menu/panel_pop_up.h"
 #include "menu_test.h"
 #include "scenes/main_menu/fit_text.h"
+#include "season/panel_partidos.h"
 #include "tests/support/window_game_test.h"
 
 namespace {
@@ -95,6 +96,15 @@ TEST_P(MenuScreensSmoke, TheNewCareerTheTutorialTheHubAndThePopUps) {
   canvas.find("PanelNoEnergia")->gameObject().getComponent<PanelNoEnergia>()->Show();
   check("9_no_energy");
   tap("PanelNoEnergia/Caja/BotonCerrar");
+
+  // The hub as the next visits show it, and a menu opened from it.
+  hub().menuPartidos->panelBloqueo->setActive(false);
+  seconds(0.5);
+  check("10_hub");
+  tap("Boton2");
+  seconds(0.5);
+  check("11_training");
+  tap("TopBar/BotonAtras");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuScreensSmoke, ::testing::Values("Spanish", "English", "German"));
