@@ -9,7 +9,6 @@
 
 #include "core/localization.h"
 #include "core/save_failure_notice.h"
-#include "core/teams_db.h"
 #include "engine/platform/scripted_web_downloads.h"
 #include "engine/platform/text_case.h"
 #include "match/match_simulation.h"
@@ -40,6 +39,8 @@ class StartupScreensSmoke : public test::WindowShotTest, public ::testing::WithP
 };
 
 TEST_P(StartupScreensSmoke, EveryStartupScreenShowsItsTexts) {
+  // A career under way, so that the menu shows its top bar and Play.
+  saveStartedCareer();
   launch();
   seconds(1);
   shoot("splash");
@@ -80,15 +81,12 @@ TEST_P(StartupScreensSmoke, EveryStartupScreenShowsItsTexts) {
   tap("BotonNo");
   tap("BotonCerrar");
 
-  // The new-career panel fills the league; here two clubs of the shipped table stand in.
-  manager().ligaJugador[0].Name(TeamsDB::GetTeamName("name", "33"));
-  manager().ligaJugador[1].Name(TeamsDB::GetTeamName("name", "34"));
-  tap("BotonJugar");
+  tap("BotonPlay");
   seconds(0.3);
   shoot("loading_panel");
   expectLocalised("Canvas/PantallaDeCargar/Cargar/Titulo", "Cargando");
-  EXPECT_EQ(textOf("Canvas/PantallaDeCargar/Cargar/Local"), engine::toUpper(manager().ligaJugador[0].Name()));
-  EXPECT_FALSE(manager().ligaJugador[0].Name().empty());
+  EXPECT_EQ(textOf("Canvas/PantallaDeCargar/Cargar/Local"),
+            engine::toUpper(manager().ligaJugador[manager().localTemp - 1].Name()));
   ASSERT_TRUE(runUntilScene("PlayScenePruebas", 3));
   // The final whistle at once; the end screen's leave button goes back.
   engine::GameObject::find("MatchManager")->getComponent<MatchSimulation>()->FinalPartido();
