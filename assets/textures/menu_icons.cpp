@@ -13,11 +13,6 @@ using engine::Vector2;
 
 const char* menuIconName(MenuIcon icon) {
   switch (icon) {
-    case MenuIcon::Player: return "jugador";
-    case MenuIcon::Training: return "entreno";
-    case MenuIcon::Team: return "equipo";
-    case MenuIcon::Shop: return "tienda";
-    case MenuIcon::Standings: return "clasificacion";
     case MenuIcon::Coach: return "entrenador";
     case MenuIcon::Fans: return "aficion";
     case MenuIcon::Contract: return "contrato";
@@ -64,34 +59,9 @@ float polygon(Vector2 p, const std::vector<Vector2>& points) {
 std::vector<Layer> layersFor(MenuIcon icon) {
   using P = Vector2;
   switch (icon) {
-    case MenuIcon::Player:
-    case MenuIcon::Trainer:
-      return {{[](P p) { return circle(p, {0.5f, 0.66f}, 0.2f); }, icon == MenuIcon::Trainer ? kSkin : kWhite},
-              {[](P p) { return std::max(circle(p, {0.5f, 0.05f}, 0.42f), 0.36f - p.y); }, icon == MenuIcon::Trainer ? kBlue : kWhite}};
-    case MenuIcon::Training:  // a stopwatch
-      return {{[](P p) { return circle(p, {0.5f, 0.44f}, 0.36f); }, kWhite},
-              {[](P p) { return circle(p, {0.5f, 0.44f}, 0.27f); }, Color::bytes(47, 93, 168)},
-              {[](P p) { return box(p, {0.44f, 0.82f}, {0.56f, 0.94f}, 0.02f); }, kWhite},
-              {[](P p) { return segment(p, {0.5f, 0.44f}, {0.62f, 0.6f}, 0.035f); }, kGold},
-              {[](P p) { return circle(p, {0.5f, 0.44f}, 0.05f); }, kGold}};
-    case MenuIcon::Team:  // a shirt
-      return {{[](P p) {
-                 return polygon(p, {{0.3f, 0.1f}, {0.7f, 0.1f}, {0.7f, 0.6f}, {0.86f, 0.52f}, {0.96f, 0.72f}, {0.68f, 0.9f},
-                                    {0.58f, 0.9f}, {0.5f, 0.8f}, {0.42f, 0.9f}, {0.32f, 0.9f}, {0.04f, 0.72f}, {0.14f, 0.52f},
-                                    {0.3f, 0.6f}});
-               }, kWhite},
-              {[](P p) { return box(p, {0.46f, 0.1f}, {0.54f, 0.78f}); }, kGold}};
-    case MenuIcon::Shop:  // a bag
-      return {{[](P p) { return std::max(circle(p, {0.5f, 0.68f}, 0.17f), -circle(p, {0.5f, 0.68f}, 0.11f)); }, kWhite},
-              {[](P p) { return box(p, {0.18f, 0.1f}, {0.82f, 0.64f}, 0.04f); }, kWhite},
-              {[](P p) { return circle(p, {0.5f, 0.38f}, 0.1f); }, kGold}};
-    case MenuIcon::Standings:  // a trophy
-      return {{[](P p) { return std::max(circle(p, {0.5f, 0.62f}, 0.3f), p.y - 0.9f); }, kGold},
-              {[](P p) { return std::max(circle(p, {0.2f, 0.72f}, 0.12f), -circle(p, {0.2f, 0.72f}, 0.06f)); }, kGold},
-              {[](P p) { return std::max(circle(p, {0.8f, 0.72f}, 0.12f), -circle(p, {0.8f, 0.72f}, 0.06f)); }, kGold},
-              {[](P p) { return box(p, {0.44f, 0.2f}, {0.56f, 0.36f}); }, kGoldDark},
-              {[](P p) { return box(p, {0.3f, 0.08f}, {0.7f, 0.2f}, 0.02f); }, kGoldDark},
-              {[](P p) { return circle(p, {0.4f, 0.72f}, 0.06f); }, Color::bytes(255, 235, 150)}};
+    case MenuIcon::Trainer:  // the coach's face and shoulders
+      return {{[](P p) { return circle(p, {0.5f, 0.66f}, 0.2f); }, kSkin},
+              {[](P p) { return std::max(circle(p, {0.5f, 0.05f}, 0.42f), 0.36f - p.y); }, kBlue}};
     case MenuIcon::Coach:  // a whistle
       return {{[](P p) { return circle(p, {0.4f, 0.42f}, 0.28f); }, kGold},
               {[](P p) { return box(p, {0.4f, 0.5f}, {0.92f, 0.7f}, 0.03f); }, kGold},

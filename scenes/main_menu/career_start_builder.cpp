@@ -21,6 +21,7 @@
 
 namespace scenes {
 
+using assets::textures::Icon;
 using assets::textures::MenuIcon;
 using engine::TextAlignment;
 
@@ -40,14 +41,13 @@ constexpr float kVelAnimacion = 1.2f, kTiempoRetrasoFlecha = 0.4f;
 
 engine::InputField& inputField(const std::string& name, engine::Transform& parent, const char* placeholderKey,
                                int limit, bool digits) {
-  engine::Image& box = look::card(name, parent, {{0.5f, 0.5f}, {760, 150}, {0, 0}}, engine::Color::bytes(0x10, 0x24, 0x42),
-                                  engine::Color::bytes(0x2F, 0x5D, 0xA8), 18);
+  engine::Image& box = look::card(name, parent, {{0.5f, 0.5f}, {760, 150}, {0, 0}}, engine::Color::bytes(0x10, 0x24, 0x42));
   auto& field = box.gameObject().addComponent<engine::InputField>();
   field.characterLimit = limit;
   field.contentType = digits ? engine::InputField::ContentType::DigitsOnly : engine::InputField::ContentType::Standard;
-  field.textComponent = &look::fitted("Text", box.transform(), {{0.5f, 0.5f}, {700, 120}, {0, 0}}, "",
+  field.textComponent = &ui::text("Text", box.transform(), {{0.5f, 0.5f}, {700, 120}, {0, 0}}, "",
                                       {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
-  field.placeholder = &look::fittedLabel("Placeholder", box.transform(), {{0.5f, 0.5f}, {700, 120}, {0, 0}}, placeholderKey,
+  field.placeholder = &ui::label("Placeholder", box.transform(), {{0.5f, 0.5f}, {700, 120}, {0, 0}}, placeholderKey,
                                          {look::kBody, engine::Color::bytes(0x6B, 0x7A, 0x90), TextAlignment::MiddleCenter});
   return field;
 }
@@ -57,7 +57,7 @@ void buildNameCard(engine::Transform& screen, PanelInicioJuego& panel) {
   engine::Image& card = look::card("PanelNombre", screen, {{0.5f, 0.5f}, {984, 900}, {0, 120}});
   engine::Transform& c = card.transform();
   look::icon("Icono", c, {{0.5f, 1}, {150, 150}, {0, -130}}, MenuIcon::Contract);
-  panel.mensajeDeInput = &look::fittedLabel("MensajeDeInput", c, {{0.5f, 1}, {888, 170}, {0, -310}}, "Inicio.Nombre",
+  panel.mensajeDeInput = &ui::label("MensajeDeInput", c, {{0.5f, 1}, {888, 170}, {0, -310}}, "Inicio.Nombre",
                                             {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
   engine::InputField& name = inputField("InputNombre", c, "Inicio.NombrePista", kNameLimit, false);
   name.transform().setLocalPosition({0, -40, 0});
@@ -68,7 +68,7 @@ void buildNameCard(engine::Transform& screen, PanelInicioJuego& panel) {
   panel.dorsal = &number;
   panel.inputNombre = &name.gameObject();
   panel.inputDorsal = &number.gameObject();
-  look::button("BotonOk", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, look::kPrimaryDark, "Menu.Continuar",
+  look::button("BotonOk", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, "Menu.Continuar",
                [ref] { if (ref) ref->ButtonOk(); });
   panel.panelNombre = &card.gameObject();
 }
@@ -77,14 +77,14 @@ void buildNameCard(engine::Transform& screen, PanelInicioJuego& panel) {
 void stepperRow(engine::Transform& c, CreacionPersonaje& creation, int parte, const char* key, float y) {
   engine::Ref<CreacionPersonaje> ref(&creation);
   look::button("Menos" + std::to_string(parte), c, {{0.5f, 0}, {150, 140}, {-370, y}}, look::kSecondary,
-               look::kSecondaryDark, "", [ref, parte] { if (ref) ref->BotonMenos(parte); });
+               "", [ref, parte] { if (ref) ref->BotonMenos(parte); });
   look::button("Mas" + std::to_string(parte), c, {{0.5f, 0}, {150, 140}, {370, y}}, look::kSecondary,
-               look::kSecondaryDark, "", [ref, parte] { if (ref) ref->BotonMas(parte); });
+               "", [ref, parte] { if (ref) ref->BotonMas(parte); });
   ui::text("Signo", *c.find("Menos" + std::to_string(parte)), {{0.5f, 0.5f}, {150, 140}, {0, 4}}, "\xE2\x88\x92",
            {72, look::kText, TextAlignment::MiddleCenter, true});
   ui::text("Signo", *c.find("Mas" + std::to_string(parte)), {{0.5f, 0.5f}, {150, 140}, {0, 4}}, "+",
            {72, look::kText, TextAlignment::MiddleCenter, true});
-  look::fittedLabel("Etiqueta" + std::to_string(parte), c, {{0.5f, 0}, {560, 120}, {0, y}}, key,
+  ui::label("Etiqueta" + std::to_string(parte), c, {{0.5f, 0}, {560, 120}, {0, y}}, key,
                     {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
 }
 
@@ -94,14 +94,14 @@ CreacionPersonaje& buildCreation(engine::Transform& screen, PanelTienda& shop, e
   auto& creation = object.addComponent<CreacionPersonaje>();
   engine::Ref<CreacionPersonaje> ref(&creation);
   engine::Transform& c = object.transform();
-  creation.bienvenido = &look::fitted("Bienvenido", c, {{0.5f, 1}, {984, 200}, {0, -150}}, "",
+  creation.bienvenido = &ui::text("Bienvenido", c, {{0.5f, 1}, {984, 200}, {0, -150}}, "",
                                       {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
-  look::card("Escenario", c, {{0.5f, 0.5f}, {700, 760}, {0, 300}}, engine::Color::bytes(0x24, 0x4A, 0x86),
-             engine::Color::bytes(0x1B, 0x39, 0x6A), 24).raycastTarget = false;
+  look::card("Escenario", c, {{0.5f, 0.5f}, {700, 760}, {0, 300}}, engine::Color::bytes(0x24, 0x4A, 0x86)).raycastTarget =
+      false;
   auto& photo = ui::element("Foto", c, {{0.5f, 0.5f}, {684, 744}, {0, 300}}).gameObject().addComponent<engine::RawImage>();
   photo.texture = view;
   photo.raycastTarget = false;
-  look::fittedLabel("Girar", c, {{0.5f, 0.5f}, {700, 60}, {0, -120}}, "Creacion.Girar",
+  ui::label("Girar", c, {{0.5f, 0.5f}, {700, 60}, {0, -120}}, "Creacion.Girar",
                     {look::kSmall, look::kTextSecondary, TextAlignment::MiddleCenter});
 
   engine::Image& panel = look::card("PanelOpciones", c, {{0.5f, 0}, {984, 560}, {0, 48 + 280 + 180}});
@@ -110,7 +110,7 @@ CreacionPersonaje& buildCreation(engine::Transform& screen, PanelTienda& shop, e
   stepperRow(panel.transform(), creation, 3, "Creacion.Color", 120);
   creation.gotaIzquierda = &look::disc("GotaIzquierda", panel.transform(), {{0.5f, 0}, {60, 60}, {-190, 120}}, kHairColours[0]);
   creation.gotaDerecha = &look::disc("GotaDerecha", panel.transform(), {{0.5f, 0}, {60, 60}, {190, 120}}, kHairColours[0]);
-  look::button("BotonContinuar", c, {{0.5f, 0}, {984, 160}, {0, 48 + 80}}, look::kPrimary, look::kPrimaryDark,
+  look::button("BotonContinuar", c, {{0.5f, 0}, {984, 160}, {0, 48 + 80}}, look::kPrimary, 
                "Menu.Continuar", [ref] { if (ref) ref->Continuar(); });
 
   for (const std::string& skin : assets::textures::kSkinNames) creation.texturas.push_back(skin);
@@ -131,9 +131,9 @@ void buildOffers(engine::Transform& screen, PanelInicioJuego& panel) {
   engine::Ref<PanelInicioJuego> ref(&panel);
   engine::Image& text = look::card("PanelTextoFichajes", screen, {{0.5f, 1}, {984, 300}, {0, -48 - 150}});
   // The welcome line ends in blank lines; it stands at the top of the card, over the text.
-  panel.bienvenida = &look::fitted("Bienvenida", text.transform(), {{0.5f, 1}, {900, 290}, {0, -150}}, "",
+  panel.bienvenida = &ui::text("Bienvenida", text.transform(), {{0.5f, 1}, {900, 290}, {0, -150}}, "",
                                    {look::kTitle, look::kGold, TextAlignment::UpperCenter, true});
-  look::fittedLabel("Elige", text.transform(), {{0.5f, 0}, {900, 150}, {0, 100}}, "Inicio.Elige",
+  ui::label("Elige", text.transform(), {{0.5f, 0}, {900, 150}, {0, 100}}, "Inicio.Elige",
                     {look::kBody, look::kText, TextAlignment::MiddleCenter});
   panel.panelTextoFichajes = &text.gameObject();
   text.gameObject().setActive(false);
@@ -158,11 +158,11 @@ void buildOffers(engine::Transform& screen, PanelInicioJuego& panel) {
     offer.team->raycastTarget = false;
     ui::box("Bandera", s, {{1, 1}, {96, 64}, {-48 - 48, -30 - 32}}, engine::Color::white()).sprite.texture =
         engine::world().system<engine::TextureLibrary>().load(std::string("Banderas/") + flags[n]);
-    offer.equipo = &look::fitted("Nombre", s, {{0, 1}, {560, 80}, {250 + 280, -20 - 40}}, "",
+    offer.equipo = &ui::text("Nombre", s, {{0, 1}, {560, 80}, {250 + 280, -20 - 40}}, "",
                                  {look::kButton, look::kText, TextAlignment::MiddleLeft, true});
-    offer.division = &look::fitted("Division", s, {{0, 0}, {330, 60}, {250 + 165, 76}}, "",
+    offer.division = &ui::text("Division", s, {{0, 0}, {330, 60}, {250 + 165, 76}}, "",
                                    {look::kBody, look::kTextSecondary, TextAlignment::MiddleLeft});
-    offer.sueldo = &look::fitted("Sueldo", s, {{1, 0}, {330, 60}, {-48 - 165, 76}}, "",
+    offer.sueldo = &ui::text("Sueldo", s, {{1, 0}, {330, 60}, {-48 - 165, 76}}, "",
                                  {look::kBody, look::kGold, TextAlignment::MiddleRight, true});
   }
   buttons.setActive(false);
@@ -177,21 +177,20 @@ TutorialInicio& buildTutorial(engine::Transform& screen, PanelInicioJuego& panel
   shade1.gameObject().addComponent<engine::Button>().onClick.add([ref] { if (ref) ref->TouchScreen(); });
   engine::Image& bubble = look::card("Mensaje", shade1.transform(), {{0.5f, 0.5f}, {984, 760}, {0, 0}});
   look::icon("Mister", bubble.transform(), {{0.5f, 1}, {190, 190}, {0, -140}}, MenuIcon::Trainer);
-  tutorial.mensajeEntrenador = &look::fitted("MensajeEntrenador", bubble.transform(), {{0.5f, 0.5f}, {888, 360}, {0, -60}},
+  tutorial.mensajeEntrenador = &ui::text("MensajeEntrenador", bubble.transform(), {{0.5f, 0.5f}, {888, 360}, {0, -60}},
                                              "", {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
-  look::fittedLabel("Toca", bubble.transform(), {{0.5f, 0}, {888, 70}, {0, 70}}, "Tutorial.Toca",
+  ui::label("Toca", bubble.transform(), {{0.5f, 0}, {888, 70}, {0, 70}}, "Tutorial.Toca",
                     {look::kSmall, look::kTextSecondary, TextAlignment::MiddleCenter});
   tutorial.panel1 = &shade1.gameObject();
 
   engine::Image& shade2 = ui::panel("Panel2", object.transform(), look::kShade);
   shade2.gameObject().addComponent<engine::Button>().onClick.add([ref] { if (ref) ref->TouchScreen(); });
-  look::fittedLabel("Texto", shade2.transform(), {{0.5f, 0.5f}, {900, 260}, {0, 520}}, "Tutorial.Inicio.3",
+  ui::label("Texto", shade2.transform(), {{0.5f, 0.5f}, {900, 260}, {0, 520}}, "Tutorial.Inicio.3",
                     {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
   engine::Image& ball = look::disc("BotonBola", shade2.transform(), {{0.5f, 0.5f}, {260, 260}, {0, -120}}, look::kPrimary);
   ball.raycastTarget = true;
   ball.gameObject().addComponent<engine::Button>().onClick.add([ref] { if (ref) ref->BotonBola(); });
-  look::icon("Balon", ball.transform(), {{0.5f, 0.5f}, {210, 210}, {0, 0}}, MenuIcon::Player).sprite.texture =
-      engine::world().system<engine::TextureLibrary>().load("Iconos/balon");
+  look::icon("Balon", ball.transform(), {{0.5f, 0.5f}, {210, 210}, {0, 0}}, Icon::Ball);
   for (int n = 0; n < 2; ++n) {
     auto& holder = ui::element("Flecha" + std::to_string(n + 1), shade2.transform(),
                                {{0.5f, 0.5f}, {0, 0}, {n == 0 ? -190.0f : 190.0f, 200}});
@@ -218,7 +217,7 @@ void buildCareerStart(engine::Transform& canvas, MainMenuManager& hub, engine::T
                       const std::shared_ptr<engine::Texture>& turntableView) {
   auto& object = ui::filling("PanelInicioJuego", canvas).gameObject();
   auto& panel = object.addComponent<PanelInicioJuego>();
-  look::background("Fondo", object.transform());
+  ui::background(object.transform());
   buildNameCard(object.transform(), panel);
   CreacionPersonaje& creation = buildCreation(object.transform(), *hub.menuTienda, turntable, turntableView);
   buildOffers(object.transform(), panel);

@@ -19,6 +19,7 @@
 
 namespace scenes {
 
+using assets::textures::Icon;
 using assets::textures::MenuIcon;
 using engine::TextAlignment;
 
@@ -50,14 +51,15 @@ engine::Ref<ShineAnim> addShine(engine::Transform& button, engine::Vector2 size)
 }
 
 // One of the four menu buttons: its card, icon ("Image"), label ("Text") and accent bar
-// ("Image (1)"); the hub's fades tint all but the bar with the card ball's colour.
-engine::GameObject& menuButton(const std::string& name, engine::Transform& parent, engine::Vector2 at, MenuIcon which,
+// ("Image (1)"); the hub's fades tint all but the bar with the card ball's colour, so the
+// card's colour is painted into its picture.
+engine::GameObject& menuButton(const std::string& name, engine::Transform& parent, engine::Vector2 at, Icon which,
                                const char* key, engine::Color fill, std::function<void()> onClick,
                                MainMenuManager& hub) {
-  engine::Image& background = look::card(name, parent, {{0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, at}, fill);
+  engine::Image& background = look::paintedCard(name, parent, {{0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, at}, fill);
   background.gameObject().addComponent<engine::Button>().onClick.add(std::move(onClick));
   look::icon("Image", background.transform(), {{0.5f, 0.5f}, {130, 130}, {0, 45}}, which);
-  look::fittedLabel("Text", background.transform(), {{0.5f, 0.5f}, {kButtonWidth - 48, 80}, {0, -70}}, key,
+  ui::label("Text", background.transform(), {{0.5f, 0.5f}, {kButtonWidth - 48, 80}, {0, -70}}, key,
                     {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
   ui::box("Image (1)", background.transform(), {{0.5f, 0}, {kButtonWidth - 120, 10}, {0, 26}}, look::kGood)
       .raycastTarget = false;
@@ -75,27 +77,26 @@ void buildCard(engine::Transform& top, MainMenuManager& hub) {
 
   // Behind the photo: the stand of the picture.
   look::card("Escenario", c, {{0, 0.5f}, {kPhotoWidth, kPhotoHeight}, {24 + kPhotoWidth / 2, 0}},
-             engine::Color::bytes(0x24, 0x4A, 0x86), engine::Color::bytes(0x1B, 0x39, 0x6A), 20).raycastTarget = false;
+             engine::Color::bytes(0x24, 0x4A, 0x86)).raycastTarget = false;
 
   constexpr float kInfoWidth = kCardWidth - kPhotoWidth - 3 * 24;
   engine::Image& info = look::card("PanelArriba", c, {{1, 1}, {kInfoWidth, 400}, {-24 - kInfoWidth / 2, -24 - 200}},
-                                   engine::Color::bytes(0x14, 0x2A, 0x4C), engine::Color::bytes(0x10, 0x24, 0x42), 20);
+                                   engine::Color::bytes(0x14, 0x2A, 0x4C));
   info.raycastTarget = false;
-  look::icon("IconoPersona", info.transform(), {{0, 1}, {64, 64}, {24 + 32, -24 - 32 - 12}}, MenuIcon::Player);
+  look::icon("IconoPersona", info.transform(), {{0, 1}, {64, 64}, {24 + 32, -24 - 32 - 12}}, Icon::Player);
   auto& nameGroup = ui::element("PanelNombre", info.transform(), {{0.5f, 1}, {kInfoWidth - 48, 160}, {0, -24 - 80}}).gameObject();
   nameGroup.addComponent<engine::CanvasGroup>();
-  hub.nombre = &look::fitted("Nombre", nameGroup.transform(), {{0, 0.5f}, {kInfoWidth - 48 - 80, 160}, {80 + (kInfoWidth - 128) / 2, 0}},
+  hub.nombre = &ui::text("Nombre", nameGroup.transform(), {{0, 0.5f}, {kInfoWidth - 48 - 80, 160}, {80 + (kInfoWidth - 128) / 2, 0}},
                              "", {look::kTitle, look::kText, TextAlignment::MiddleLeft, true});
-  hub.edad = &look::fitted("Edad", info.transform(), {{0.5f, 0}, {kInfoWidth - 48, 60}, {0, 24 + 150 + 30}}, "",
+  hub.edad = &ui::text("Edad", info.transform(), {{0.5f, 0}, {kInfoWidth - 48, 60}, {0, 24 + 150 + 30}}, "",
                            {look::kBody, look::kGold, TextAlignment::MiddleLeft, true});
-  hub.infoJugador = &look::fitted("InfoJugador", info.transform(), {{0.5f, 0}, {kInfoWidth - 48, 130}, {0, 24 + 65}}, "",
+  hub.infoJugador = &ui::text("InfoJugador", info.transform(), {{0.5f, 0}, {kInfoWidth - 48, 130}, {0, 24 + 65}}, "",
                                   {look::kBody, look::kText, TextAlignment::UpperLeft});
 
   hub.equipacion1 = &ui::box("PrimeraEquipacion", c, {{1, 0}, {160, 160}, {-24 - kInfoWidth * 0.75f, 60 + 100}}, engine::Color::white());
   hub.equipacion2 = &ui::box("SegundaEquipacion", c, {{1, 0}, {160, 160}, {-24 - kInfoWidth * 0.25f, 60 + 100}}, engine::Color::white());
   hub.equipacion1->raycastTarget = hub.equipacion2->raycastTarget = false;
-  look::icon("ImagenBalon", c, {{1, 0}, {56, 56}, {-24 - kInfoWidth / 2, 60 + 100}}, MenuIcon::Player).sprite.texture =
-      engine::world().system<engine::TextureLibrary>().load("Iconos/balon");
+  look::icon("ImagenBalon", c, {{1, 0}, {56, 56}, {-24 - kInfoWidth / 2, 60 + 100}}, Icon::Ball);
   ui::box("ImagenBarraVerde", c, {{1, 0}, {kInfoWidth - 40, 10}, {-24 - kInfoWidth / 2, 44}}, look::kGood).raycastTarget = false;
 }
 
@@ -119,13 +120,13 @@ MainMenuManager& buildHub(engine::Transform& canvas) {
 
   engine::Transform& middle = ui::filling("PanelMedio", hubObject.transform()).transform();
   const float column = (kButtonWidth + look::kGap) / 2, rowTop = kRowTop, rowBottom = kRowBottom;
-  hub.boton2 = &menuButton("Boton2", middle, {-column, rowTop}, MenuIcon::Training, "Menu.Boton.Entrenar",
+  hub.boton2 = &menuButton("Boton2", middle, {-column, rowTop}, Icon::Training, "Menu.Boton.Entrenar",
                            look::kSecondary, [ref] { if (ref) ref->Show(2); }, hub);
-  hub.boton3 = &menuButton("Boton3", middle, {column, rowTop}, MenuIcon::Team, "Menu.Boton.Equipo", look::kSecondary,
+  hub.boton3 = &menuButton("Boton3", middle, {column, rowTop}, Icon::Team, "Menu.Boton.Equipo", look::kSecondary,
                            [ref] { if (ref) ref->Show(3); }, hub);
-  hub.boton4 = &menuButton("Boton4", middle, {-column, rowBottom}, MenuIcon::Shop, "Menu.Boton.Tienda",
+  hub.boton4 = &menuButton("Boton4", middle, {-column, rowBottom}, Icon::Shop, "Menu.Boton.Tienda",
                            look::kSecondary, [ref] { if (ref) ref->Show(4); }, hub);
-  hub.boton5 = &menuButton("Boton5", middle, {column, rowBottom}, MenuIcon::Standings, "Menu.Boton.Liga",
+  hub.boton5 = &menuButton("Boton5", middle, {column, rowBottom}, Icon::Standings, "Menu.Boton.Liga",
                            look::kSecondary, [ref] { if (ref) ref->Show(5); }, hub);
 
   // While a menu is open the card's buttons take no touches.
@@ -135,14 +136,14 @@ MainMenuManager& buildHub(engine::Transform& canvas) {
 
   // The first-run tutorial's blocker sits here, above the menu buttons and below Play.
   engine::Image& tutorialBlocker = ui::panel("PanelBloqueo", hubObject.transform(), look::kShade);
-  look::fittedLabel("Texto", tutorialBlocker.transform(), {{0.5f, 0}, {900, 120}, {0, kPlayCentre + 320}}, "Tutorial.Inicio.5",
+  ui::label("Texto", tutorialBlocker.transform(), {{0.5f, 0}, {900, 120}, {0, kPlayCentre + 320}}, "Tutorial.Inicio.5",
                     {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
   look::icon("Flecha", tutorialBlocker.transform(), {{0.5f, 0}, {130, 130}, {0, kPlayCentre + 175}}, MenuIcon::Arrow);
   tutorialBlocker.gameObject().setActive(false);
 
   engine::Transform& bottom = ui::filling("PanelAbajo", hubObject.transform()).transform();
   engine::Button& play = look::button("BotonPlay", bottom, {{0.5f, 0}, {kCardWidth, kPlayHeight}, {0, kPlayCentre}}, look::kPrimary,
-                                      look::kPrimaryDark, "Menu.Boton.Jugar", nullptr);
+                                      "Menu.Boton.Jugar", nullptr);
   hub.botonPlay = &play.gameObject();
   return hub;
 }
@@ -155,22 +156,22 @@ void buildTopBar(engine::Transform& canvas, MainMenuManager& hub, Opciones& opti
   engine::Ref<MainMenuManager> ref(&hub);
   engine::Ref<Opciones> optionsRef(&options);
 
-  look::button("BotonAtras", b, {{0, 0.5f}, {140, 120}, {90, 0}}, look::kSecondary, look::kSecondaryDark, "",
+  look::button("BotonAtras", b, {{0, 0.5f}, {140, 120}, {90, 0}}, look::kSecondary, "",
                [ref] { if (ref) ref->Atras(); });
   look::icon("Icono", *b.find("BotonAtras"), {{0.5f, 0.5f}, {72, 72}, {0, 0}}, MenuIcon::Back);
 
   ui::box("IconoMonedas", b, {{0, 0.5f}, {80, 80}, {230, 0}}, engine::Color::white()).sprite.texture =
       engine::world().system<engine::TextureLibrary>().load("Iconos/moneda");
-  topBar.monedas = &look::fitted("Monedas", b, {{0, 0.5f}, {230, 90}, {395, 0}}, "0",
+  topBar.monedas = &ui::text("Monedas", b, {{0, 0.5f}, {230, 90}, {395, 0}}, "0",
                                  {look::kButton, look::kGold, TextAlignment::MiddleLeft, true});
   ui::box("IconoEnergia", b, {{0, 0.5f}, {80, 80}, {560, 0}}, engine::Color::white()).sprite.texture =
       engine::world().system<engine::TextureLibrary>().load("Iconos/energia");
-  topBar.energia = &look::fitted("Energia", b, {{0, 0.5f}, {200, 64}, {700, 14}}, "15/15",
+  topBar.energia = &ui::text("Energia", b, {{0, 0.5f}, {200, 64}, {700, 14}}, "15/15",
                                  {look::kButton, look::kText, TextAlignment::MiddleLeft, true});
-  topBar.tiempoHastaEnergia = &look::fitted("TiempoEnergia", b, {{0, 0.5f}, {200, 44}, {700, -38}}, "",
+  topBar.tiempoHastaEnergia = &ui::text("TiempoEnergia", b, {{0, 0.5f}, {200, 44}, {700, -38}}, "",
                                             {look::kSmall, look::kTextSecondary, TextAlignment::MiddleLeft});
 
-  look::button("BotonOpciones", b, {{1, 0.5f}, {120, 120}, {-80, 0}}, look::kSecondary, look::kSecondaryDark, "",
+  look::button("BotonOpciones", b, {{1, 0.5f}, {120, 120}, {-80, 0}}, look::kSecondary, "",
                [optionsRef] { if (optionsRef) optionsRef->Show(); });
   look::icon("Icono", *b.find("BotonOpciones"), {{0.5f, 0.5f}, {76, 76}, {0, 0}}, MenuIcon::Gear);
 }

@@ -79,7 +79,7 @@ void buildMainMenu(engine::Scene&) {
   auto turntableView = studio("CamaraCreacion", kTurntableSpot, engine::Color::bytes(0x24, 0x4A, 0x86), 684, 744, 4.6f);
 
   engine::Transform& canvas = ui::canvas("Canvas");
-  look::background("Fondo", canvas);
+  ui::background(canvas);
   backgroundLines(canvas);
 
   MainMenuManager& hub = buildHub(canvas);

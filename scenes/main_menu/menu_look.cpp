@@ -7,94 +7,75 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "scenes/main_menu/fit_text.h"
 
 namespace scenes::look {
 
 namespace {
 
-// Textures are painted at half the reference size: texel for pixel in the 540 × 960 window.
-constexpr float kTexelsPerUnit = 0.5f;
-// The soft shadow under cards and buttons: 8 units down.
-constexpr float kShadow = 8 * kTexelsPerUnit;
-
-std::string hex(engine::Color c) {
-  char out[16];
-  std::snprintf(out, sizeof out, "%08x", c.rgba32());
-  return out;
-}
-
-// The painted texture of a rounded shape, made once per size and colours for the whole run.
-engine::TexturePtr rounded(engine::Vector2 size, const assets::textures::PanelLook& panel) {
-  const int w = static_cast<int>(size.x * kTexelsPerUnit), h = static_cast<int>(size.y * kTexelsPerUnit);
-  const std::string key = "UI/redondeado_" + std::to_string(w) + "x" + std::to_string(h) + "_" + hex(panel.top) +
-                          hex(panel.bottom) + hex(panel.rim) + "_" + std::to_string(static_cast<int>(panel.radius)) + (panel.shadow > 0 ? "s" : "");
+// The kit's card picture with the colour multiplied in, made once per colour for the run.
+engine::TexturePtr paintedCardTexture(const engine::TexturePtr& white, engine::Color fill) {
+  char key[48];
+  std::snprintf(key, sizeof key, "Interfaz/tarjeta_%08x", fill.rgba32());
   engine::TextureLibrary& library = engine::world().system<engine::TextureLibrary>();
-  if (!library.contains(key)) library.add(key, assets::textures::makeRoundedPanel(w, h, panel, key));
-  return library.load(key);
-}
-
-engine::Color lighter(engine::Color c, float by) {
-  return engine::Color{c.r + (1 - c.r) * by, c.g + (1 - c.g) * by, c.b + (1 - c.b) * by, c.a};
+  if (library.contains(key)) return library.load(key);
+  auto painted = std::make_shared<engine::Texture>(white->width(), white->height(), key);
+  const std::vector<uint32_t>& from = white->pixels();
+  uint32_t* to = painted->data();
+  for (size_t i = 0; i < from.size(); ++i) {
+    const uint32_t p = from[i];
+    const auto channel = [p](int shift, float by) {
+      return static_cast<uint32_t>(static_cast<float>((p >> shift) & 0xff) * by + 0.5f) << shift;
+    };
+    to[i] = channel(0, fill.r) | channel(8, fill.g) | channel(16, fill.b) | channel(24, fill.a);
+  }
+  painted->touch();
+  painted->filter = white->filter;
+  library.add(key, painted);
+  return painted;
 }
 
 }  // namespace
 
-engine::Image& card(const std::string& name, engine::Transform& parent, const ui::Place& place, engine::Color fill,
-                    engine::Color rim, float radius) {
-  engine::Image& image = ui::box(name, parent, place, engine::Color::white());
-  image.sprite.texture = rounded(place.size, {lighter(fill, 0.04f), fill, rim, radius * kTexelsPerUnit, 2, true, kShadow});
+engine::Image& card(const std::string& name, engine::Transform& parent, const ui::Place& place, engine::Color fill) {
+  engine::Image& image = ui::card(name, parent, place);
+  image.color = fill;
   return image;
 }
 
-engine::Image& background(const std::string& name, engine::Transform& parent) {
-  engine::Image& image = ui::panel(name, parent, engine::Color::white());
-  image.sprite.texture = rounded({64, 256}, {kNavyTop, kNavyBottom, engine::Color::clear(), 0, 0, false});
+engine::Image& paintedCard(const std::string& name, engine::Transform& parent, const ui::Place& place, engine::Color fill) {
+  engine::Image& image = ui::card(name, parent, place);
+  image.sprite.texture = paintedCardTexture(image.sprite.texture, fill);
+  image.color = engine::Color::white();
   return image;
 }
 
 engine::Button& button(const std::string& name, engine::Transform& parent, const ui::Place& place, engine::Color fill,
-                       engine::Color pressed, const std::string& labelKey, std::function<void()> onClick) {
-  engine::Image& image = ui::box(name, parent, place, engine::Color::white());
-  image.sprite.texture = rounded(place.size, {lighter(fill, 0.08f), fill, pressed, 18 * kTexelsPerUnit, 2, true, kShadow});
-  auto& made = image.gameObject().addComponent<engine::Button>();
-  if (onClick) made.onClick.add(std::move(onClick));
-  if (!labelKey.empty())
-    fittedLabel("Text", image.transform(), {{0.5f, 0.5f}, {place.size.x - 40, place.size.y - 16}, {0, 0}}, labelKey,
-                {kButton, kText, engine::TextAlignment::MiddleCenter, true});
-  return made;
+                       const std::string& labelKey, std::function<void()> onClick) {
+  if (fill == kPrimary) return ui::primaryButton(name, parent, place, labelKey, std::move(onClick));
+  if (fill == kSecondary) return ui::secondaryButton(name, parent, place, labelKey, std::move(onClick));
+  return ui::button(name, parent, place, fill, labelKey, std::move(onClick));
 }
 
 engine::Image& disc(const std::string& name, engine::Transform& parent, const ui::Place& place, engine::Color color) {
-  engine::Image& image = ui::box(name, parent, place, color);
-  image.sprite.texture = rounded(place.size, {engine::Color::white(), engine::Color::white(), engine::Color::clear(),
-                                              place.size.x * kTexelsPerUnit / 2, 0, false});
+  engine::Image& image = ui::pill(name, parent, place, color);
   image.raycastTarget = false;
   return image;
 }
 
 engine::Image& icon(const std::string& name, engine::Transform& parent, const ui::Place& place,
                     assets::textures::MenuIcon which) {
-  engine::Image& image = ui::box(name, parent, place, engine::Color::white());
-  image.sprite.texture =
-      engine::world().system<engine::TextureLibrary>().load(std::string("Iconos/") + assets::textures::menuIconName(which));
+  engine::Image& image = ui::icon(name, parent, place,
+                                  engine::world().system<engine::TextureLibrary>().load(
+                                      std::string("Iconos/") + assets::textures::menuIconName(which)));
   image.raycastTarget = false;
   return image;
 }
 
-engine::Text& fitted(const std::string& name, engine::Transform& parent, const ui::Place& place,
-                     const std::string& value, const ui::TextStyle& style) {
-  engine::Text& text = ui::text(name, parent, place, value, style);
-  text.gameObject().addComponent<FitText>();
-  return text;
-}
-
-engine::Text& fittedLabel(const std::string& name, engine::Transform& parent, const ui::Place& place,
-                          const std::string& key, const ui::TextStyle& style) {
-  engine::Text& text = ui::label(name, parent, place, key, style);
-  text.gameObject().addComponent<FitText>();
-  return text;
+engine::Image& icon(const std::string& name, engine::Transform& parent, const ui::Place& place,
+                    assets::textures::Icon which) {
+  engine::Image& image = ui::icon(name, parent, place, ui::iconTexture(which));
+  image.raycastTarget = false;
+  return image;
 }
 
 }  // namespace scenes::look

@@ -24,6 +24,7 @@
 
 namespace scenes {
 
+using assets::textures::Icon;
 using assets::textures::MenuIcon;
 using engine::TextAlignment;
 
@@ -33,14 +34,14 @@ namespace {
 constexpr float kPanelWidth = 1080 - 2 * 48, kPanelHeight = 1920 - 220 - 48;
 
 // A menu's card with its icon and title; hidden until the hub opens it.
-engine::Transform& menuCard(engine::GameObject& holder, const char* titleKey, MenuIcon which) {
+engine::Transform& menuCard(engine::GameObject& holder, const char* titleKey, Icon which) {
   // Opaque: what the hub leaves under a menu (Play) does not show through.
   engine::Color fill = look::kCard;
   fill.a = 1;
   engine::Transform& card = look::card("Panel", holder.transform(), {{0.5f, 0}, {kPanelWidth, kPanelHeight}, {0, 48 + kPanelHeight / 2}},
                                        fill).transform();
   look::icon("Icono", card, {{0.5f, 1}, {150, 150}, {0, -130}}, which);
-  look::fittedLabel("Titulo", card, {{0.5f, 1}, {kPanelWidth - 96, 110}, {0, -270}}, titleKey,
+  ui::label("Titulo", card, {{0.5f, 1}, {kPanelWidth - 96, 110}, {0, -270}}, titleKey,
                     {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
   return card;
 }
@@ -52,18 +53,18 @@ engine::GameObject& holder(const char* name, engine::Transform& canvas) {
 engine::Text& body(engine::Transform& card, const char* name, const std::string& keyOrText, float y, bool localised) {
   const ui::Place place{{0.5f, 1}, {kPanelWidth - 96, 220}, {0, y}};
   const ui::TextStyle style{look::kBody, look::kTextSecondary, TextAlignment::MiddleCenter};
-  return localised ? look::fittedLabel(name, card, place, keyOrText, style) : look::fitted(name, card, place, keyOrText, style);
+  return localised ? ui::label(name, card, place, keyOrText, style) : ui::text(name, card, place, keyOrText, style);
 }
 
 void buildTraining(engine::Transform& canvas, MainMenuManager& hub) {
   auto& object = holder("PanelEntrenar", canvas);
   auto& panel = object.addComponent<PanelEntrenar>();
   engine::Ref<PanelEntrenar> ref(&panel);
-  engine::Transform& card = menuCard(object, "Entrenos.Titulo", MenuIcon::Training);
+  engine::Transform& card = menuCard(object, "Entrenos.Titulo", Icon::Training);
   const char* keys[] = {"Entrenos.Potencia", "Entrenos.Precision", "Entrenos.Resistencia"};
   for (int tipo = 1; tipo <= 3; ++tipo)
     look::button("BotonEntreno" + std::to_string(tipo), card, {{0.5f, 1}, {760, 160}, {0, -480.0f - (tipo - 1) * 200}},
-                 look::kSecondary, look::kSecondaryDark, keys[tipo - 1], [ref, tipo] { if (ref) ref->Entreno(tipo); });
+                 look::kSecondary, keys[tipo - 1], [ref, tipo] { if (ref) ref->Entreno(tipo); });
   hub.menuEntrenar = &panel;
   object.setActive(false);
 }
@@ -82,7 +83,7 @@ void buildShop(engine::Transform& canvas, MainMenuManager& hub) {
   lujo.lujos = catalog.lujos;
   shop.equipo = &equipo;
   shop.lujo = &lujo;
-  menuCard(object, "Menu.Boton.Tienda", MenuIcon::Shop);
+  menuCard(object, "Menu.Boton.Tienda", Icon::Shop);
   hub.menuTienda = &shop;
   object.setActive(false);
 }
@@ -90,17 +91,17 @@ void buildShop(engine::Transform& canvas, MainMenuManager& hub) {
 void buildStandings(engine::Transform& canvas, MainMenuManager& hub) {
   auto& object = holder("PanelClasificacion", canvas);
   auto& panel = object.addComponent<PanelClasificacion>();
-  engine::Transform& card = menuCard(object, "Menu.Boton.Liga", MenuIcon::Standings);
-  look::fittedLabel("Proximo", card, {{0.5f, 1}, {kPanelWidth - 96, 70}, {0, -400}}, "Clasificacion.Proximo",
+  engine::Transform& card = menuCard(object, "Menu.Boton.Liga", Icon::Standings);
+  ui::label("Proximo", card, {{0.5f, 1}, {kPanelWidth - 96, 70}, {0, -400}}, "Clasificacion.Proximo",
                     {look::kBody, look::kTextSecondary, TextAlignment::MiddleCenter});
-  panel.nextMatch = &look::fitted("NextMatch", card, {{0.5f, 1}, {kPanelWidth - 96, 200}, {0, -520}}, "",
+  panel.nextMatch = &ui::text("NextMatch", card, {{0.5f, 1}, {kPanelWidth - 96, 200}, {0, -520}}, "",
                                   {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
   hub.menuLiga = &panel;
   object.setActive(false);
 }
 
 template <class Panel>
-Panel& simplePanel(engine::Transform& canvas, const char* name, const char* titleKey, MenuIcon which) {
+Panel& simplePanel(engine::Transform& canvas, const char* name, const char* titleKey, Icon which) {
   auto& object = holder(name, canvas);
   auto& panel = object.addComponent<Panel>();
   menuCard(object, titleKey, which);
@@ -111,23 +112,23 @@ Panel& simplePanel(engine::Transform& canvas, const char* name, const char* titl
 // A panel with a title, a line of text and Continue.
 template <class Panel>
 Panel& continuePanel(engine::Transform& canvas, const char* name, const char* titleKey, const char* textKey) {
-  auto& panel = simplePanel<Panel>(canvas, name, titleKey, MenuIcon::Standings);
+  auto& panel = simplePanel<Panel>(canvas, name, titleKey, Icon::Standings);
   engine::Ref<Panel> ref(&panel);
   engine::Transform& card = *panel.transform().find("Panel");
   body(card, "Texto", textKey, -480, true);
-  look::button("BotonContinuar", card, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, look::kPrimaryDark,
+  look::button("BotonContinuar", card, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, 
                "Menu.Continuar", [ref] { if (ref) ref->Continuar(); });
   return panel;
 }
 
 void buildEvents(engine::Transform& canvas, MainMenuManager& hub) {
-  auto& panel = simplePanel<EventosJuego>(canvas, "EventosJuego", "Eventos.Titulo", MenuIcon::Coach);
+  auto& panel = simplePanel<EventosJuego>(canvas, "EventosJuego", "Eventos.Titulo", Icon::Lock);
   engine::Ref<EventosJuego> ref(&panel);
   engine::Transform& card = *panel.transform().find("Panel");
   panel.textPostEvento = &body(card, "TextPostEvento", "", -460, false);
-  panel.resultadoPostEvento = &look::fitted("ResultadoPostEvento", card, {{0.5f, 1}, {kPanelWidth - 96, 200}, {0, -720}},
+  panel.resultadoPostEvento = &ui::text("ResultadoPostEvento", card, {{0.5f, 1}, {kPanelWidth - 96, 200}, {0, -720}},
                                             "", {look::kButton, engine::Color::bytes(0xFF, 0x5A, 0x5F), TextAlignment::MiddleCenter, true});
-  look::button("BotonContinuar", card, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, look::kPrimaryDark,
+  look::button("BotonContinuar", card, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, 
                "Menu.Continuar", [ref] { if (ref) ref->Continuar(); });
   hub.panelEventos = &panel;
 }
@@ -135,9 +136,9 @@ void buildEvents(engine::Transform& canvas, MainMenuManager& hub) {
 }  // namespace
 
 void buildMenuPanels(engine::Transform& canvas, MainMenuManager& hub) {
-  hub.menuJugador = &simplePanel<PanelJugador>(canvas, "PanelJugador", "Menu.Boton.Jugador", MenuIcon::Player);
+  hub.menuJugador = &simplePanel<PanelJugador>(canvas, "PanelJugador", "Menu.Boton.Jugador", Icon::Player);
   buildTraining(canvas, hub);
-  hub.menuEquipo = &simplePanel<PanelEquipo>(canvas, "PanelEquipo", "Menu.Boton.Equipo", MenuIcon::Team);
+  hub.menuEquipo = &simplePanel<PanelEquipo>(canvas, "PanelEquipo", "Menu.Boton.Equipo", Icon::Team);
   buildShop(canvas, hub);
   buildStandings(canvas, hub);
   auto& fixtures = holder("PanelPartidos", canvas);

@@ -17,6 +17,7 @@
 
 namespace scenes {
 
+using assets::textures::Icon;
 using assets::textures::MenuIcon;
 using engine::TextAlignment;
 
@@ -37,11 +38,11 @@ void buildPopUp(engine::Transform& canvas, MainMenuManager& hub) {
   engine::Transform& c = card.transform();
   popUp.popUpImage = &ui::box("Imagen", c, {{0.5f, 1}, {260, 260}, {0, -180}}, engine::Color::white());
   popUp.popUpImage->raycastTarget = false;
-  popUp.popUpText = &look::fitted("Titular", c, {{0.5f, 0}, {650, 150}, {0, 280}}, "",
+  popUp.popUpText = &ui::text("Titular", c, {{0.5f, 0}, {650, 150}, {0, 280}}, "",
                                   {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
-  popUp.contractName = &look::fitted("Nombre", c, {{0.5f, 0}, {650, 80}, {0, 160}}, "",
+  popUp.contractName = &ui::text("Nombre", c, {{0.5f, 0}, {650, 80}, {0, 160}}, "",
                                      {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
-  popUp.contractTeam = &look::fitted("Equipo", c, {{0.5f, 0}, {650, 80}, {0, 80}}, "",
+  popUp.contractTeam = &ui::text("Equipo", c, {{0.5f, 0}, {650, 80}, {0, 80}}, "",
                                      {look::kBody, look::kTextSecondary, TextAlignment::MiddleCenter});
   popUp._scaleCurve = scaleCurve();
   popUp._fadeCurve = fadeCurve();
@@ -52,7 +53,7 @@ void buildAffinityNotice(engine::Transform& canvas) {
   engine::Image& card = look::card("PanelAffinity", canvas, {{0.5f, 0.5f}, {730, 520}, {0, 0}});
   auto& notice = card.gameObject().addComponent<PanelAffinity>();
   look::icon("Imagen", card.transform(), {{0.5f, 1}, {200, 200}, {0, -150}}, MenuIcon::Coach);
-  look::fittedLabel("Texto", card.transform(), {{0.5f, 0}, {650, 200}, {0, 130}}, "Menu.Popup.YaUsado",
+  ui::label("Texto", card.transform(), {{0.5f, 0}, {650, 200}, {0, 130}}, "Menu.Popup.YaUsado",
                     {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
   notice._scaleCurve = scaleCurve();
   notice._fadeCurve = fadeCurve();
@@ -70,15 +71,15 @@ void buildVideoOffer(engine::Transform& canvas, const char* name, const char* ti
   engine::Transform& c = card.transform();
   ui::box("Icono", c, {{0.5f, 1}, {180, 180}, {0, -140}}, engine::Color::white()).sprite.texture =
       engine::world().system<engine::TextureLibrary>().load(rewardIcon);
-  look::fittedLabel("Titulo", c, {{0.5f, 1}, {820, 120}, {0, -310}}, titleKey,
+  ui::label("Titulo", c, {{0.5f, 1}, {820, 120}, {0, -310}}, titleKey,
                     {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
-  look::fittedLabel("Texto", c, {{0.5f, 1}, {820, 200}, {0, -470}}, textKey,
+  ui::label("Texto", c, {{0.5f, 1}, {820, 200}, {0, -470}}, textKey,
                     {look::kBody, look::kText, TextAlignment::MiddleCenter});
   engine::Button& video = look::button("BotonVideo", c, {{0.5f, 0}, {760, 160}, {0, 48 + 160 + 24 + 80}}, look::kPrimary,
-                                       look::kPrimaryDark, "Popup.VerVideo", [ref] { if (ref) ref->ShowVideo(); });
+                                       "Popup.VerVideo", [ref] { if (ref) ref->ShowVideo(); });
   look::icon("Icono", video.transform(), {{0, 0.5f}, {90, 90}, {70, 0}}, MenuIcon::Video);
   engine::Ref<engine::GameObject> shadeRef(&shade.gameObject());
-  look::button("BotonCerrar", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kSecondary, look::kSecondaryDark,
+  look::button("BotonCerrar", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kSecondary, 
                "Opciones.Cerrar", [shadeRef] { if (shadeRef) shadeRef->setActive(false); });
   shade.gameObject().setActive(false);
 }

@@ -6,15 +6,14 @@
 
 #include <string>
 
-#include "engine/ui/text.h"
 #include "menu/main_menu_manager.h"
 #include "menu/panel_affinity.h"
 #include "menu/panel_no_dinero.h"
 #include "menu/panel_no_energia.h"
 #include "menu/panel_pop_up.h"
 #include "menu_test.h"
-#include "scenes/main_menu/fit_text.h"
 #include "season/panel_partidos.h"
+#include "tests/support/text_fit.h"
 #include "tests/support/window_game_test.h"
 
 namespace {
@@ -33,17 +32,8 @@ class MenuScreensSmoke : public test::WindowGameTest<test::MenuTest>, public ::t
     int bright = 0;
     for (size_t i = 0; i + 3 < shot.size(); i += 4) bright += shot[i] > 200 && shot[i + 1] > 200;
     EXPECT_GT(bright, 200) << name << ": nothing light drawn (no texts?)";
-    expectEveryTextFits(name);
+    EXPECT_TRUE(test::allTextsFit(world)) << name << " in " << GetParam();
   }
-
-  void expectEveryTextFits(const std::string& screen) {
-    for (engine::Text* text : engine::findObjectsOfType<engine::Text>()) {
-      if (text->text().empty() || !text->isActiveAndEnabled()) continue;
-      EXPECT_TRUE(scenes::FitText::fits(*text, text->fontSize))
-          << screen << ": \"" << text->text() << "\" overflows " << text->gameObject().name();
-    }
-  }
-
 };
 
 TEST_P(MenuScreensSmoke, TheNewCareerTheTutorialTheHubAndThePopUps) {
