@@ -64,7 +64,8 @@ TEST_F(GameManagerLifecycle, AnUnreadableCareerIsKeptAsTheMenuStartsAFreshOne) {
   launch();
   ASSERT_TRUE(runUntilScene("MainMenu"));
   frames(2);
-  EXPECT_TRUE(manager().GamePersistentData().Iniciado()) << "the menu set up a new career";
+  EXPECT_FALSE(manager().GamePersistentData().Iniciado()) << "the menu sets up a new career";
+  EXPECT_EQ(manager().GamePersistentData().Edad(), 18);
   EXPECT_NE(services.store().getString("GamePersistentData"), damaged) << "and saved it";
   EXPECT_EQ(services.store().getString("GamePersistentData.Unreadable"), damaged);
 }
