@@ -88,8 +88,7 @@ void stepperRow(engine::Transform& c, CreacionPersonaje& creation, int parte, co
                     {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
 }
 
-CreacionPersonaje& buildCreation(engine::Transform& screen, PanelTienda& shop, engine::Transform& turntable,
-                                 const std::shared_ptr<engine::Texture>& view) {
+CreacionPersonaje& buildCreation(engine::Transform& screen, PanelTienda& shop, engine::Transform& turntable) {
   auto& object = ui::filling("CreacionPersonaje", screen).gameObject();
   auto& creation = object.addComponent<CreacionPersonaje>();
   engine::Ref<CreacionPersonaje> ref(&creation);
@@ -99,7 +98,6 @@ CreacionPersonaje& buildCreation(engine::Transform& screen, PanelTienda& shop, e
   look::card("Escenario", c, {{0.5f, 0.5f}, {700, 760}, {0, 300}}, engine::Color::bytes(0x24, 0x4A, 0x86)).raycastTarget =
       false;
   auto& photo = ui::element("Foto", c, {{0.5f, 0.5f}, {684, 744}, {0, 300}}).gameObject().addComponent<engine::RawImage>();
-  photo.texture = view;
   photo.raycastTarget = false;
   ui::label("Girar", c, {{0.5f, 0.5f}, {700, 60}, {0, -120}}, "Creacion.Girar",
                     {look::kSmall, look::kTextSecondary, TextAlignment::MiddleCenter});
@@ -213,13 +211,12 @@ TutorialInicio& buildTutorial(engine::Transform& screen, PanelInicioJuego& panel
 
 }  // namespace
 
-void buildCareerStart(engine::Transform& canvas, MainMenuManager& hub, engine::Transform& turntable,
-                      const std::shared_ptr<engine::Texture>& turntableView) {
+void buildCareerStart(engine::Transform& canvas, MainMenuManager& hub, engine::Transform& turntable) {
   auto& object = ui::filling("PanelInicioJuego", canvas).gameObject();
   auto& panel = object.addComponent<PanelInicioJuego>();
   ui::background(object.transform());
   buildNameCard(object.transform(), panel);
-  CreacionPersonaje& creation = buildCreation(object.transform(), *hub.menuTienda, turntable, turntableView);
+  CreacionPersonaje& creation = buildCreation(object.transform(), *hub.menuTienda, turntable);
   buildOffers(object.transform(), panel);
   creation.panelTexto = panel.panelTextoFichajes;
   creation.panelBotones = panel.panelBotones;

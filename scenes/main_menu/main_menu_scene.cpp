@@ -18,6 +18,8 @@
 #include "scenes/main_menu/menu_look.h"
 #include "scenes/main_menu/menu_panels_builder.h"
 #include "scenes/main_menu/pop_ups_builder.h"
+#include "scenes/main_menu/studio_camera.h"
+#include "menu/panel_inicio_juego.h"
 #include "season/panel_partidos.h"
 
 namespace scenes {
@@ -28,16 +30,24 @@ namespace {
 const engine::Vector3 kPhotoSpot{100, 0, 0};
 const engine::Vector3 kTurntableSpot{200, 0, 0};
 
-// A camera in front of a spot drawing into a texture that a raw image shows.
-std::shared_ptr<engine::Texture> studio(const std::string& name, engine::Vector3 spot, engine::Color backdrop,
-                                        int width, int height, float distance) {
+// A camera in front of a spot drawing into a texture that a raw image shows (see
+// StudioCamera).
+engine::Camera& studio(const std::string& name, engine::Vector3 spot, engine::Color backdrop, int width, int height,
+                       float distance) {
   auto& camera = engine::GameObject::create(name).addComponent<engine::Camera>();
   camera.transform().setPosition(spot + engine::Vector3{0, 1.05f, distance});
   camera.transform().lookAt(spot + engine::Vector3{0, 0.95f, 0});
   camera.fieldOfView = 30;
   camera.clearColor = backdrop;
   camera.targetTexture = engine::Texture::renderTarget(width, height, name);
-  return camera.targetTexture;
+  return camera;
+}
+
+// The raw image shows the camera's picture, and the camera draws only while the image shows.
+void showIn(engine::Camera& camera, engine::Transform* image) {
+  if (!image) return;
+  image->gameObject().getComponent<engine::RawImage>()->texture = camera.targetTexture;
+  camera.gameObject().addComponent<StudioCamera>().shownIn = &image->gameObject();
 }
 
 void backgroundLines(engine::Transform& canvas) {
@@ -75,8 +85,9 @@ void buildMainMenu(engine::Scene&) {
   auto& turntable = engine::GameObject::create("PosCuerpo");
   turntable.transform().setPosition(kTurntableSpot);
   turntable.transform().setEulerAngles({0, 20, 0});
-  auto photoView = studio("CamaraFoto", kPhotoSpot, engine::Color::bytes(0x24, 0x4A, 0x86), 414, 644, 4.4f);
-  auto turntableView = studio("CamaraCreacion", kTurntableSpot, engine::Color::bytes(0x24, 0x4A, 0x86), 684, 744, 4.6f);
+  engine::Camera& photoCamera = studio("CamaraFoto", kPhotoSpot, engine::Color::bytes(0x24, 0x4A, 0x86), 414, 644, 4.4f);
+  engine::Camera& turntableCamera =
+      studio("CamaraCreacion", kTurntableSpot, engine::Color::bytes(0x24, 0x4A, 0x86), 684, 744, 4.6f);
 
   engine::Transform& canvas = ui::canvas("Canvas");
   ui::background(canvas);
@@ -86,8 +97,7 @@ void buildMainMenu(engine::Scene&) {
   hub.posJugadorFoto = &photoSpot;
   hub.musicaMain = assets::sounds::gameSounds().menuMusic;
   hub.musicaPrePartido = assets::sounds::gameSounds().preMatchMusic;
-  if (engine::Transform* photo = hub.transform().find("PanelArriba/Foto"))
-    photo->gameObject().getComponent<engine::RawImage>()->texture = photoView;
+  showIn(photoCamera, hub.transform().find("PanelArriba/Foto"));
 
   buildMenuPanels(canvas, hub);
   Opciones& options = buildOptionsPanel(canvas);
@@ -100,7 +110,8 @@ void buildMainMenu(engine::Scene&) {
   if (engine::Transform* blocker = hub.transform().find("PanelBloqueo"))
     hub.menuPartidos->panelBloqueo = &blocker->gameObject();
 
-  buildCareerStart(canvas, hub, turntable.transform(), turntableView);
+  buildCareerStart(canvas, hub, turntable.transform());
+  showIn(turntableCamera, hub.panelInicio->transform().find("CreacionPersonaje/Foto"));
   buildPopUps(canvas, hub);
   options.transform().setAsLastSibling();
   buildCrossPromotion(canvas);

@@ -62,14 +62,17 @@ TEST_P(MenuScreensSmoke, TheNewCareerTheTutorialTheHubAndThePopUps) {
   check("7_tutorial_ball");
   tap("TutorialInicio/Panel2/BotonBola");
   tap("TutorialInicio/Panel1");
-  seconds(1);
+  seconds(0.5);
   check("8_hub_first_match");
 
+  // Each pop-up grown, then closed at once (the contract's shrinks, to take back its size),
+  // to keep the frames few: the sanitizer build draws them slowly.
   auto showPopUp = [&](int type, const char* name) {
     hub().panelPopUp->Show(type);
-    seconds(0.8);
+    seconds(0.7);
     check(name);
-    seconds(2);
+    if (type == 3) seconds(2);
+    else hub().panelPopUp->gameObject().setActive(false);
   };
   showPopUp(1, "9_popup_coach");
   showPopUp(2, "9_popup_fans");
@@ -77,9 +80,9 @@ TEST_P(MenuScreensSmoke, TheNewCareerTheTutorialTheHubAndThePopUps) {
   showPopUp(4, "9_popup_reward");
   engine::Transform& canvas = engine::GameObject::find("Canvas")->transform();
   canvas.find("PanelAffinity")->gameObject().getComponent<PanelAffinity>()->Show();
-  seconds(0.8);
+  seconds(0.7);
   check("9_affinity_notice");
-  seconds(2);
+  canvas.find("PanelAffinity")->gameObject().setActive(false);
   canvas.find("PanelNoDinero")->gameObject().getComponent<PanelNoDinero>()->Show();
   check("9_no_money");
   tap("PanelNoDinero/Caja/BotonCerrar");
