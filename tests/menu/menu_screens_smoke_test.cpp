@@ -36,16 +36,17 @@ class MenuScreensSmoke : public test::WindowGameTest<test::MenuTest>, public ::t
   }
 };
 
-TEST_P(MenuScreensSmoke, TheNewCareerTheTutorialTheHubAndThePopUps) {
-  openMainMenu();
-  seconds(0.3);
+// Each test opens the main menu scene at once (the road into it is tested elsewhere) and keeps
+// its frames few: the sanitizer build draws with a slow software rasteriser.
+
+TEST_P(MenuScreensSmoke, TheNewCareerStepByStep) {
+  openMainMenuScene();
   check("1_name");
   type("PanelNombre/InputNombre", "Maximilian Schweinsteiger");
   tap("PanelNombre/BotonOk");
   check("2_number");
   type("PanelNombre/InputDorsal", "23");
   tap("PanelNombre/BotonOk");
-  seconds(0.2);
   check("3_creation");
   tap("CreacionPersonaje/PanelOpciones/Mas1");
   tap("CreacionPersonaje/PanelOpciones/Mas3");
@@ -53,25 +54,38 @@ TEST_P(MenuScreensSmoke, TheNewCareerTheTutorialTheHubAndThePopUps) {
   check("4_creation_changed");
   tap("CreacionPersonaje/BotonContinuar");
   check("5_offers");
-  tap("PanelBotones/Equipo3");
-  seconds(0.5);
+}
+
+TEST_P(MenuScreensSmoke, TheTutorialAndTheHubItLeadsTo) {
+  openMainMenuScene();
+  startCareer("Maximilian Schweinsteiger", "23", 3);
+  seconds(0.3);
   check("6_tutorial_greeting");
   tap("TutorialInicio/Panel1");
   tap("TutorialInicio/Panel1");
-  seconds(0.6);
+  seconds(0.3);
   check("7_tutorial_ball");
   tap("TutorialInicio/Panel2/BotonBola");
   tap("TutorialInicio/Panel1");
-  seconds(0.5);
+  seconds(0.4);
   check("8_hub_first_match");
+  // The hub as the next visits show it, and a menu opened from it.
+  hub().menuPartidos->panelBloqueo->setActive(false);
+  check("10_hub");
+  tap("Boton2");
+  seconds(0.3);
+  check("11_training");
+}
 
-  // Each pop-up grown, then closed at once (the contract's shrinks, to take back its size),
-  // to keep the frames few: the sanitizer build draws them slowly.
+TEST_P(MenuScreensSmoke, ThePopUpsOverTheHub) {
+  saveStartedCareer();
+  openMainMenuScene();
+  // Each pop-up grown, then closed at once (the contract's shrinks, to take back its size).
   auto showPopUp = [&](int type, const char* name) {
     hub().panelPopUp->Show(type);
     seconds(0.7);
     check(name);
-    if (type == 3) seconds(2);
+    if (type == 3) seconds(1.5);
     else hub().panelPopUp->gameObject().setActive(false);
   };
   showPopUp(1, "9_popup_coach");
@@ -88,16 +102,6 @@ TEST_P(MenuScreensSmoke, TheNewCareerTheTutorialTheHubAndThePopUps) {
   tap("PanelNoDinero/Caja/BotonCerrar");
   canvas.find("PanelNoEnergia")->gameObject().getComponent<PanelNoEnergia>()->Show();
   check("9_no_energy");
-  tap("PanelNoEnergia/Caja/BotonCerrar");
-
-  // The hub as the next visits show it, and a menu opened from it.
-  hub().menuPartidos->panelBloqueo->setActive(false);
-  seconds(0.5);
-  check("10_hub");
-  tap("Boton2");
-  seconds(0.5);
-  check("11_training");
-  tap("TopBar/BotonAtras");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuScreensSmoke, ::testing::Values("Spanish", "English", "German"));

@@ -26,6 +26,12 @@ class MenuTest : public GameTest {
     ASSERT_TRUE(runUntilScene("MainMenu"));
     frames(3);
   }
+  // The main menu scene loaded at once, as the loading screens open it.
+  void openMainMenuScene() {
+    world.loadNow(kMainMenuScene);
+    frames(3);
+  }
+  static constexpr int kMainMenuScene = 2;
   // Taps a field, types into it and ends the edit.
   void type(const std::string& field, const std::string& text) {
     tap(field);
