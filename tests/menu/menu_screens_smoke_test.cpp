@@ -80,23 +80,26 @@ TEST_P(MenuScreensSmoke, TheTutorialAndTheHubItLeadsTo) {
 TEST_P(MenuScreensSmoke, ThePopUpsOverTheHub) {
   saveStartedCareer();
   openMainMenuScene();
-  // Each pop-up grown, then closed at once (the contract's shrinks, to take back its size).
+  // Each pop-up grown (quickly: fewer frames to draw), then closed at once; the contract's
+  // shrinks, to take back its size.
+  engine::Transform& canvas = engine::GameObject::find("Canvas")->transform();
+  PanelAffinity& notice = *canvas.find("PanelAffinity")->gameObject().getComponent<PanelAffinity>();
+  hub().panelPopUp->showSpeed = notice.showSpeed = 5;
   auto showPopUp = [&](int type, const char* name) {
     hub().panelPopUp->Show(type);
-    seconds(0.7);
+    seconds(0.3);
     check(name);
-    if (type == 3) seconds(1.5);
+    if (type == 3) seconds(1.6);
     else hub().panelPopUp->gameObject().setActive(false);
   };
   showPopUp(1, "9_popup_coach");
   showPopUp(2, "9_popup_fans");
   showPopUp(3, "9_popup_contract");
   showPopUp(4, "9_popup_reward");
-  engine::Transform& canvas = engine::GameObject::find("Canvas")->transform();
-  canvas.find("PanelAffinity")->gameObject().getComponent<PanelAffinity>()->Show();
-  seconds(0.7);
+  notice.Show();
+  seconds(0.3);
   check("9_affinity_notice");
-  canvas.find("PanelAffinity")->gameObject().setActive(false);
+  notice.gameObject().setActive(false);
   canvas.find("PanelNoDinero")->gameObject().getComponent<PanelNoDinero>()->Show();
   check("9_no_money");
   tap("PanelNoDinero/Caja/BotonCerrar");

@@ -18,6 +18,7 @@ inline void setUpStartedCareer(GameManager& manager) {
   record.Textura("piel1");
   record.Botas("negras");
   record.Cuerpo("jugador");
+  record.Color(engine::Color::bytes(60, 40, 25));
 }
 
 }  // namespace test
