@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "match/jugador_mover.h"
 #include "match/panel_entrenar.h"
 #include "menu/panel_equipo.h"
 #include "menu/panel_inicio_juego.h"
@@ -191,7 +192,11 @@ void MainMenuManager::buildPhoto(bool creation) {
         engine::world().destroyNow(child);
   }
   const TeamsInfo* club = clubRow();
-  footballer::DressFootballer(cuerpoModelo, spot, record, manager->equipaciones, club ? club->EquipLocal() : "");
+  footballer::Dressed dressed =
+      footballer::DressFootballer(cuerpoModelo, spot, record, manager->equipaciones, club ? club->EquipLocal() : "");
+  // The photo stands still: a body that carries the match's movement has it switched off.
+  if (creation && dressed.body)
+    if (auto* mover = dressed.body->getComponent<JugadorMover>()) mover->setEnabled(false);
 }
 
 void MainMenuManager::card() {
