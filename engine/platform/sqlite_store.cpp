@@ -35,13 +35,13 @@ KeyValueStore::SaveFailure failureOf(sqlite3* db, int code, int lastErrno) {
 
 struct SqliteStore::Statements {
   explicit Statements(const SqliteDatabase& db)
-      : find(db, "SELECT value FROM entries WHERE key = ?1"),
+      : all(db, "SELECT key, value FROM entries"),
         put(db, "INSERT INTO entries (key, value) VALUES (?1, ?2) "
                 "ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
         remove(db, "DELETE FROM entries WHERE key = ?1"),
         removeAll(db, "DELETE FROM entries"),
         listKeys(db, "SELECT key FROM entries") {}
-  SqliteStatement find, put, remove, removeAll, listKeys;
+  SqliteStatement all, put, remove, removeAll, listKeys;
 };
 
 SqliteStore::SqliteStore(std::shared_ptr<SqliteDatabase> database)
@@ -49,54 +49,93 @@ SqliteStore::SqliteStore(std::shared_ptr<SqliteDatabase> database)
 
 SqliteStore::~SqliteStore() = default;
 
-bool SqliteStore::hasKey(std::string_view key) const {
-  SqliteStatement& find = statements_->find;
-  const bool found = find.bind(1, key).step();
-  find.reset();
-  return found;
+const SqliteStore::Entries& SqliteStore::entries() const {
+  if (entries_) return *entries_;
+  entries_.emplace();
+  SqliteStatement& all = statements_->all;
+  while (all.step()) {
+    Value value;
+    if (all.columnIsInteger(1))
+      value = all.integer(1);
+    else if (all.columnIsText(1))
+      value = all.text(1);
+    entries_->emplace(all.text(0), std::move(value));
+  }
+  all.reset();
+  return *entries_;
 }
 
+bool SqliteStore::hasKey(std::string_view key) const { return entries().find(key) != entries().end(); }
+
 int SqliteStore::getInt(std::string_view key, int fallback) const {
-  SqliteStatement& find = statements_->find;
-  int result = fallback;
-  if (find.bind(1, key).step() && find.columnIsInteger(0)) {
-    const int64_t value = find.integer(0);
-    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
-      result = static_cast<int>(value);
-    else
-      log::warning("store: the integer under \"" + std::string(key) + "\" is out of range; read as missing");
-  }
-  find.reset();
-  return result;
+  auto found = entries().find(key);
+  const int64_t* value = found == entries().end() ? nullptr : std::get_if<int64_t>(&found->second);
+  if (!value) return fallback;
+  if (*value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max())
+    return static_cast<int>(*value);
+  log::warning("store: the integer under \"" + std::string(key) + "\" is out of range; read as missing");
+  return fallback;
 }
 
 std::string SqliteStore::getString(std::string_view key, std::string_view fallback) const {
-  SqliteStatement& find = statements_->find;
-  std::string result(fallback);
-  if (find.bind(1, key).step() && find.columnIsText(0)) result = find.text(0);
-  find.reset();
-  return result;
+  auto found = entries().find(key);
+  const std::string* value = found == entries().end() ? nullptr : std::get_if<std::string>(&found->second);
+  return value ? *value : std::string(fallback);
 }
 
-void SqliteStore::setInt(std::string_view key, int value) { write(statements_->put.bind(1, key).bind(2, int64_t{value})); }
+void SqliteStore::setInt(std::string_view key, int value) {
+  if (holds(key, int64_t{value})) return;
+  if (write(statements_->put.bind(1, key).bind(2, int64_t{value}))) remember(key, int64_t{value});
+}
 
 void SqliteStore::setString(std::string_view key, std::string_view value) {
-  write(statements_->put.bind(1, key).bind(2, value));
+  if (holds(key, std::string(value))) return;
+  if (write(statements_->put.bind(1, key).bind(2, value))) remember(key, std::string(value));
 }
 
-void SqliteStore::deleteKey(std::string_view key) { write(statements_->remove.bind(1, key)); }
+bool SqliteStore::holds(std::string_view key, const Value& value) {
+  if (skippingWrites()) return false;
+  auto found = entries().find(key);
+  if (found == entries().end() || found->second != value) return false;
+  // The store already has it: a save of most of a career rewrites only what changed.
+  writeDone(std::nullopt);
+  return true;
+}
 
-void SqliteStore::deleteAll() { write(statements_->removeAll); }
+void SqliteStore::deleteKey(std::string_view key) {
+  if (write(statements_->remove.bind(1, key)) && entries_) {
+    auto found = entries_->find(key);
+    if (found != entries_->end()) entries_->erase(found);
+  }
+}
 
-void SqliteStore::write(SqliteStatement& statement) {
+void SqliteStore::deleteAll() {
+  if (write(statements_->removeAll) && entries_) entries_->clear();
+}
+
+void SqliteStore::remember(std::string_view key, Value value) {
+  if (!entries_) return;
+  auto found = entries_->find(key);
+  if (found == entries_->end())
+    entries_->emplace(std::string(key), std::move(value));
+  else
+    found->second = std::move(value);
+}
+
+bool SqliteStore::write(SqliteStatement& statement) {
+  // A write that does not reach the database leaves the copy unsure: it is taken again.
   if (skippingWrites()) {
     statement.reset();
-    return;
+    entries_.reset();
+    return false;
   }
   errno = 0;
   const int code = statement.runQuietly();
   const int lastErrno = errno;
-  writeDone(code == SQLITE_DONE ? std::nullopt : std::optional(failureOf(database_->handle(), code, lastErrno)));
+  const bool done = code == SQLITE_DONE;
+  writeDone(done ? std::nullopt : std::optional(failureOf(database_->handle(), code, lastErrno)));
+  if (!done) entries_.reset();
+  return done;
 }
 
 std::vector<std::string> SqliteStore::keys() const {
@@ -119,6 +158,8 @@ std::optional<KeyValueStore::SaveFailure> SqliteStore::beginGroup() { return exe
 
 std::optional<KeyValueStore::SaveFailure> SqliteStore::endGroup(bool keep) {
   std::optional<SaveFailure> failure = keep ? execute("COMMIT") : std::nullopt;
+  // What the group wrote into the copy is undone with it.
+  if (!keep || failure) entries_.reset();
   // A failed write may have ended the transaction already (SQLite rolls back on a full disk).
   if (!sqlite3_get_autocommit(database_->handle()) && execute("ROLLBACK"))
     database_->logError("undoing a failed save");

@@ -1,6 +1,12 @@
 #pragma once
 // The desktop key-value store: the table "entries" of the game's database (game_database.h).
+// The whole table is read in one pass on the first read and kept beside the database, which
+// this run alone writes (a second copy of the game is refused), so a career loads without a
+// query per key.
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <variant>
 
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/sqlite_database.h"
@@ -25,11 +31,24 @@ class SqliteStore final : public KeyValueStore {
   struct Statements;
   std::optional<SaveFailure> beginGroup() override;
   std::optional<SaveFailure> endGroup(bool keep) override;
-  // Runs one write, unless the open group already failed, and reports its outcome.
-  void write(SqliteStatement& statement);
+  // Runs one write, unless the open group already failed, and reports its outcome; true when
+  // it reached the database.
+  bool write(SqliteStatement& statement);
   std::optional<SaveFailure> execute(const char* sql);
+
+  // A stored value: an integer, a text, or another type that reads as missing.
+  using Value = std::variant<std::monostate, int64_t, std::string>;
+  using Entries = std::map<std::string, Value, std::less<>>;
+  const Entries& entries() const;
+  // Keeps a write that reached the database in the copy. A write that did not, or a group
+  // undone, drops the copy instead, so the next read takes the table again.
+  void remember(std::string_view key, Value value);
+  // True, and counted as a write done, when the key already holds the value.
+  bool holds(std::string_view key, const Value& value);
+
   std::shared_ptr<SqliteDatabase> database_;
   std::unique_ptr<Statements> statements_;
+  mutable std::optional<Entries> entries_;
 };
 
 }  // namespace engine
