@@ -1,8 +1,10 @@
-// The match scene: a whole headless match at X3 from the kick-off to the end screen (aim:
-// under 1 s of wall time), one headless frame of the minute loop (aim: under 0.5 ms), one
-// frame drawn into a 540 × 960 window under the software driver (aim: under 8 ms), and the
-// peak resident memory of the process after a match (aim: under 150 MB). Each play is taken
-// by the play stand-in, as in the game until the interactive play exists.
+// The match scene: a whole headless match at X3 from the kick-off to the end screen, every play
+// taken with a swipe (aim: under 1 s of wall time), one headless frame of the minute loop and
+// one with the ball in flight (aim: under 0.5 ms each), the time from the touch that completes
+// a swipe to the kick's force on the ball and how many frames that force comes after the
+// animation's contact frame (aim: the frame after it), one frame drawn into a 540 × 960 window
+// under the software driver (aim: under 8 ms), and the peak resident memory of the process
+// after a match (aim: under 150 MB).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <sys/resource.h>
@@ -18,9 +20,14 @@
 #include "engine/render/headless_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/rigidbody.h"
 #include "match/match_simulation.h"
+#include "match/pelota.h"
+#include "match/shoot_gesture_listener.h"
 #include "scenes/build_list.h"
-#include "tests/support/leagues.h"
+#include "tests/support/match_career.h"
+#include "tests/support/play_swiper.h"
 
 namespace {
 
@@ -29,7 +36,7 @@ constexpr int kMatchScene = 4;
 // A minute loop frame keeps to the minutes before the end.
 constexpr int kLoopMinutes = 80;
 
-// The match of a career in the Spanish second division, kicked off.
+// The match of a captain in the Spanish second division, kicked off.
 class MatchRun {
  public:
   explicit MatchRun(bool drawn) {
@@ -38,34 +45,27 @@ class MatchRun {
     services_.settings().set(engine::setting::kLanguage, "English");
     world_.resources().setDataRoot(GAME_DATA_ROOT);
     scenes::registerAll(world_);
-    GameManager& gm = *GameManager::Instance();
-    test::fillLeaguesFromClubTable(gm);
-    gm.ligaJugador = *gm.Liga("España", 2);
-    GamePersistentData& record = gm.GamePersistentData();
-    record.Iniciado(true);
-    record.Tutorial(true);
-    record.Team(1);
-    record.Entrenador(60);
-    record.Aficion(60);
-    record.potencia = record.precision = record.resistencia = 70;
-    gm.localTemp = 1;
-    gm.visitanteTemp = 2;
-    gm.MatchSpeed(3);
+    test::careerForAHomeMatch(*GameManager::Instance());
     world_.loadNow(kMatchScene);
     step();
     sim_ = engine::GameObject::find("MatchManager")->getComponent<MatchSimulation>();
     sim_->EmpezarPartido();
   }
+  // One frame, with the swipes a person would make.
   void step() {
+    swiper_.beforeFrame();
     world_.step(kFrame);
     services_.all().pump(world_.time().unscaledTime);
   }
   MatchSimulation& sim() { return *sim_; }
+  Pelota& ball() { return *engine::GameObject::find("BallGuapa")->getComponent<Pelota>(); }
   engine::World& world() { return world_; }
+  test::PlaySwiper& swiper() { return swiper_; }
 
  private:
   engine::TestServices services_;
   engine::World world_;
+  test::PlaySwiper swiper_{world_};
   MatchSimulation* sim_ = nullptr;
 };
 
@@ -135,8 +135,70 @@ void renderedMatchFrame(benchmark::State& state) {
   }
 }
 
+// A shot in flight from the penalty spot to the goal's corner, kicked again every second.
+void headlessFrameWithTheBallInFlight(benchmark::State& state) {
+  engine::LogCapture quiet;
+  MatchRun run(false);
+  Pelota& ball = run.ball();
+  ShootInfo shot;
+  shot.Force = engine::Vector3{0.15f, 0.08f, 1}.normalized();
+  shot.PerpendicularForce = {1, 0, 0};
+  shot.gestureTime = 0.3f;
+  shot.Curve = 12;
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame++ % 60 == 0) {
+      state.PauseTiming();
+      run.sim().jugadaActiva = true;
+      ball.ColocarParaPenalty();
+      ball.currentShoot = shot;
+      ball.Chutar();
+      state.ResumeTiming();
+    }
+    run.step();
+  }
+}
+
+// From the touch that completes a penalty's swipe to the physics step that moves the ball:
+// game seconds, and frames after the frame of the contact event.
+void swipeToKick(benchmark::State& state) {
+  engine::LogCapture quiet;
+  double seconds = 0, framesAfterContact = 0;
+  int kicks = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    MatchRun run(false);
+    run.sim().minSinJugar = MatchSimulation::kMinutosSinJugarMax;
+    run.world().random().script({0, 1, 0, 7, 4});
+    auto* body = run.ball().gameObject().getComponent<engine::Rigidbody>();
+    engine::Animator* footballer = run.sim().jugadorMover->jugadorAnim.get();
+    const int swipesBefore = run.swiper().swipes;
+    double completed = -1, contact = -1;
+    int contactFrame = -1, frame = 0;
+    while (body->velocity().sqrMagnitude() < 1 && frame < 1200) {
+      run.step();
+      ++frame;
+      if (completed < 0 && run.swiper().swipes > swipesBefore) completed = run.world().time().time;
+      if (contact < 0 && footballer->currentStateName() == "ChutePenalti" && footballer->normalizedTime() >= 0.5f) {
+        contact = run.world().time().time;
+        contactFrame = frame;
+      }
+    }
+    state.ResumeTiming();
+    if (completed >= 0 && contactFrame >= 0) {
+      seconds += run.world().time().time - completed;
+      framesAfterContact += frame - contactFrame;
+      ++kicks;
+    }
+  }
+  state.counters["swipe_to_force_s"] = kicks ? seconds / kicks : -1;
+  state.counters["frames_after_contact"] = kicks ? framesAfterContact / kicks : -1;
+}
+
 BENCHMARK(wholeMatchAtX3)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(headlessMatchFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(headlessFrameWithTheBallInFlight)->Unit(benchmark::kMicrosecond);
+BENCHMARK(swipeToKick)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(renderedMatchFrame)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

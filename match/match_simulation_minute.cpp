@@ -16,6 +16,7 @@
 #include "match/colocar_jugadores_campo.h"
 #include "match/con.h"
 #include "match/goal_keeper.h"
+#include "match/jugador_mover.h"
 #include "match/match_simulation.h"
 #include "match/pelota.h"
 #include "match/tutorial.h"
@@ -154,6 +155,9 @@ void MatchSimulation::raisePlay() {
   stopAllRoutines();
   if (disparo) disparo->PelotaKinematic();
   if (jugadorAnim) jugadorAnim->setEnabled(true);
+  // A run-up or dribble of the play before, cut short by its outcome, would carry the
+  // footballer away from this play's start.
+  if (jugadorMover) jugadorMover->StopRoutinesDeEsteScript();
 }
 
 void MatchSimulation::JuegaJugador() {

@@ -6,19 +6,6 @@ namespace assets::figures {
 
 using namespace engine;
 
-namespace {
-
-Transform* findBone(Transform& root, std::string_view name) {
-  for (int i = 0; i < root.childCount(); ++i) {
-    Transform* child = root.child(i);
-    if (child->gameObject().name() == name) return child;
-    if (Transform* found = findBone(*child, name)) return found;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void FigurePoser::onCreate() {
   bones_.clear();
   rest_.clear();

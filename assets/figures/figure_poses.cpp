@@ -106,6 +106,72 @@ BonePose control(float t) {
   return p.build();
 }
 
+// Lies back in the air, the kicking leg swinging over the head at 0.45, then comes down.
+BonePose bicycle(float t) {
+  PoseBuilder p;
+  float up = ramp(t, 0, 0.3f) * (1 - ramp(t, 0.65f, 1));
+  float strike = ramp(t, 0.3f, 0.45f) * (1 - ramp(t, 0.55f, 0.8f));
+  p.set("mixamorig:Hips", {-85 * up, 0, 0});
+  p.swing("mixamorig:RightUpLeg", 30 * up + 70 * strike);
+  p.swing("mixamorig:RightLeg", -20 * up + 15 * strike);
+  p.swing("mixamorig:LeftUpLeg", 40 * up - 30 * strike);
+  p.swing("mixamorig:LeftLeg", -50 * up);
+  p.armsOut(30 + 50 * up);
+  p.set("mixamorig:Head", {25 * up, 0, 0});
+  return p.build();
+}
+
+// Arms spread like wings, banking from side to side.
+BonePose airplane(float t) {
+  PoseBuilder p;
+  float bank = wave(t);
+  p.armsOut(88);
+  p.set("mixamorig:Spine", {12, 0, 14 * bank});
+  p.set("mixamorig:Head", {-10, 0, -6 * bank});
+  p.swing("mixamorig:LeftLeg", -15);
+  p.swing("mixamorig:RightLeg", -15);
+  return p.build();
+}
+
+// The right fist punches the air twice a pass while the left knee comes up.
+BonePose fistPump(float t) {
+  PoseBuilder p;
+  float pump = 0.5f + 0.5f * wave(t * 2);
+  p.armsOut(15);
+  p.set("mixamorig:RightArm", {0, 0, 150 + 20 * pump});
+  p.swing("mixamorig:RightForeArm", 60 * (1 - pump));
+  p.swing("mixamorig:LeftUpLeg", 55 * pump);
+  p.swing("mixamorig:LeftLeg", -70 * pump);
+  p.set("mixamorig:Spine1", {-8 * pump, 0, 0});
+  return p.build();
+}
+
+// Both arms raised and pointing at the sky, the head thrown back.
+BonePose pointSky(float t) {
+  PoseBuilder p;
+  float sway = wave(t) * 5;
+  p.swing("mixamorig:LeftArm", 165 + sway);
+  p.swing("mixamorig:RightArm", 165 - sway);
+  p.set("mixamorig:Spine1", {-12, 0, 0});
+  p.set("mixamorig:Head", {-30, 0, 0});
+  return p.build();
+}
+
+// Hips swaying and arms rolling in turn.
+BonePose dance(float t) {
+  PoseBuilder p;
+  float s = wave(t * 2);
+  p.set("mixamorig:Hips", {0, 20 * s, 8 * s});
+  p.set("mixamorig:Spine1", {0, -25 * s, -6 * s});
+  p.set("mixamorig:LeftArm", {60 + 40 * s, 0, -50});
+  p.set("mixamorig:RightArm", {60 - 40 * s, 0, 50});
+  p.swing("mixamorig:LeftForeArm", 90);
+  p.swing("mixamorig:RightForeArm", 90);
+  p.swing("mixamorig:LeftLeg", -20 * std::max(0.0f, s));
+  p.swing("mixamorig:RightLeg", -20 * std::max(0.0f, -s));
+  return p.build();
+}
+
 bool contains(const std::string& text, std::initializer_list<const char*> words) {
   return std::any_of(words.begin(), words.end(), [&](const char* w) { return text.find(w) != std::string::npos; });
 }
@@ -115,9 +181,16 @@ bool contains(const std::string& text, std::initializer_list<const char*> words)
 PoseKind poseKindFor(std::string_view stateName) {
   std::string s(stateName);
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (contains(s, {"celebr", "festej", "gol"})) return PoseKind::Celebrate;
+  if (contains(s, {"celebr", "festej", "gol"})) {
+    if (contains(s, {"avion"})) return PoseKind::Airplane;
+    if (contains(s, {"puno"})) return PoseKind::FistPump;
+    if (contains(s, {"cielo"})) return PoseKind::PointSky;
+    if (contains(s, {"baile"})) return PoseKind::Dance;
+    return PoseKind::Celebrate;
+  }
   if (contains(s, {"dive", "estir", "salto", "fly", "vuelo"})) return PoseKind::Dive;
-  if (contains(s, {"kick", "chut", "shoot", "tiro", "penal", "pase", "pass", "chilena", "volea"})) return PoseKind::Kick;
+  if (contains(s, {"chilena", "bicycle"})) return PoseKind::Bicycle;
+  if (contains(s, {"kick", "chut", "shoot", "tiro", "penal", "pase", "pass", "volea"})) return PoseKind::Kick;
   if (contains(s, {"control", "pecho", "chest"})) return PoseKind::Control;
   if (contains(s, {"run", "corr", "sprint", "desmarque", "dribbl", "regate"})) return PoseKind::Run;
   return PoseKind::Idle;
@@ -135,6 +208,11 @@ BonePose evaluatePose(PoseKind kind, float t) {
     case PoseKind::Celebrate: return celebrate(t);
     case PoseKind::Dive: return dive(t);
     case PoseKind::Control: return control(t);
+    case PoseKind::Bicycle: return bicycle(t);
+    case PoseKind::Airplane: return airplane(t);
+    case PoseKind::FistPump: return fistPump(t);
+    case PoseKind::PointSky: return pointSky(t);
+    case PoseKind::Dance: return dance(t);
   }
   return idle(t);
 }

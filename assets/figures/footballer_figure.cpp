@@ -170,4 +170,13 @@ void buildFootballer(GameObject& root, const FootballerLook& look) {
   root.addComponent<FigurePoser>();
 }
 
+Transform* findBone(Transform& root, std::string_view name) {
+  for (int i = 0; i < root.childCount(); ++i) {
+    Transform* child = root.child(i);
+    if (child->gameObject().name() == name) return child;
+    if (Transform* found = findBone(*child, name)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace assets::figures

@@ -10,6 +10,7 @@
 // The figure faces +z with its feet at the root.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
@@ -39,5 +40,8 @@ struct FootballerLook {
 
 // Builds the figure under `root` and adds its pose driver.
 void buildFootballer(engine::GameObject& root, const FootballerLook& look);
+
+// The named bone anywhere under `root`, or null.
+engine::Transform* findBone(engine::Transform& root, std::string_view name);
 
 }  // namespace assets::figures

@@ -19,25 +19,24 @@ float lineDistance(float x, float z) {
   struct Segment {
     Vector2 a, b;
   };
-  const float hw = kPitchHalfWidth;
+  const float hw = kPitchHalfWidth, aw = kAreaHalfWidth, ad = -kAreaDepth;
+  const float gw = kGoalAreaHalfWidth, gd = -kGoalAreaDepth;
   const Segment segments[] = {
-      {{-hw, 0}, {hw, 0}},                                   // goal line
-      {{-hw, 0}, {-hw, -52.5f}}, {{hw, 0}, {hw, -52.5f}},    // touchlines
-      {{-hw, -52.5f}, {hw, -52.5f}},                         // halfway line
-      {{-20.16f, 0}, {-20.16f, -16.5f}}, {{20.16f, 0}, {20.16f, -16.5f}},
-      {{-20.16f, -16.5f}, {20.16f, -16.5f}},                 // penalty area
-      {{-9.16f, 0}, {-9.16f, -5.5f}}, {{9.16f, 0}, {9.16f, -5.5f}},
-      {{-9.16f, -5.5f}, {9.16f, -5.5f}},                     // goal area
+      {{-hw, 0}, {hw, 0}},                                       // goal line
+      {{-hw, 0}, {-hw, kHalfwayZ}}, {{hw, 0}, {hw, kHalfwayZ}},  // touchlines
+      {{-hw, kHalfwayZ}, {hw, kHalfwayZ}},                       // halfway line
+      {{-aw, 0}, {-aw, ad}}, {{aw, 0}, {aw, ad}}, {{-aw, ad}, {aw, ad}},  // penalty area
+      {{-gw, 0}, {-gw, gd}}, {{gw, 0}, {gw, gd}}, {{-gw, gd}, {gw, gd}},  // goal area
   };
   float d = 1e9f;
   for (auto& s : segments) d = std::min(d, distanceToSegment({x, z}, s.a, s.b));
-  // The arc outside the penalty area, around the spot 11 m out.
-  float spot = std::sqrt(x * x + (z + 11) * (z + 11));
-  if (z < -16.5f) d = std::min(d, std::fabs(spot - 9.15f));
+  // The arc outside the penalty area, around the spot.
+  float spot = std::sqrt(x * x + (z - kPenaltySpotZ) * (z - kPenaltySpotZ));
+  if (z < ad) d = std::min(d, std::fabs(spot - kArcRadius));
   d = std::min(d, std::max(spot - 0.11f, 0.0f));
   // The centre circle, of which this half shows one side.
-  float centre = std::sqrt(x * x + (z + 52.5f) * (z + 52.5f));
-  if (z > -52.5f) d = std::min(d, std::fabs(centre - 9.15f));
+  float centre = std::sqrt(x * x + (z - kHalfwayZ) * (z - kHalfwayZ));
+  if (z > kHalfwayZ) d = std::min(d, std::fabs(centre - kCentreCircleRadius));
   return d;
 }
 
@@ -50,9 +49,9 @@ engine::TexturePtr makePitchTexture(const std::string& name, int size) {
   return paint(size, size, name, [=](float u, float v) {
     float x = kPitchMinX + u * (kPitchMaxX - kPitchMinX);
     float z = kPitchMinZ + v * (kPitchMaxZ - kPitchMinZ);
-    bool stripe = static_cast<int>(std::floor(z / 5.25f)) % 2 == 0;
+    bool stripe = static_cast<int>(std::floor(z / 4.3f)) % 2 == 0;
     Color grass = grain(stripe ? light : dark, u, v, 0.05f, 21, 256);
-    bool inField = std::fabs(x) <= kPitchHalfWidth + kLine && z <= kLine && z >= -52.5f - kLine;
+    bool inField = std::fabs(x) <= kPitchHalfWidth + kLine && z <= kLine && z >= kHalfwayZ - kLine;
     if (!inField) grass = mix(grass, Color::bytes(50, 110, 50), 0.5f);
     // Lines thinner than a texel would flicker in and out, so they keep a texel and a half.
     float halfWidth = std::max(kLine / 2, texel * 0.75f);

@@ -9,9 +9,14 @@
 
 namespace assets::textures {
 
-inline constexpr float kPitchHalfWidth = 34;
-inline constexpr float kPitchMinX = -37, kPitchMaxX = 37;
-inline constexpr float kPitchMinZ = -55.5f, kPitchMaxZ = 3;
+// A pitch of four fifths of the usual size, as the match's plays are laid out, around a goal of
+// the usual size.
+inline constexpr float kPitchHalfWidth = 28, kHalfwayZ = -43;
+inline constexpr float kAreaHalfWidth = 15.5f, kAreaDepth = 13.5f;
+inline constexpr float kGoalAreaHalfWidth = 7.5f, kGoalAreaDepth = 4.5f;
+inline constexpr float kPenaltySpotZ = -9, kArcRadius = 7.5f, kCentreCircleRadius = 7.5f;
+inline constexpr float kPitchMinX = -31, kPitchMaxX = 31;
+inline constexpr float kPitchMinZ = -46, kPitchMaxZ = 3;
 
 engine::TexturePtr makePitchTexture(const std::string& name, int size = 1024);
 

@@ -9,8 +9,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/canvas_group.h"
 #include "match/actions_handler.h"
+#include "match/animation_events.h"
 #include "match/match_simulation.h"
+#include "match/ui_shot_indicator.h"
 #include "scenes/match/match_scene_data.h"
 #include "scenes/match/match_templates.h"
 #include "scenes/ui_builder.h"
@@ -31,6 +34,9 @@ constexpr Vector2 kPossessionSize{640, 260}, kPossessionPivot{0.45f, 0.2f};
 // The scoreboard, the status row and the simulation panel, from the top down.
 constexpr float kScoreboardY = -127, kStatusY = -329, kPanelY = -930;
 constexpr Vector2 kPanelSize{ui::kContentWidth, 1000};
+// The shot bar under the status row, out of the swipe's way.
+constexpr float kShotBarY = -524;
+constexpr Vector2 kShotBarSize{820, 40};
 
 ui::TextStyle bold(int size, engine::Color colour, TextAlignment alignment = TextAlignment::MiddleCenter) {
   return {size, colour, alignment, true, true, ui::kSmallMinSize};
@@ -173,9 +179,52 @@ void kickOffPanel(Transform& canvas, MatchSimulation& sim) {
                     [simRef] { if (simRef) simRef->EmpezarPartido(); });
 }
 
+// The shot timing bar under the status row: its marker crosses the bar in the indicator's
+// maxTime, over zones of the shot's duration bands (a quick flick strikes hardest, a slow
+// swipe lifts and softens the shot).
+void shotBar(Transform& canvas, MatchSimulation& sim) {
+  engine::Image& card = ui::card("PanelDisparo", canvas, {{0.5f, 1}, {kShotBarSize.x + 2 * ui::kMargin, 170}, {0, kShotBarY}});
+  card.raycastTarget = false;
+  Transform& t = card.transform();
+  auto& group = card.gameObject().addComponent<engine::CanvasGroup>();
+  group.blocksRaycasts = false;
+  ui::label("EtiquetaDisparo", t, {{0.5f, 0.5f}, {kShotBarSize.x, 50}, {0, 40}}, "Match.Disparo",
+            bold(ui::kSmallSize, ui::kTextSecondary));
+  engine::Image& track = ui::pill("Barra", t, {{0.5f, 0.5f}, {kShotBarSize.x + 24, kShotBarSize.y + 16}, {0, -28}}, ui::kCardRim);
+  track.raycastTarget = false;
+  // The bands end at 0.5 s, 1 s and 2 s of the 3 s bar.
+  const float w = kShotBarSize.x;
+  float from = 0;
+  for (auto [until, colour] : {std::pair{0.5f / 3, ui::kGood}, {1.0f / 3, ui::kGold}, {2.0f / 3, engine::Color::bytes(0xF0, 0x8A, 0x3C)},
+                               {1.0f, ui::kBad}}) {
+    const float width = (until - from) * w;
+    ui::box("Zona", track.transform(), {{0.5f, 0.5f}, {width - 4, kShotBarSize.y}, {-w / 2 + (from * w) + width / 2, 0}}, colour)
+        .raycastTarget = false;
+    from = until;
+  }
+  engine::Image& marker = ui::pill("Indicador", track.transform(), {{0.5f, 0.5f}, {20, kShotBarSize.y + 44}, {-w / 2, 0}}, ui::kText);
+  marker.raycastTarget = false;
+  engine::RectTransform& end = ui::element("IndicadorFinal", track.transform(), {{0.5f, 0.5f}, {20, 20}, {w / 2, 0}});
+  auto& indicator = card.gameObject().addComponent<UIShotIndicator>();
+  indicator.indicator = marker.rectTransform();
+  indicator.indicatorFinal = &end;
+  indicator.panel = &group;
+  sim.uiShot = &indicator;
+}
+
+// Shown while the footballer celebrates: books the goal at once.
+void celebrationSkip(Transform& canvas, MatchSimulation& sim, AnimationEvents& relevos) {
+  engine::Ref<AnimationEvents> relay(&relevos);
+  engine::Button& skip = ui::secondaryButton("BotonSaltarCelebracion", canvas, {{0.5f, 0}, {560, ui::kButtonHeight}, {0, 230}},
+                                             "Match.SaltarCelebracion", [relay] { if (relay) relay->StopCelebration(); });
+  skip.gameObject().setActive(false);
+  sim.passCelebrationButton = &skip.gameObject();
+}
+
 }  // namespace
 
-void buildMatchHud(Transform& canvas, MatchSimulation& sim, ActionsHandler& actions, const MatchSceneData& data) {
+void buildMatchHud(Transform& canvas, MatchSimulation& sim, ActionsHandler& actions, const MatchSceneData& data,
+                   AnimationEvents& relevos) {
   // Drawn in this order: the kick-off panel dims the simulation under it, and the scoreboard
   // stays clear above both.
   simulationPanel(canvas, sim, actions);
@@ -183,6 +232,8 @@ void buildMatchHud(Transform& canvas, MatchSimulation& sim, ActionsHandler& acti
   kickOffPanel(canvas, sim);
   scoreboard(canvas, sim);
   staminaAndSpeed(canvas, sim);
+  shotBar(canvas, sim);
+  celebrationSkip(canvas, sim, relevos);
 }
 
 }  // namespace scenes

@@ -3,22 +3,38 @@
 #include <array>
 #include <string>
 
+#include "assets/figures/ball_paths.h"
 #include "assets/figures/footballer_figure.h"
-#include "engine/physics/box_collider.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/constant_force.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture_library.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "match/animation_events.h"
+#include "match/ball_animation_events.h"
 #include "match/ball_target.h"
 #include "match/colocar_jugadores_campo.h"
 #include "match/goal_keeper.h"
 #include "match/goal_keeper_horizontal_fly.h"
 #include "match/goal_keeper_level.h"
+#include "match/hand_touch_gk.h"
 #include "match/jugador_mover.h"
+#include "match/logica_barrera.h"
+#include "match/loock_at_script.h"
 #include "match/pelota.h"
+#include "match/pelota_fantasma.h"
+#include "match/shoot_gesture_listener.h"
+#include "match/spectacular_camera_controller.h"
+#include "match/tutorial.h"
+#include "scenes/match/match_animations.h"
+#include "scenes/match/match_goal_area.h"
 #include "scenes/match/match_scene_data.h"
 
 namespace scenes {
@@ -28,12 +44,10 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kBallRadius = 0.11f;
 constexpr int kWallMembers = 4;
-// Where the wall waits while no free kick is on.
-constexpr Vector3 kWallAway{0, 3000, 0};
+constexpr float kWallSpacing = 0.6f;
 
-// Attackers face the goal, defenders the play.
+// Attackers face the goal, defenders the play, until the first play lays them out.
 constexpr std::array<Vector3, 3> kTeammates = {{{-7, 0, -10}, {4.5f, 0, -6.5f}, {10, 0, -13}}};
 constexpr std::array<Vector3, 4> kDefenders = {{{-4, 0, -7}, {1.5f, 0, -5}, {6.5f, 0, -8.5f}, {-1, 0, -12.5f}}};
 
@@ -55,51 +69,163 @@ GameObject& placed(const std::string& name, Vector3 at, float yaw, GameObject* p
   return object;
 }
 
-Pelota& ball(const MatchSceneData& data) {
-  auto& ball = placed("BallGuapa", data.centroArea + Vector3{0, Pelota::kAlturaPelota, -data.distanciaJuego}, 0);
-  ball.setTag("Ball");
-  ball.transform().setLocalScale(Vector3::one() * (2 * kBallRadius));
-  ball.addComponent<engine::MeshRenderer>(engine::Mesh::sphere(14, 10),
-                                          std::vector<engine::MaterialPtr>{engine::Material::make("Balon", engine::Color::white())});
-  ball.addComponent<engine::SphereCollider>().setRadius(0.5f);
-  auto& body = ball.addComponent<engine::Rigidbody>();
-  body.setMass(0.43f);
-  body.setKinematic(true);
-  auto& shadow = ball.addComponent<engine::BlobShadow>();
-  shadow.radius = 0.18f;
-  auto& pelota = ball.addComponent<Pelota>();
-  pelota.distanciaJuego = data.distanciaJuego;
-  for (auto [mark, name, at] : {std::tuple{&pelota.penalty, "PuntoPenalty", data.penalty},
-                                {&pelota.centroArea, "CentroArea", data.centroArea},
-                                {&pelota.cornerIzq, "CornerIzq", data.cornerIzq}})
-    *mark = &placed(name, at, 0).transform();
-
-  auto& ground = placed("Suelo", {0, -0.5f, -20}, 0);
-  ground.setTag("ground");
-  ground.addComponent<engine::BoxCollider>().setSize({120, 1, 120});
-  return pelota;
+engine::Transform& localMark(const std::string& name, GameObject& parent, Vector3 at) {
+  auto& object = GameObject::create(name, &parent.transform());
+  object.transform().setLocalPosition(at);
+  return object.transform();
 }
 
-}  // namespace
+// A ball's look: a white sphere as wide as the ball.
+engine::MeshRenderer& ballModel(const std::string& name, GameObject& holder, const MatchSceneData& d) {
+  auto& model = GameObject::create(name, &holder.transform());
+  model.transform().setLocalScale(Vector3::one() * (2 * d.radioPelota));
+  return model.addComponent<engine::MeshRenderer>(
+      engine::Mesh::sphere(14, 10), std::vector<engine::MaterialPtr>{engine::Material::make("Balon", engine::Color::white())});
+}
 
-PitchActors buildPitchActors(const MatchSceneData& data) {
-  PitchActors actors;
-  actors.pelota = &ball(data);
-  const Vector3 ballAt = actors.pelota->transform().position();
+struct Ball {
+  Pelota* pelota;
+  engine::MeshRenderer* model;
+};
 
-  // The user's footballer stands just behind the ball, facing the goal.
-  actors.player = &placed("PlayerNoDebug", {ballAt.x - 0.45f, 0, ballAt.z - 0.7f}, 20);
-  actors.player->addComponent<JugadorMover>();
+Ball ball(const MatchSceneData& d, const GoalArea& area) {
+  auto& ball = placed("BallGuapa", {d.penalty.x, 0.13f, d.penalty.z}, 0);
+  ball.setTag("Ball");
+  ball.setLayer(d.capaPelota);
+  engine::MeshRenderer& model = ballModel("Modelo", ball, d);
+  auto& sphere = ball.addComponent<engine::SphereCollider>();
+  sphere.setRadius(d.radioPelota);
+  sphere.setBounciness(0.6f);
+  auto& body = ball.addComponent<engine::Rigidbody>();
+  body.setMass(d.masaPelota);
+  body.setDrag(d.dragPelota);
+  body.setAngularDrag(d.angularDragPelota);
+  body.setKinematic(true);
+  ball.addComponent<engine::ConstantForce>();
+  ball.addComponent<engine::BlobShadow>().radius = 0.18f;
+  auto& pelota = ball.addComponent<Pelota>();
+  pelota.factor = d.factor;
+  pelota.impulso = d.impulso;
+  pelota.factorAltura = d.factorAltura;
+  pelota.fuerzaDribble = d.fuerzaDribble;
+  pelota.tiempoMaximoAnimacion = d.tiempoMaximoAnimacion;
+  pelota.penalty = area.penalty;
+  pelota.centroArea = area.centroArea;
+  pelota.cornerIzq = area.cornerIzq;
+  pelota.cornerDer = area.cornerDer;
+  pelota.porteria = area.porteria;
+  return {&pelota, &model};
+}
+
+GameObject& ghostBall(const MatchSceneData& d, Pelota& pelota) {
+  auto& ghost = placed("PelotaFantasma", pelota.transform().position(), 0);
+  ghost.setTag(PelotaFantasma::kTag);
+  ghost.setLayer(d.capaFantasma);
+  ghost.addComponent<engine::SphereCollider>().setRadius(d.radioPelota);
+  ghost.addComponent<engine::Rigidbody>().setKinematic(true);
+  ghost.addComponent<PelotaFantasma>().pelota = &pelota;
+  return ghost;
+}
+
+// The copy of the ball that the chest controls and the bicycle kick move along their paths.
+engine::Animator& animatedBall(const MatchSceneData& d, engine::MeshRenderer& realBall) {
+  auto& ghost = GameObject::create("PlayerGhost");
+  engine::MeshRenderer& copy = ballModel("Pelotilla", ghost, d);
+  auto& animator = ghost.addComponent<engine::Animator>();
+  animator.setController(animatedBallController(d));
+  ghost.addComponent<assets::figures::BallPathPoser>();
+  auto& events = ghost.addComponent<BallAnimationEvents>();
+  events.trueBallRenderer = &realBall;
+  events.fakeBallRenderer = &copy;
+  return animator;
+}
+
+JugadorMover& footballer(const MatchSceneData& d, const GoalArea& area, PitchActors& actors, Pelota& pelota,
+                         SpectacularCameraController& rig, engine::Camera& celebration) {
+  const Vector3 b = pelota.transform().position();
+  actors.player = &placed("PlayerNoDebug", {b.x, 0, b.z - d.lejaniaPenalty.z}, 0);
   actors.body = &figure("Cuerpo", *actors.player, "piel1");
+  auto& animator = actors.body->addComponent<engine::Animator>();
+  animator.setController(footballerController(d));
+  actors.relevos = &actors.body->addComponent<AnimationEvents>();
   actors.posCuerpo = &GameObject::create("PosCuerpo", &actors.player->transform()).transform();
 
+  auto& mover = actors.player->addComponent<JugadorMover>();
+  mover.pelotaTransform = &pelota.transform();
+  mover.celebracion = &celebration;
+  mover.cam = &rig;
+  mover.velocidad = d.velocidad;
+  mover.camSpeed = d.camSpeed;
+  mover.lejaniaBalonMovimientos = {d.lejaniaPenalty};
+  mover.beginPenalFinalPos = d.beginPenalFinalPos;
+  mover.penalFinalPos = d.penalFinalPos;
+  GameObject& ballObject = pelota.gameObject();
+  mover.faltaPos = &localMark("FaltaPos", ballObject, d.faltaPos);
+  mover.faltaPosFinal = &localMark("FaltaPosFinal", ballObject, d.faltaPosFinal);
+  mover.cornerPos = &localMark("CornerPos", ballObject, d.cornerPos);
+  mover.cornerPosFinal = &localMark("CornerPosFinal", ballObject, d.cornerPosFinal);
+  mover.celebracionIzq = area.celebracionIzq;
+  mover.celebracionDer = area.celebracionDer;
+  return mover;
+}
+
+engine::Camera& celebrationCamera(const MatchSceneData& d) {
+  auto& object = GameObject::create("CamaraCelebracion");
+  auto& camera = object.addComponent<engine::Camera>();
+  camera.fieldOfView = d.campoVisionCelebracion;
+  camera.nearClip = 0.2f;
+  camera.farClip = 500;
+  camera.clearColor = engine::Color::bytes(20, 30, 50);
+  auto& aim = object.addComponent<LoockAtScript>();
+  aim.velocidadCorrecion = d.velocidadCorrecion;
+  aim.limiteAltura = d.limiteAltura;
+  object.setActive(false);
+  return camera;
+}
+
+// The keeper stands on its line; the ball meets its body, and its hands may take it.
+GameObject& keeper(const MatchSceneData& d, const GoalArea& area) {
+  auto& keeper = placed("Porteraso", {0, 0, -0.5f}, 180);
+  GameObject& model = figure("Portero", keeper, "piel3");
+  engine::Transform* mesh = model.transform().find(assets::figures::kBodyRenderer);
+  mesh->gameObject().setName("portero_mesh");
+  mesh->gameObject().getComponent<engine::Renderer>()->material(assets::figures::kKitMaterial).mainTexture =
+      texture("TexturasPortero/portero_azuloscuro1");
+  keeper.addComponent<engine::Rigidbody>().setKinematic(true);
+  auto& body = GameObject::create("CuerpoPortero", &keeper.transform());
+  body.setTag("Goalkeeper");
+  auto& shape = body.addComponent<engine::CapsuleCollider>();
+  shape.setRadius(0.3f);
+  shape.setHeight(1.85f);
+  shape.setCenter({0, 0.93f, 0});
+  auto& portero = keeper.addComponent<GoalKeeper>();
+  portero.paloIzq = area.paloIzq;
+  portero.paloDer = area.paloDer;
+  for (const char* hand : {"mixamorig:LeftHand", "mixamorig:RightHand"}) {
+    engine::Transform* bone = assets::figures::findBone(model.transform(), hand);
+    if (!bone) continue;
+    auto& touch = GameObject::create("ManoPortero", bone);
+    auto& zone = touch.addComponent<engine::SphereCollider>();
+    zone.setRadius(0.14f);
+    zone.setTrigger(true);
+    touch.addComponent<HandTouchGK>().portero = &portero;
+  }
+  keeper.addComponent<GoalKeeperHorizontalFly>();
+  keeper.addComponent<GoalKeeperLevel>();
+  return keeper;
+}
+
+ColocarJugadoresCampo& players(const MatchSceneData& d, const GoalArea& area, Pelota& pelota) {
   auto& defensas = GameObject::create("Defensas");
   auto& jugadores = defensas.addComponent<ColocarJugadoresCampo>();
+  jugadores.ball = &pelota.transform();
+  jugadores.centroArea = area.centroArea;
+  jugadores.porteria = area.porteria;
   for (size_t i = 0; i < kTeammates.size(); ++i) {
     auto& mate = placed("Delantero" + std::to_string(i), kTeammates[i], 0);
     figure("CuerpoDelantero", mate, i == 1 ? "piel3" : "piel2");
     auto& companero = mate.addComponent<CompaneroAtacante>();
-    companero.myID = static_cast<int>(i);
+    companero.bola = &pelota.transform();
     jugadores.companeros.push_back(&companero);
   }
   for (size_t i = 0; i < kDefenders.size(); ++i) {
@@ -107,22 +233,81 @@ PitchActors buildPitchActors(const MatchSceneData& data) {
     figure("CuerpoDefensa", defender, i == 2 ? "piel4" : "piel1");
     jugadores.defensas.push_back(&defender.addComponent<Defensa>());
   }
-  auto& wall = placed("Barrera", kWallAway, 180);
+  // The wall's members stop the ball by their bodies alone.
+  auto& wall = placed("Barrera", ColocarJugadoresCampo::kBarreraFuera, 180);
+  wall.addComponent<LogicaBarrera>();
   for (int i = 0; i < kWallMembers; ++i) {
     auto& member = figure("Barrera" + std::to_string(i), wall, "piel2");
-    member.transform().setLocalPosition({(i - 1.5f) * 0.6f, 0, 0});
+    member.transform().setLocalPosition({(i - (kWallMembers - 1) / 2.0f) * kWallSpacing, 0, 0});
+    auto& shape = member.addComponent<engine::CapsuleCollider>();
+    shape.setRadius(0.28f);
+    shape.setHeight(1.85f);
+    shape.setCenter({0, 0.93f, 0});
     jugadores.barreraMesh.push_back(&member);
   }
-  actors.jugadores = &jugadores;
+  jugadores.barrera = &wall;
+  pelota.barrera = wall.getComponent<LogicaBarrera>();
+  return jugadores;
+}
 
-  auto& keeper = placed("Porteraso", {0, 0, -0.5f}, 180);
-  figure("Portero", keeper, "piel3").transform().find(assets::figures::kBodyRenderer)->gameObject().setName("portero_mesh");
-  keeper.transform().find("Portero/portero_mesh")->gameObject().getComponent<engine::Renderer>()
-      ->material(assets::figures::kKitMaterial).mainTexture = texture("TexturasPortero/portero_azuloscuro1");
-  keeper.addComponent<GoalKeeper>();
-  keeper.addComponent<GoalKeeperHorizontalFly>();
-  keeper.addComponent<GoalKeeperLevel>();
-  GameObject::create("Ball_intersection").addComponent<BallTarget>();
+ShootGestureListener& listener(const MatchSceneData& d, const GoalArea& area, Pelota& pelota, engine::Camera& camera) {
+  auto& trail = GameObject::create("RastroDedo");
+  auto& ribbon = trail.addComponent<engine::TrailRenderer>();
+  ribbon.startWidth = d.anchoRastro;
+  ribbon.endWidth = 0;
+  ribbon.time = d.tiempoRastro;
+  ribbon.minVertexDistance = 0.002f;
+  ribbon.startColor = {1, 1, 1, 0.85f};
+  ribbon.setSharedMaterials({engine::Material::effect("Rastro")});
+  auto& object = GameObject::create("ShootGestureListener");
+  object.setTag(ShootGestureListener::kTag);
+  auto& shots = object.addComponent<ShootGestureListener>();
+  shots.projectingCamera = &camera;
+  shots.trailCamera = &camera;
+  shots.trailObject = &trail;
+  shots.goalPosition = area.porteria;
+  shots.areaPosition = area.centroArea;
+  shots.groundPosition = area.porteria;
+  shots.pelota = &pelota.transform();
+  shots.porteria = area.porteria;
+  return shots;
+}
+
+}  // namespace
+
+PitchActors buildPitchActors(const MatchSceneData& d, const GoalArea& area, GameObject& cameraRig) {
+  PitchActors actors;
+  engine::Camera& matchCamera = *cameraRig.getComponentInChildren<engine::Camera>(true);
+  const Ball real = ball(d, area);
+  Pelota& pelota = *real.pelota;
+  actors.pelota = &pelota;
+  actors.listener = &listener(d, area, pelota, matchCamera);
+  ghostBall(d, pelota);
+  engine::Animator& copy = animatedBall(d, *real.model);
+
+  auto& rig = cameraRig.addComponent<SpectacularCameraController>();
+  rig.shootGestureListener = actors.listener;
+  rig.lookAtTarget = &pelota.transform();
+  rig.fakeBall = copy.transform().child(0);
+
+  JugadorMover& mover = footballer(d, area, actors, pelota, rig, celebrationCamera(d));
+  mover.pelotaAnim = &copy;
+  actors.jugadores = &players(d, area, pelota);
+
+  GameObject& goalkeeper = keeper(d, area);
+  auto& target = GameObject::create("Ball_intersection").addComponent<BallTarget>();
+
+  pelota.spectacularCamera = &rig;
+  pelota.player = actors.player;
+  pelota.pelotaAnim = &copy;
+  pelota.portero = goalkeeper.getComponent<GoalKeeper>();
+  pelota.vueloPortero = goalkeeper.getComponent<GoalKeeperHorizontalFly>();
+  pelota.ballTarget = &target;
+  pelota.handBone = assets::figures::findBone(goalkeeper.transform(), "mixamorig:RightHand");
+
+  auto& tutorial = GameObject::create("Tutorial");
+  actors.tutorial = &tutorial.addComponent<Tutorial>();
+  tutorial.setActive(false);
   return actors;
 }
 

@@ -11,8 +11,9 @@
 #include "match/controller.h"
 #include "match/match_simulation.h"
 #include "match/pelota.h"
-#include "match/play_stand_in.h"
+#include "match/tutorial.h"
 #include "scenes/match/match_end_screen.h"
+#include "scenes/match/match_goal_area.h"
 #include "scenes/match/match_hud.h"
 #include "scenes/match/match_pitch_actors.h"
 #include "scenes/match/match_scene_data.h"
@@ -23,7 +24,6 @@ namespace scenes {
 
 namespace {
 
-constexpr float kBallRadius = 0.11f;
 // The end screen covers the screen during play.
 constexpr int kEndScreenOrder = 5;
 
@@ -62,9 +62,10 @@ void setSceneData(MatchSimulation& sim, const MatchSceneData& data) {
 void buildMatchScene(engine::Scene&) {
   const MatchSceneData& data = matchSceneData();
   const Stadium stadium = buildStadium(data);
-  const PitchActors actors = buildPitchActors(data);
+  const GoalArea area = buildGoalArea(data);
+  const PitchActors actors = buildPitchActors(data, area, *stadium.camera);
   if (auto* cloth = stadium.clothNet->getComponent<engine::ClothNet>())
-    cloth->addCollider(actors.pelota->transform(), kBallRadius);
+    cloth->addCollider(actors.pelota->transform(), data.radioPelota);
 
   SFXManager& sfx = pitchSounds();
   auto& manager = engine::GameObject::create("MatchManager");
@@ -84,12 +85,11 @@ void buildMatchScene(engine::Scene&) {
   sim.cuerpo = actors.body;
   sim.posCuerpo = actors.posCuerpo;
   sim.jugadores = actors.jugadores;
+  sim.tuto = actors.tutorial;
+  actors.pelota->sim = &sim;
 
-  buildMatchHud(ui::canvas("CanvasPartido"), sim, actions, data);
+  buildMatchHud(ui::canvas("CanvasPartido"), sim, actions, data, *actors.relevos);
   buildEndScreen(ui::canvas("CanvasFin", kEndScreenOrder), sim);
-
-  // Until the interactive play takes them, each play is reported by the stand-in.
-  engine::GameObject::create("JugadaProvisional").addComponent<PlayStandIn>().secondsToReport = data.secondsToReport;
 }
 
 }  // namespace scenes

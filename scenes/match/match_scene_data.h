@@ -1,6 +1,8 @@
 #pragma once
 // The values the match scene gives its components, chosen to play well, in one place and
 // under the names the components use.
+#include <array>
+
 #include "engine/math/curve.h"
 #include "engine/math/vector3.h"
 
@@ -30,20 +32,63 @@ struct MatchSceneData {
   float tiempoEsperaAnimaciones = 0.35f;
   float animacionX2Speed = 0.006f;
 
-  // The play stand-in: seconds from a play's start to its report.
-  float secondsToReport = 3;
-
-  // Pitch spots: x across, y up, z toward the goal, whose line is at z 0.
-  engine::Vector3 penalty{0, 0, -11};
-  engine::Vector3 centroArea{0, 0, -8.25f};
-  engine::Vector3 cornerIzq{-34, 0, 0};
+  // ---- The pitch's play geometry: x across, y up, z toward the goal, whose line is at z 0.
+  // The penalty area spans x -15.5 to 15.5 and reaches z -13.5; the pitch is 56 m wide.
+  engine::Vector3 penalty{0, 0, -9};
+  engine::Vector3 centroArea{0, 0, -6.75f};
+  engine::Vector3 cornerIzq{-27.6f, 0, -0.4f}, cornerDer{27.6f, 0, -0.4f};
   engine::Vector3 porteria{0, 0, 0};
-  float distanciaJuego = 8;
+  engine::Vector3 celebracionIzq{-26, 0, -2}, celebracionDer{26, 0, -2};
+  // The keeper's marks for a corner, by the posts on his left and right (he faces -z).
+  engine::Vector3 paloIzq{3.1f, 0, -0.4f}, paloDer{-3.1f, 0, -0.4f};
+  // The goal: half its width between the posts' inner sides, the cross bar's underside, depth.
+  float porteriaMedioAncho = 3.66f, porteriaAlto = 2.44f, porteriaFondo = 2;
+  float paloGrosor = 0.12f;
+  // Physics layers: the ghost ball meets only the goal line and the out-of-play volumes, and
+  // they meet nothing else; the real ball meets the posts, the net and everyone on the pitch.
+  int capaPelota = 8, capaFantasma = 9, capaLineaGol = 10, capaFuera = 11, capaPalos = 12, capaRed = 13;
+  // The goal line's collider: its front face a ball's width behind the painted line, so that
+  // the whole ball has crossed when the ghost meets it, and a metre thick.
+  float lineaGolFrente = 0.28f, lineaGolGrosor = 1;
+  // The net's solid walls, and how far into the goal its braking triggers reach.
+  float redGrosor = 0.1f, frenoRedFondo = 0.7f, frenoRedLado = 0.5f;
 
-  // The match camera, behind the play, looking at the goal.
-  engine::Vector3 camaraPosicion{0, 3.1f, -25.5f};
-  engine::Vector3 camaraMira{0, 1.2f, -3};
-  float campoVision = 48;
+  // ---- The ball --------------------------------------------------------------------------
+  float radioPelota = 0.11f;
+  // A light ball, so that a shot's one-step force of about a hundred gives 20 m/s.
+  float masaPelota = 0.1f;
+  float dragPelota = 0.12f, angularDragPelota = 1.2f;
+  // Curl force and sideways impulse per degree of a swipe's bend: the impulse sends the ball
+  // toward the side the swipe bows to, the curl brings it back onto its aim.
+  float factor = 0.022f, impulso = -0.009f;
+  // Lift per inch of a slow swipe's height: a window's swipes are longer than a thumb's.
+  float factorAltura = 15;
+  float fuerzaDribble = 0.2f;
+  float tiempoMaximoAnimacion = 6;
+
+  // ---- The user's footballer -----------------------------------------------------------------
+  // Free-kick and corner starts and run-up ends, in the frame of the ball turned to its aim.
+  engine::Vector3 faltaPos{-0.9f, -0.13f, -2.3f}, faltaPosFinal{-0.35f, -0.13f, -0.5f};
+  engine::Vector3 cornerPos{-1.2f, -0.13f, -3.2f}, cornerPosFinal{-0.35f, -0.13f, -0.5f};
+  engine::Vector3 beginPenalFinalPos{-0.8f, 0, -11.0f}, penalFinalPos{-0.3f, 0, -9.4f};
+  // How far behind the ball each play type starts; only the penalty's is read.
+  engine::Vector3 lejaniaPenalty{0, 0, 3};
+  float velocidad = 3, camSpeed = 0.02f;
+  // Clips: a kick meets the ball halfway through its 0.6 s; every run-up clip ends as its
+  // run-up does, so that the contact comes as the footballer reaches the ball.
+  float duracionPatada = 0.6f, contactoPatada = 0.5f;
+  float duracionControlPecho = 1.8f, duracionControlChilena = 1.6f, duracionChilena = 1, contactoChilena = 0.45f;
+  std::array<float, 3> toquesRegate{0.05f, 0.42f, 0.78f};
+
+  // ---- Cameras -------------------------------------------------------------------------------
+  // The match camera rides behind and above the ball it is put on, tilted down.
+  engine::Vector3 camaraLocal{0, 2.3f, -5.2f};
+  float camaraInclinacion = 6;
+  float campoVision = 55;
+  float campoVisionCelebracion = 62;
+  float velocidadCorrecion = 0.02f, limiteAltura = 14;
+  // The finger's trail, a metre in front of the camera.
+  float anchoRastro = 0.012f, tiempoRastro = 0.35f;
 };
 
 const MatchSceneData& matchSceneData();

@@ -5,6 +5,7 @@
 
 #include "assets/textures/net_texture.h"
 #include "assets/textures/pitch_texture.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/cloth_net.h"
 #include "engine/render/light.h"
@@ -27,8 +28,6 @@ using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
 
-constexpr float kGoalHalfWidth = 3.66f, kGoalHeight = 2.44f, kGoalDepth = 2;
-constexpr float kPostThickness = 0.12f;
 
 engine::TextureLibrary& library() { return engine::world().system<engine::TextureLibrary>(); }
 
@@ -74,19 +73,34 @@ void buildPitch() {
   solid("Alrededor", nullptr, engine::Mesh::plane(), {0, -0.02f, -10}, {16, 1, 12}, flat("Alrededor", Color::bytes(46, 110, 52)));
 }
 
+// A post or the cross bar the ball bounces off, round like its cylinder.
+void woodwork(engine::MeshRenderer& bar, const MatchSceneData& data) {
+  GameObject& object = bar.gameObject();
+  object.setTag("Palo");
+  object.setLayer(data.capaPalos);
+  auto& shape = object.addComponent<engine::CapsuleCollider>();
+  shape.setRadius(0.5f);
+  shape.setHeight(2);
+  shape.setBounciness(0.5f);
+}
+
 // Returns the cloth net's object.
-GameObject* buildGoal() {
+GameObject* buildGoal(const MatchSceneData& data) {
+  const float kGoalHalfWidth = data.porteriaMedioAncho, kGoalHeight = data.porteriaAlto, kGoalDepth = data.porteriaFondo;
+  const float kPostThickness = data.paloGrosor;
   auto& goal = node("Porteria");
   const MaterialPtr white = flat("Palo", Color::bytes(245, 245, 245));
   const MeshPtr bar = engine::Mesh::cylinder(12);
   for (float side : {-1.0f, 1.0f}) {
-    solid("Palo", &goal.transform(), bar, {side * (kGoalHalfWidth + kPostThickness / 2), kGoalHeight / 2, 0},
-          {kPostThickness, kGoalHeight / 2, kPostThickness}, white);
+    woodwork(solid("Palo", &goal.transform(), bar, {side * (kGoalHalfWidth + kPostThickness / 2), kGoalHeight / 2, 0},
+                   {kPostThickness, kGoalHeight / 2, kPostThickness}, white),
+             data);
     solid("Soporte", &goal.transform(), bar, {side * kGoalHalfWidth, kGoalHeight / 2, kGoalDepth},
           {0.06f, kGoalHeight / 2, 0.06f}, white);
   }
-  solid("Larguero", &goal.transform(), bar, {0, kGoalHeight + kPostThickness / 2, 0},
-        {kPostThickness, kGoalHalfWidth + kPostThickness, kPostThickness}, white, {0, 0, 90});
+  woodwork(solid("Larguero", &goal.transform(), bar, {0, kGoalHeight + kPostThickness / 2, 0},
+                 {kPostThickness, kGoalHalfWidth + kPostThickness, kPostThickness}, white, {0, 0, 90}),
+           data);
 
   // The sides and the roof of the net are still; the back is the cloth with effects on,
   // a still sheet without.
@@ -179,13 +193,13 @@ GameObject& arena() {
   light(t, {58, 20, 0}, Color::bytes(235, 240, 255), 1.15f);
   const MaterialPtr concrete = flat("Hormigon", Color::bytes(70, 74, 84));
   const Color floodlit = Color::bytes(160, 165, 185);
-  stand(t, "GradaFondo", {0, 0, 9}, 0, 110, 26, 17, concrete, floodlit);
-  stand(t, "GradaIzquierda", {-41, 0, -25}, -90, 70, 22, 14, concrete, floodlit);
-  stand(t, "GradaDerecha", {41, 0, -25}, 90, 70, 22, 14, concrete, floodlit);
-  solid("Cubierta", t, engine::Mesh::cube(), {0, 19.5f, 22}, {112, 0.6f, 20}, flat("Cubierta", Color::bytes(40, 44, 52)),
+  stand(t, "GradaFondo", {0, 0, 9}, 0, 68, 26, 17, concrete, floodlit);
+  stand(t, "GradaIzquierda", {-34, 0, -21}, -90, 62, 22, 14, concrete, floodlit);
+  stand(t, "GradaDerecha", {34, 0, -21}, 90, 62, 22, 14, concrete, floodlit);
+  solid("Cubierta", t, engine::Mesh::cube(), {0, 19.5f, 22}, {70, 0.6f, 20}, flat("Cubierta", Color::bytes(40, 44, 52)),
         {-8, 0, 0});
-  for (float x : {-48.0f, 48.0f})
-    for (float z : {18.0f, -48.0f}) floodlight(t, {x, 0, z}, 34, {0, 0, -20});
+  for (float x : {-42.0f, 42.0f})
+    for (float z : {18.0f, -42.0f}) floodlight(t, {x, 0, z}, 34, {0, 0, -18});
   boards(t, 4.2f, 26, {Color::bytes(245, 197, 66), Color::bytes(47, 93, 168), Color::bytes(46, 158, 79),
                        Color::bytes(230, 60, 60), Color::bytes(245, 197, 66), Color::bytes(47, 93, 168)});
   return campo;
@@ -200,8 +214,8 @@ GameObject& ground() {
   const MaterialPtr concrete = flat("Hormigon", Color::bytes(120, 112, 104));
   const Color dusk = Color::bytes(200, 190, 200);
   stand(t, "GradaFondo", {0, 0, 8}, 0, 70, 14, 8, concrete, dusk);
-  stand(t, "GradaIzquierda", {-40, 0, -22}, -90, 50, 10, 6, concrete, dusk);
-  for (float x : {-40.0f, 40.0f}) floodlight(t, {x, 0, 14}, 24, {0, 0, -20});
+  stand(t, "GradaIzquierda", {-33, 0, -19}, -90, 44, 10, 6, concrete, dusk);
+  for (float x : {-36.0f, 36.0f}) floodlight(t, {x, 0, 14}, 24, {0, 0, -18});
   boards(t, 4.2f, 20, {Color::bytes(240, 240, 240), Color::bytes(200, 40, 40), Color::bytes(240, 240, 240),
                        Color::bytes(30, 80, 170)});
   return campo;
@@ -268,26 +282,30 @@ engine::ParticleSystem& burst(const std::string& name, Vector3 at, int count, fl
   return p;
 }
 
-void cameraRig(const MatchSceneData& data) {
+// The rig is put on the ball and turned to the play's aim; its camera rides behind and above.
+GameObject& cameraRig(const MatchSceneData& data) {
   auto& rig = node("Camera");
-  rig.transform().setPosition(data.camaraPosicion);
-  rig.transform().lookAt(data.camaraMira);
+  rig.transform().setPosition(data.penalty);
+  rig.transform().lookAt(data.porteria);
   auto& eye = node("Main Camera", &rig.transform());
+  eye.transform().setLocalPosition(data.camaraLocal);
+  eye.transform().setLocalEulerAngles({data.camaraInclinacion, 0, 0});
   eye.setTag("MainCamera");
   auto& camera = eye.addComponent<engine::Camera>();
   camera.fieldOfView = data.campoVision;
   camera.nearClip = 0.2f;
   camera.farClip = 500;
   camera.clearColor = Color::bytes(20, 30, 50);
+  return rig;
 }
 
 }  // namespace
 
 Stadium buildStadium(const MatchSceneData& data) {
   Stadium stadium;
-  cameraRig(data);
+  stadium.camera = &cameraRig(data);
   buildPitch();
-  stadium.clothNet = buildGoal();
+  stadium.clothNet = buildGoal(data);
   stadium.campo1a = &arena();
   stadium.campo2a = &ground();
   stadium.campo3a = &village();

@@ -1,7 +1,8 @@
 #pragma once
 // The match scene's stadium: the pitch with its lines, the goal with posts, cross bar and
 // nets, the three division dressings (a floodlit arena at night, an evening ground, a small
-// ground by day), rain, the camera rig and the goal's effects.
+// ground by day), rain, the camera rig and the goal's effects. The posts and the cross bar
+// carry their colliders.
 namespace engine {
 class GameObject;
 class ParticleSystem;
@@ -20,6 +21,8 @@ struct Stadium {
   engine::ParticleSystem* flashes = nullptr;
   // The cloth net's object, to which the ball is added as a collider.
   engine::GameObject* clothNet = nullptr;
+  // The camera rig "Camera", whose child is the match camera.
+  engine::GameObject* camera = nullptr;
 };
 
 Stadium buildStadium(const MatchSceneData& data);

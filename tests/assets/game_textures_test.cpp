@@ -179,11 +179,12 @@ TEST(PitchTexture, LinesWhereThePitchHasThemAndGrassElsewhere) {
     uint32_t p = at(*pitch, u, v);
     return red(p) > 200 && blue(p) > 200;
   };
-  EXPECT_TRUE(isLine(5, 0));          // goal line
-  EXPECT_TRUE(isLine(0, -11));        // penalty spot
-  EXPECT_TRUE(isLine(20.16f, -8));    // side of the penalty area
-  EXPECT_TRUE(isLine(0, -20.15f));    // top of the arc
-  EXPECT_TRUE(isLine(-34, -30));      // touchline
+  namespace tx = assets::textures;
+  EXPECT_TRUE(isLine(5, 0));                                        // goal line
+  EXPECT_TRUE(isLine(0, tx::kPenaltySpotZ));                        // penalty spot
+  EXPECT_TRUE(isLine(5, -tx::kAreaDepth));                          // front of the penalty area
+  EXPECT_TRUE(isLine(0, tx::kPenaltySpotZ - tx::kArcRadius));       // top of the arc
+  EXPECT_TRUE(isLine(-tx::kPitchHalfWidth, -30));                   // touchline
   EXPECT_FALSE(isLine(5, -3));
   EXPECT_FALSE(isLine(0, -30));
 }

@@ -34,7 +34,6 @@
 #include "match/jugador_mover.h"
 #include "match/match_simulation.h"
 #include "match/pelota.h"
-#include "match/play_stand_in.h"
 #include "match/tutorial.h"
 #include "match/ui_shot_indicator.h"
 #include "scenes/build_list.h"
@@ -45,6 +44,27 @@
 namespace match_test {
 
 inline constexpr int kLines = 5;
+
+// Stands in for the pitch of this small scene, which has no goal nor swipes: a while after each
+// play starts it reports a failure, as a shot that comes to nothing does.
+class PlayReporter : public engine::Behaviour {
+ public:
+  float secondsToReport = 1;
+
+  void onFrame() override {
+    MatchSimulation* sim = con::sim.get();
+    if (!sim || !sim->jugadaActiva || sim->numParticipaciones == playsSeen_) return;
+    playsSeen_ = sim->numParticipaciones;
+    startRoutine(Report());
+  }
+
+ private:
+  engine::Routine Report() {
+    co_await engine::waitSeconds(secondsToReport);
+    if (MatchSimulation* sim = con::sim.get()) sim->LlamarFin(0);
+  }
+  int playsSeen_ = 0;
+};
 inline const std::vector<std::string> kIconTemplates = {"Test/IconoCambio", "Test/IconoTarjeta", "Test/IconoGol"};
 
 class MatchTest : public test::WorldTest {
@@ -161,7 +181,7 @@ class MatchTest : public test::WorldTest {
     sfxManager->sfxSource = &sfxObject.addComponent<engine::AudioSource>();
 
     auto& ball = engine::GameObject::create("BallGuapa");
-    ball.transform().setPosition({0, Pelota::kAlturaPelota, -18});
+    ball.transform().setPosition({0, 0.13f, -18});
     ball.addComponent<engine::SphereCollider>().setRadius(0.11f);
     ball.addComponent<engine::Rigidbody>();
     pelota = &ball.addComponent<Pelota>();
@@ -265,9 +285,7 @@ class MatchTest : public test::WorldTest {
     inactive("Clothporteria", &nets.transform())->addComponent<engine::ClothNet>();
     inactive("RedEstatica", &nets.transform());
 
-    auto& standIn = engine::GameObject::create("JugadaProvisional");
-    play = &standIn.addComponent<PlayStandIn>();
-    play->secondsToReport = 1;
+    play = &engine::GameObject::create("Pitch").addComponent<PlayReporter>();
   }
 
   // ---- running ---------------------------------------------------------------------
@@ -296,7 +314,7 @@ class MatchTest : public test::WorldTest {
   GoalKeeperLevel* level = nullptr;
   engine::Transform* keeperMesh = nullptr;
   JugadorMover* mover = nullptr;
-  PlayStandIn* play = nullptr;
+  PlayReporter* play = nullptr;
 };
 
 }  // namespace match_test

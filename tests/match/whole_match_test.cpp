@@ -1,18 +1,16 @@
 // A whole match headless, as a user plays it: from the main menu's way into a match,
-// through the kick-off, the minute loop and the plays, to the end screen and back to the
-// main menu, with what the match leaves in the career and the game manager.
+// through the kick-off, the minute loop and every play taken with a swipe, to the end screen
+// and back to the main menu, with what the match leaves in the career and the game manager.
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
 #include "engine/scene/game_object.h"
 #include "match/match_simulation.h"
-#include "match/play_stand_in.h"
 #include "tests/support/game_test.h"
 #include "tests/support/leagues.h"
+#include "tests/support/play_swiper.h"
 
 namespace {
-
-using Outcome = PlayStandIn::Outcome;
 
 class WholeMatch : public test::GameTest {
  protected:
@@ -40,14 +38,17 @@ class WholeMatch : public test::GameTest {
     gm.MatchSpeed(speed);
   }
   // Into the match through the main menu's loading screen.
-  void intoTheMatch(std::initializer_list<Outcome> plays) {
+  void intoTheMatch() {
     manager().CargarPartido();
     ASSERT_TRUE(runUntilScene("PlayScenePruebas", 5));
     frame();
     sim = engine::GameObject::find("MatchManager")->getComponent<MatchSimulation>();
     ASSERT_NE(sim, nullptr);
-    auto* standIn = engine::GameObject::find("JugadaProvisional")->getComponent<PlayStandIn>();
-    standIn->outcomes.assign(plays.begin(), plays.end());
+  }
+  // Lets the match run with every play taken by a swipe, until the condition holds.
+  template <class Condition>
+  bool playUntil(Condition condition, double maxSeconds) {
+    return runUntil(condition, maxSeconds, [this] { swiper.beforeFrame(); });
   }
   bool visible(const char* name) {
     engine::GameObject* object = engine::GameObject::find(name);
@@ -55,13 +56,14 @@ class WholeMatch : public test::GameTest {
   }
 
   MatchSimulation* sim = nullptr;
+  test::PlaySwiper swiper{world};
 };
 
 class AtEachSpeed : public WholeMatch, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AtEachSpeed, AMatchRunsFromTheMenuToTheEndScreenAndBackIntoTheCareer) {
   careerAtTheMenu(GetParam());
-  intoTheMatch({Outcome::Goal, Outcome::Pass, Outcome::Assist});
+  intoTheMatch();
   EXPECT_TRUE(visible("PanelInicio")) << "the kick-off panel waits";
   seconds(1);
   EXPECT_EQ(sim->tiempo, 0) << "nothing is simulated before the kick-off";
@@ -69,21 +71,23 @@ TEST_P(AtEachSpeed, AMatchRunsFromTheMenuToTheEndScreenAndBackIntoTheCareer) {
   tap("BotonEmpezar");
   EXPECT_FALSE(visible("PanelInicio"));
   EXPECT_TRUE(sim->jugando);
-  ASSERT_TRUE(runUntil([&] { return sim->finished(); }, 200)) << "the match reaches its end screen";
+  // Each play waits for its swipe, and is booked after it.
+  ASSERT_TRUE(playUntil([&] { return sim->finished(); }, 600)) << "the match reaches its end screen";
   EXPECT_GE(sim->tiempo, 90);
   EXPECT_LE(sim->tiempo, 95);
   EXPECT_TRUE(visible("PanelFin"));
   EXPECT_GE(sim->numParticipaciones, 3) << "at least the forced plays";
+  EXPECT_GE(swiper.swipes, sim->numParticipaciones) << "every play was taken with a swipe";
+  EXPECT_GE(sim->golesJugador, 1) << "a keeper who stands still concedes some";
 
   const GamePersistentData& record = manager().GamePersistentData();
   EXPECT_EQ(record.TotalPartidos(), 1);
-  EXPECT_EQ(record.TotalGoals(), 1);
-  EXPECT_EQ(record.TotalAsistencias(), 1);
-  EXPECT_EQ(record.TotalPases(), 2) << "the pass and the assist chance";
+  EXPECT_EQ(record.TotalGoals(), sim->golesJugador);
+  EXPECT_EQ(record.TotalAsistencias(), sim->asistenciasJugador);
+  EXPECT_EQ(record.TotalPases(), sim->pasesJugador);
   EXPECT_EQ(manager().gollocal, sim->team1Gol);
   EXPECT_EQ(manager().golvisit, sim->team2Gol);
-  EXPECT_EQ(manager().tempGoles, 1);
-  EXPECT_EQ(manager().tempAsis, 1);
+  EXPECT_EQ(manager().tempGoles, sim->golesJugador);
   EXPECT_EQ(manager().tempParticipaciones, sim->numParticipaciones);
 
   ASSERT_TRUE(runUntil([&] { return visible("BotonParaFin"); }, 10));
@@ -100,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, AtEachSpeed, ::testing::Values(1, 2, 3));
 
 TEST_F(WholeMatch, TheSpeedButtonChangesTheMatchSpeedAndTheSettingKeepsIt) {
   careerAtTheMenu(1);
-  intoTheMatch({});
+  intoTheMatch();
   tap("BotonEmpezar");
   tap("BotonVelocidad");
   tap("BotonVelocidad");
@@ -110,9 +114,9 @@ TEST_F(WholeMatch, TheSpeedButtonChangesTheMatchSpeedAndTheSettingKeepsIt) {
 
 TEST_F(WholeMatch, TheDoubleSalaryOfferPaysTwiceTheSalaryAfterTheVideo) {
   careerAtTheMenu(3);
-  intoTheMatch({});
+  intoTheMatch();
   tap("BotonEmpezar");
-  ASSERT_TRUE(runUntil([&] { return sim->finished(); }, 200));
+  ASSERT_TRUE(playUntil([&] { return sim->finished(); }, 600));
   ASSERT_TRUE(runUntil([&] { return visible("BotonX2"); }, 10));
   const int adsBefore = services.advertising().interstitialRequests();
   tap("BotonX2");

@@ -35,10 +35,12 @@ class WorldTest : public ::testing::Test {
   }
 
   // Lets the game run until the condition holds; false when it has not within the time.
-  template <class Condition>
-  bool runUntil(Condition condition, double maxSeconds) {
+  // `beforeEachFrame` feeds what a person does meanwhile.
+  template <class Condition, class Each = void (*)()>
+  bool runUntil(Condition condition, double maxSeconds, Each beforeEachFrame = [] {}) {
     for (double t = 0; t < maxSeconds; t += kFrame) {
       if (condition()) return true;
+      beforeEachFrame();
       seconds(kFrame);
     }
     return condition();
