@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "assets/textures/net_texture.h"
 #include "assets/textures/pitch_texture.h"
@@ -173,8 +174,13 @@ void boards(Transform* parent, float z, float halfWidth, std::initializer_list<C
   }
 }
 
+// All round the ground: the plays look at the goal from the corners and the wings too.
 void sky(Transform* parent, Color colour) {
-  solid("Cielo", parent, engine::Mesh::quad(), {0, 40, 90}, {400, 120, 1}, glowing("Cielo", colour));
+  const MaterialPtr look = glowing("Cielo", colour);
+  look->doubleSided = true;
+  for (auto [centre, yaw] : {std::pair{Vector3{0, 40, 90}, 0.0f}, {Vector3{0, 40, -150}, 180.0f},
+                             {Vector3{-160, 40, -30}, -90.0f}, {Vector3{160, 40, -30}, 90.0f}})
+    solid("Cielo", parent, engine::Mesh::quad(), centre, {400, 140, 1}, look, {0, yaw, 0});
 }
 
 void light(Transform* parent, Vector3 euler, Color colour, float intensity) {
