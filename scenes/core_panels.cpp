@@ -5,6 +5,7 @@
 #include "core/pantalla_de_carga.h"
 #include "core/save_failure_notice.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -71,7 +72,7 @@ Opciones& buildOptionsPanel(engine::Transform& canvas) {
   ui::destructiveButton("BotonReset", card, {{0.5f, 0}, {kInner, ui::kButtonHeight}, {0, buttonY + ui::kButtonHeight + ui::kGap}},
                         "Opciones.Reiniciar", [panelRef] { if (panelRef) panelRef->ResetPartida(); });
   ui::primaryButton("BotonCerrar", card, {{0.5f, 0}, {kInner, ui::kButtonHeight}, {0, buttonY}}, "Opciones.Cerrar",
-                    [panelRef] { if (panelRef) panelRef->Close(); });
+                    [panelRef] { if (panelRef) panelRef->Close(); }).answersBackKey = true;
 
   ui::Modal confirm = ui::modal("PanelConfirmacion", options.backdrop.transform(), "Caja", {kCardWidth, 600});
   engine::Transform& box = confirm.card.transform();
@@ -106,7 +107,7 @@ void buildCrossPromotion(engine::Transform& canvas) {
   ui::primaryButton("BotonJugarPromo", popUp.backdrop.transform(), {{0.5f, 0.5f}, buttonSize, {-halfOffset(ui::kContentWidth), buttonY}},
                     "CrossPromo.Jugar", [promoRef] { if (promoRef) promoRef->OnClickPlay(); });
   ui::secondaryButton("BotonCerrarPromo", popUp.backdrop.transform(), {{0.5f, 0.5f}, buttonSize, {halfOffset(ui::kContentWidth), buttonY}},
-                      "CrossPromo.Cerrar", [promoRef] { if (promoRef) promoRef->OnClickQuit(); });
+                      "CrossPromo.Cerrar", [promoRef] { if (promoRef) promoRef->OnClickQuit(); }).answersBackKey = true;
   ui::entrance(popUp.backdrop.gameObject(), popUp.card.rectTransform());
   popUp.backdrop.gameObject().setActive(false);
 }

@@ -14,6 +14,9 @@ class Button : public Selectable, public PointerHandler {
   // and back over pressSeconds of real time.
   float pressScale = 1;
   float pressSeconds = 0.08f;
+  // The way back of its screen: the phone's back key (Escape on the desktop) taps it while
+  // it is shown, interactable and not covered.
+  bool answersBackKey = false;
 
   // As a tap would: nothing while the button is not interactable.
   void click();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/render_system.h"
+#include "engine/ui/button.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -96,6 +97,7 @@ void UiSystem::animate(float dt) {
 
   const Input& input = w.input();
   pointers_.dispatch(*this, input, dragThreshold);
+  if (input.keyDown(Key::Escape)) answerBackKey();
 
   if (InputField* field = focused_.get(); field && field->isFocused()) {
     if (field->isInteractable())
@@ -112,6 +114,21 @@ void UiSystem::animate(float dt) {
 
   for (const UiElement& e : elements_)
     if (Selectable* selectable = e.selectable.get()) selectable->showState(pointers_.isPressing(*selectable));
+}
+
+void UiSystem::answerBackKey() {
+  layout();
+  for (auto e = elements_.rbegin(); e != elements_.rend(); ++e) {
+    auto* button = dynamic_cast<Button*>(e->selectable.get());
+    if (!button || !button->answersBackKey || !button->isInteractable() || !e->interactable) continue;
+    const Vector2 centre = (e->corners[0] + e->corners[1] + e->corners[2] + e->corners[3]) * 0.25f;
+    GameObject* hit = raycast(centre);
+    for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+      if (&t->gameObject() == &button->gameObject()) {
+        button->click();
+        return;
+      }
+  }
 }
 
 void UiSystem::paint(DrawList2D& list) {

@@ -4,7 +4,7 @@
 //
 // Frame order: in the animate step (after behaviours' per-frame steps and routines, before
 // their late steps) the canvases are laid out, this frame's touches are dispatched (so
-// listeners run there), the edited input field takes the typed text, and scroll views
+// listeners run there), the back key taps the screen's back button, the edited input field takes the typed text, and scroll views
 // advance. In the render step the render system's overlay painter lays everything out
 // again (late steps may have moved things) and fills the 2D draw list.
 //
@@ -63,6 +63,9 @@ class UiSystem : public System {
   void remove(ScrollRect& scroll);
 
  private:
+  // The back key taps the topmost uncovered back button, if any.
+  void answerBackKey();
+
   std::vector<Canvas*> canvases_;
   std::vector<ScrollRect*> scrollRects_;
   std::vector<UiElement> elements_;

@@ -157,7 +157,7 @@ void buildTopBar(engine::Transform& canvas, MainMenuManager& hub, Opciones& opti
   engine::Ref<Opciones> optionsRef(&options);
 
   look::button("BotonAtras", b, {{0, 0.5f}, {140, 120}, {90, 0}}, look::kSecondary, "",
-               [ref] { if (ref) ref->Atras(); });
+               [ref] { if (ref) ref->Atras(); }).answersBackKey = true;
   look::icon("Icono", *b.find("BotonAtras"), {{0.5f, 0.5f}, {72, 72}, {0, 0}}, MenuIcon::Back);
 
   ui::box("IconoMonedas", b, {{0, 0.5f}, {80, 80}, {230, 0}}, engine::Color::white()).sprite.texture =

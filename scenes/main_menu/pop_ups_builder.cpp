@@ -79,8 +79,8 @@ void buildVideoOffer(engine::Transform& canvas, const char* name, const char* ti
                                        "Popup.VerVideo", [ref] { if (ref) ref->ShowVideo(); });
   look::icon("Icono", video.transform(), {{0, 0.5f}, {90, 90}, {70, 0}}, MenuIcon::Video);
   engine::Ref<engine::GameObject> shadeRef(&shade.gameObject());
-  look::button("BotonCerrar", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kSecondary, 
-               "Opciones.Cerrar", [shadeRef] { if (shadeRef) shadeRef->setActive(false); });
+  look::button("BotonCerrar", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kSecondary,
+               "Opciones.Cerrar", [shadeRef] { if (shadeRef) shadeRef->setActive(false); }).answersBackKey = true;
   shade.gameObject().setActive(false);
 }
 

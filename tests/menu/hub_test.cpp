@@ -173,6 +173,12 @@ TEST_P(HubMenus, EachButtonOpensItsMenuAndBackReturnsToTheCard) {
   EXPECT_FALSE(active("PanelPrincipal/PanelBloqueBotones"));
   seconds(1);
   EXPECT_FLOAT_EQ(hub().nombre->color.a, 1);
+
+  // The back key is the same way back.
+  tap(std::string("Boton") + std::to_string(GetParam().menu));
+  seconds(1);
+  pressBack();
+  EXPECT_FALSE(active(GetParam().panel));
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, HubMenus,

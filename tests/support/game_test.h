@@ -46,6 +46,13 @@ class GameTest : public WorldTest {
     world.input().pointerUp(0, *at);
     frame();
   }
+  // The phone's back key (Escape on the desktop), pressed and released.
+  void pressBack() {
+    world.input().keyEvent(engine::Key::Escape, true);
+    frame();
+    world.input().keyEvent(engine::Key::Escape, false);
+    frame();
+  }
   std::string textOf(const std::string& object) {
     engine::GameObject* found = engine::GameObject::find(object);
     engine::Text* text = found ? found->getComponent<engine::Text>() : nullptr;
