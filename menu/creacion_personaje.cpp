@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menu/drag_turn.h"
 #include "shop/equipamiento.h"
 #include "shop/panel_tienda.h"
 
@@ -92,16 +93,7 @@ void CreacionPersonaje::SaberDorsal() {
   DressShirtNumber(*cuerpoObj, record.DorsalDerecha(), record.DorsalIzquierda());
 }
 
-void CreacionPersonaje::onFrame() {
-  const engine::Input& input = engine::world().input();
-  if (input.touchCount() == 0) return;
-  const engine::Touch& touch = input.touch(0);
-  if (touch.phase == engine::TouchPhase::Began) posini = touch.position;
-  if (touch.phase != engine::TouchPhase::Moved || !personaje) return;
-  const float d = posini.x - touch.position.x;
-  if (d < 0) personaje->transform().rotate(engine::Vector3::up(), -factorRotacion);
-  else if (d > 0) personaje->transform().rotate(engine::Vector3::up(), factorRotacion);
-}
+void CreacionPersonaje::onFrame() { TurnByDrag(personaje.get(), posini, factorRotacion); }
 
 void CreacionPersonaje::Continuar() {
   GameManager* manager = GameManager::Instance();

@@ -8,7 +8,6 @@
 #include "engine/platform/log.h"
 #include "engine/platform/services.h"
 #include "engine/platform/text_case.h"
-#include "engine/render/texture_library.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "match/jugador_mover.h"
 #include "match/panel_entrenar.h"
+#include "menu/kit_icon.h"
 #include "menu/panel_equipo.h"
 #include "menu/panel_inicio_juego.h"
 #include "menu/panel_jugador.h"
@@ -209,11 +209,8 @@ void MainMenuManager::card() {
     infoJugador->setText(GameTextUpper("Menu.Player.Equipo") + "\n" + (club ? engine::toUpper(club->Name()) : ""));
   if (edad) edad->setText(GameTextUpper("Menu.Player.Edad") + std::to_string(record.Edad()));
   if (!club) return;
-  engine::TextureLibrary& library = engine::world().system<engine::TextureLibrary>();
-  for (const Equipaciones& kit : manager->equipaciones) {
-    if (kit.name == club->EquipLocal() && equipacion1) equipacion1->sprite.texture = library.load(kit.iconoEquipacion);
-    if (kit.name == club->EquipVisitante() && equipacion2) equipacion2->sprite.texture = library.load(kit.iconoEquipacion);
-  }
+  ShowKitIcon(equipacion1.get(), club->EquipLocal());
+  ShowKitIcon(equipacion2.get(), club->EquipVisitante());
 }
 
 void MainMenuManager::prepareFixtures() {

@@ -8,7 +8,6 @@
 #include "core/teams_db.h"
 #include "engine/platform/log.h"
 #include "engine/platform/text_case.h"
-#include "engine/render/texture_library.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "menu/creacion_personaje.h"
 #include "menu/dorsal_input.h"
+#include "menu/kit_icon.h"
 #include "menu/main_menu_manager.h"
 #include "menu/tutorial_inicio.h"
 
@@ -69,12 +69,7 @@ void PanelInicioJuego::fillOffer(Oferta& slot, int key) {
   if (slot.division)
     slot.division->setText(std::to_string(TeamsDB::GetTeamDivision("division", k)) + GameText("Inicio.Division"));
   if (slot.sueldo) slot.sueldo->setText(GameText("Fichar.Sueldo") + ": " + std::to_string(kSalarioInicial));
-  GameManager* manager = GameManager::Instance();
-  if (!slot.team || !manager) return;
-  const std::string kit = TeamsDB::GetTeamLocalEquip("equipLocal", k).value_or("");
-  for (const Equipaciones& equipacion : manager->equipaciones)
-    if (equipacion.name == kit)
-      slot.team->sprite.texture = engine::world().system<engine::TextureLibrary>().load(equipacion.iconoEquipacion);
+  ShowKitIcon(slot.team.get(), TeamsDB::GetTeamLocalEquip("equipLocal", k).value_or(""));
 }
 
 void PanelInicioJuego::ButtonOk() {

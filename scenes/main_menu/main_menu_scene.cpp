@@ -30,26 +30,6 @@ namespace {
 const engine::Vector3 kPhotoSpot{100, 0, 0};
 const engine::Vector3 kTurntableSpot{200, 0, 0};
 
-// A camera in front of a spot drawing into a texture that a raw image shows (see
-// StudioCamera).
-engine::Camera& studio(const std::string& name, engine::Vector3 spot, engine::Color backdrop, int width, int height,
-                       float distance) {
-  auto& camera = engine::GameObject::create(name).addComponent<engine::Camera>();
-  camera.transform().setPosition(spot + engine::Vector3{0, 1.05f, distance});
-  camera.transform().lookAt(spot + engine::Vector3{0, 0.95f, 0});
-  camera.fieldOfView = 30;
-  camera.clearColor = backdrop;
-  camera.targetTexture = engine::Texture::renderTarget(width, height, name);
-  return camera;
-}
-
-// The raw image shows the camera's picture, and the camera draws only while the image shows.
-void showIn(engine::Camera& camera, engine::Transform* image) {
-  if (!image) return;
-  image->gameObject().getComponent<engine::RawImage>()->texture = camera.targetTexture;
-  camera.gameObject().addComponent<StudioCamera>().shownIn = &image->gameObject();
-}
-
 void backgroundLines(engine::Transform& canvas) {
   auto& holder = ui::filling("AnimacionFondo", canvas).gameObject();
   auto& lines = holder.addComponent<AnimacionFondo>();
