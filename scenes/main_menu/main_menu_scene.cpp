@@ -19,6 +19,7 @@
 #include "scenes/main_menu/menu_panels_builder.h"
 #include "scenes/main_menu/pop_ups_builder.h"
 #include "scenes/main_menu/studio_camera.h"
+#include "scenes/main_menu/team_panel_builder.h"
 #include "menu/panel_inicio_juego.h"
 #include "season/panel_partidos.h"
 
@@ -93,6 +94,7 @@ void buildMainMenu(engine::Scene&) {
   buildCareerStart(canvas, hub, turntable.transform());
   showIn(turntableCamera, hub.panelInicio->transform().find("CreacionPersonaje/Foto"));
   buildPopUps(canvas, hub);
+  connectTeamPanel(canvas, hub);
   options.transform().setAsLastSibling();
   buildCrossPromotion(canvas);
   buildLoadingPanel(canvas);

@@ -7,9 +7,9 @@
 #include "engine/ui/text.h"
 #include "match/panel_entrenar.h"
 #include "menu/main_menu_manager.h"
-#include "menu/panel_equipo.h"
-#include "menu/panel_jugador.h"
 #include "scenes/main_menu/menu_look.h"
+#include "scenes/main_menu/player_panel_builder.h"
+#include "scenes/main_menu/team_panel_builder.h"
 #include "season/eventos_juego.h"
 #include "season/fin_liga.h"
 #include "season/panel_clasificacion.h"
@@ -28,23 +28,23 @@ using assets::textures::Icon;
 using assets::textures::MenuIcon;
 using engine::TextAlignment;
 
-namespace {
-
-// The area below the top bar where a menu opens.
-constexpr float kPanelWidth = 1080 - 2 * 48, kPanelHeight = 1920 - 220 - 48;
-
-// A menu's card with its icon and title; hidden until the hub opens it.
-engine::Transform& menuCard(engine::GameObject& holder, const char* titleKey, Icon which) {
+engine::Transform& menuPanelCard(engine::GameObject& holder) {
   // Opaque: what the hub leaves under a menu (Play) does not show through.
   engine::Color fill = look::kCard;
   fill.a = 1;
-  engine::Transform& card = look::card("Panel", holder.transform(), {{0.5f, 0}, {kPanelWidth, kPanelHeight}, {0, 48 + kPanelHeight / 2}},
-                                       fill).transform();
+  return look::card("Panel", holder.transform(), {{0.5f, 0}, {kPanelWidth, kPanelHeight}, {0, 48 + kPanelHeight / 2}}, fill)
+      .transform();
+}
+
+engine::Transform& menuCard(engine::GameObject& holder, const char* titleKey, Icon which) {
+  engine::Transform& card = menuPanelCard(holder);
   look::icon("Icono", card, {{0.5f, 1}, {150, 150}, {0, -130}}, which);
   ui::label("Titulo", card, {{0.5f, 1}, {kPanelWidth - 96, 110}, {0, -270}}, titleKey,
                     {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
   return card;
 }
+
+namespace {
 
 engine::GameObject& holder(const char* name, engine::Transform& canvas) {
   return ui::filling(name, canvas).gameObject();
@@ -136,9 +136,9 @@ void buildEvents(engine::Transform& canvas, MainMenuManager& hub) {
 }  // namespace
 
 void buildMenuPanels(engine::Transform& canvas, MainMenuManager& hub) {
-  hub.menuJugador = &simplePanel<PanelJugador>(canvas, "PanelJugador", "Menu.Boton.Jugador", Icon::Player);
+  buildPlayerPanel(canvas, hub);
   buildTraining(canvas, hub);
-  hub.menuEquipo = &simplePanel<PanelEquipo>(canvas, "PanelEquipo", "Menu.Boton.Equipo", Icon::Team);
+  buildTeamPanel(canvas, hub);
   buildShop(canvas, hub);
   buildStandings(canvas, hub);
   auto& fixtures = holder("PanelPartidos", canvas);
