@@ -33,10 +33,10 @@ constexpr float kSpotTurn = 20;
 // Layout inside the panel's card (984 × 1652): the photo and the player's lines on top, the
 // statistics under them, then the career totals.
 constexpr float kInner = kPanelWidth - 96;
-constexpr float kPhotoWidth = 440, kPhotoHeight = 660;
+constexpr float kPhotoWidth = 440, kPhotoHeight = 700;
 constexpr float kColumnX = 48 + kPhotoWidth + 24, kColumnWidth = kInner - kPhotoWidth - 24;
-constexpr float kStatsTop = -48 - kPhotoHeight - 110;
-constexpr float kStatRow = 120;
+constexpr float kStatsTop = -48 - kPhotoHeight - 130;
+constexpr float kStatRow = 125;
 constexpr float kBarWidth = 440, kBarHeight = 40;
 
 const ui::TextStyle kLabelStyle{look::kBody, look::kText, TextAlignment::MiddleLeft, true};
@@ -78,11 +78,11 @@ void buildColumn(engine::Transform& card, PanelJugador& panel) {
                          {look::kBody, look::kGold, TextAlignment::MiddleLeft, true});
   panel.equipo = &ui::text("TextoEquipo", card, {{0, 1}, {kColumnWidth, 120}, {x, -48 - 222 - 12 - 60}}, "",
                            {look::kBody, look::kTextSecondary, TextAlignment::UpperLeft});
-  ui::label("EtiquetaVictorias", card, {{0, 1}, {kColumnWidth, 60}, {x, -450}}, "Menu.Player.Victorias", kLabelStyle);
-  panel.winBar = &bar("BarraVictorias", card, {{0, 1}, {kColumnWidth, kBarHeight}, {x, -510}}, look::kGood);
+  ui::label("EtiquetaVictorias", card, {{0, 1}, {kColumnWidth, 60}, {x, -470}}, "Menu.Player.Victorias", kLabelStyle);
+  panel.winBar = &bar("BarraVictorias", card, {{0, 1}, {kColumnWidth, kBarHeight}, {x, -530}}, look::kGood);
   const float half = (kColumnWidth - 24) / 2;
-  panel.jugados = &totalBox(card, "Jugados", {{0, 1}, {half, 130}, {kColumnX + half / 2, -48 - kPhotoHeight + 65}});
-  panel.ganados = &totalBox(card, "Ganados", {{0, 1}, {half, 130}, {kColumnX + half * 1.5f + 24, -48 - kPhotoHeight + 65}});
+  panel.jugados = &totalBox(card, "Jugados", {{0, 1}, {half, 150}, {kColumnX + half / 2, -48 - kPhotoHeight + 75}});
+  panel.ganados = &totalBox(card, "Ganados", {{0, 1}, {half, 150}, {kColumnX + half * 1.5f + 24, -48 - kPhotoHeight + 75}});
 }
 
 }  // namespace
@@ -105,16 +105,17 @@ void buildPlayerPanel(engine::Transform& canvas, MainMenuManager& hub) {
   statRow(card, 0, "Player.Stats.Potencia", panel.potBar, panel.numPot);
   statRow(card, 1, "Player.Stats.Precision", panel.preBar, panel.numPre);
   statRow(card, 2, "Player.Stats.Resistencia", panel.resBar, panel.numRes);
-  const float totalsY = kStatsTop - 3 * kStatRow - 40;
+  // Below them room is left for the locker's button.
+  const float totalsY = kStatsTop - 2 * kStatRow - 40 - 32 - 80;
   const float third = (kInner - 2 * 24) / 3;
-  panel.pases = &totalBox(card, "Pases", {{0, 1}, {third, 140}, {48 + third / 2, totalsY}});
-  panel.goles = &totalBox(card, "Goles", {{0, 1}, {third, 140}, {48 + third * 1.5f + 24, totalsY}});
-  panel.asis = &totalBox(card, "Asistencias", {{0, 1}, {third, 140}, {48 + third * 2.5f + 48, totalsY}});
+  panel.pases = &totalBox(card, "Pases", {{0, 1}, {third, 160}, {48 + third / 2, totalsY}});
+  panel.goles = &totalBox(card, "Goles", {{0, 1}, {third, 160}, {48 + third * 1.5f + 24, totalsY}});
+  panel.asis = &totalBox(card, "Asistencias", {{0, 1}, {third, 160}, {48 + third * 2.5f + 48, totalsY}});
 
   auto& spot = engine::GameObject::create("PosCuerpoJugador");
   spot.transform().setPosition(kSpot);
   spot.transform().setEulerAngles({0, kSpotTurn, 0});
-  showIn(studio("CamaraJugador", kSpot, engine::Color::bytes(0x24, 0x4A, 0x86), 424, 644, 4.4f), &photo.transform());
+  showIn(studio("CamaraJugador", kSpot, engine::Color::bytes(0x24, 0x4A, 0x86), 424, 684, 3.9f), &photo.transform());
   panel.posCuerpo = &spot;
   panel.personaje = &spot;
   panel.factorRotacion = kFactorRotacion;

@@ -34,10 +34,11 @@ constexpr engine::Color kBotonTrasTrans = ui::kTextDisabled;
 // Layout inside the card (984 × 1652), below its icon and title.
 constexpr float kInner = kPanelWidth - 96;
 constexpr float kMessageTop = -350, kMessageHeight = 230;
-constexpr float kBarsTop = -610, kBarRow = 150;
+constexpr float kBarsTop = -610, kBarRow = 170;
+constexpr float kArrowRise = 46;  // the arrow's centre above the track's
 constexpr float kNumberWidth = 120, kTrackWidth = kInner - kNumberWidth - 24, kTrackHeight = 48;
-constexpr float kActionsTop = -1080, kActionHeight = 210;
-constexpr float kRequestTop = -1320, kRequestHeight = 170;
+constexpr float kActionsTop = -1140, kActionHeight = 210;
+constexpr float kRequestTop = -1374, kRequestHeight = 170;
 
 struct BarParts {
   engine::RectTransform* barra;
@@ -53,7 +54,8 @@ BarParts affinityBar(engine::Transform& card, int row, const char* key, engine::
   const std::string n = std::to_string(row);
   ui::label("Etiqueta" + n, card, {{0, 1}, {kInner, 56}, {48 + kInner / 2, top - 28}}, key,
             {look::kBody, look::kText, TextAlignment::MiddleLeft, true});
-  const float trackY = top - 56 - 16 - kTrackHeight / 2;
+  // Label, then the arrow's lane, then the track.
+  const float trackY = top - 56 - 44 - kTrackHeight / 2;
   engine::Image& track = ui::pill("Pista" + n, card, {{0, 1}, {kTrackWidth, kTrackHeight}, {48 + kTrackWidth / 2, trackY}},
                                   engine::Color::bytes(0x10, 0x24, 0x42));
   track.raycastTarget = false;
@@ -65,8 +67,8 @@ BarParts affinityBar(engine::Transform& card, int row, const char* key, engine::
   barRect.setPivot({0, 0.5f});
   barRect.setAnchoredPosition({inset, 0});
   bar.transform().setLocalScale({0, 1, 1});
-  engine::RectTransform& spot = ui::element("PosFlecha" + n, bar.transform(), {{1, 0.5f}, {1, 1}, {0, 50}});
-  engine::Image& arrow = look::icon("Flecha" + n, card, {{0, 1}, {56, 56}, {48 + inset, trackY + 50}}, MenuIcon::Arrow);
+  engine::RectTransform& spot = ui::element("PosFlecha" + n, bar.transform(), {{1, 0.5f}, {1, 1}, {0, kArrowRise}});
+  engine::Image& arrow = look::icon("Flecha" + n, card, {{0, 1}, {40, 40}, {48 + inset, trackY + kArrowRise}}, MenuIcon::Arrow);
   engine::Text& number = ui::text("Numero" + n, card, {{1, 1}, {kNumberWidth, 70}, {-48 - kNumberWidth / 2, trackY}}, "0",
                                   {look::kButton, look::kGold, TextAlignment::MiddleRight, true});
   return {&barRect, arrow.rectTransform(), &spot, &number};

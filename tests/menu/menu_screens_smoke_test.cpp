@@ -11,30 +11,12 @@
 #include "menu/panel_no_dinero.h"
 #include "menu/panel_no_energia.h"
 #include "menu/panel_pop_up.h"
-#include "menu_test.h"
+#include "menu_screens_smoke.h"
 #include "season/panel_partidos.h"
-#include "tests/support/text_fit.h"
-#include "tests/support/window_game_test.h"
 
 namespace {
 
-class MenuScreensSmoke : public test::WindowGameTest<test::MenuTest>, public ::testing::WithParamInterface<const char*> {
- protected:
-  void SetUp() override {
-    openWindow("menu_screens");
-    services.settings().set(engine::setting::kLanguage, GetParam());
-  }
-
-  // Saves the screen and checks it: something light is drawn (texts), and every text shown
-  // fits its box.
-  void check(const std::string& name) {
-    shoot(std::string(GetParam()) + "_" + name);
-    int bright = 0;
-    for (size_t i = 0; i + 3 < shot.size(); i += 4) bright += shot[i] > 200 && shot[i + 1] > 200;
-    EXPECT_GT(bright, 200) << name << ": nothing light drawn (no texts?)";
-    EXPECT_TRUE(test::allTextsFit(world)) << name << " in " << GetParam();
-  }
-};
+class MenuScreensSmoke : public test::MenuScreensSmokeTest {};
 
 // Each test opens the main menu scene at once (the road into it is tested elsewhere) and keeps
 // its frames few: the sanitizer build draws with a slow software rasteriser.
