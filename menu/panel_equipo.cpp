@@ -45,7 +45,12 @@ void PanelEquipo::Show() {
   if (!gm) return;
   const GamePersistentData& record = gm->GamePersistentData();
   if (mensajeEntrenador) mensajeEntrenador->setText(GameTextUpper(MensajeEntrenador(record.Liderazgo())));
-  if (record.Traspasado() && botonTraspaso) botonTraspaso->color = botonTrasTrans;
+  // Grey while a transfer made this season closes the request; its own colour again once a
+  // new season has opened it, without waiting for the menu to be built anew.
+  if (botonTraspaso) {
+    if (!colorBotonTraspaso_) colorBotonTraspaso_ = botonTraspaso->color;
+    botonTraspaso->color = record.Traspasado() ? botonTrasTrans : *colorBotonTraspaso_;
+  }
   AnimationShow();
   gm->AnalyticsEquipo();
 }

@@ -4,6 +4,9 @@
 // leadership; two affinity actions, each once between two matches for one energy (+5, or +10
 // with the matching luxury bonus); and the transfer request, which costs 25 of each affinity,
 // opens the transfer offers and stays closed once a transfer has been made this season.
+#include <optional>
+#include <string>
+
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
 #include "engine/scene/behaviour.h"
@@ -79,4 +82,5 @@ class PanelEquipo : public engine::Behaviour {
   void finishSlide();
 
   engine::RoutineHandle slide_;
+  std::optional<engine::Color> colorBotonTraspaso_;  // the request button's colour in the scene
 };

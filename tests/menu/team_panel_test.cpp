@@ -274,13 +274,21 @@ TEST_F(TeamPanel, ASecondYesCannotAskTwice) {
 }
 
 TEST_F(TeamPanel, AfterATransferThisSeasonTheRequestIsGreyAndDoesNothing) {
-  record().Traspasado(true);
   record().Entrenador(60);
+  openTeamPanel();
+  const engine::Color open = equipo().botonTraspaso->color;
+  record().Traspasado(true);
+  tap("TopBar/BotonAtras");
   openTeamPanel();
   EXPECT_EQ(equipo().botonTraspaso->color, equipo().botonTrasTrans);
   tap("PanelEquipo/Panel/BotonTraspaso");
   EXPECT_FALSE(isOpen(*equipo().panelTraspaso));
   EXPECT_FLOAT_EQ(record().Entrenador(), 60);
+  // A new season opens the request again, and the button shows it.
+  record().Traspasado(false);
+  tap("TopBar/BotonAtras");
+  openTeamPanel();
+  EXPECT_EQ(equipo().botonTraspaso->color, open);
 }
 
 }  // namespace
