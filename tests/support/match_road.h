@@ -7,6 +7,7 @@
 
 #include "engine/scene/game_object.h"
 #include "tests/support/game_test.h"
+#include "tests/support/play_swiper.h"
 
 namespace test {
 
@@ -14,7 +15,7 @@ template <class Base = GameTest>
 class MatchRoad : public Base {
  protected:
   // Ends in the main menu as the return from the match builds it. `inTheMatch` runs once the
-  // match scene is set up. The plays are left to the match's own stand-in, at its fastest speed.
+  // match scene is set up. Every play is taken with a swipe, at the match's fastest speed.
   void playTheNextMatchday(const std::function<void()>& inTheMatch = {}) {
     this->manager().MatchSpeed(3);
     this->tap("BotonPlay");
@@ -26,7 +27,9 @@ class MatchRoad : public Base {
       engine::GameObject* found = engine::GameObject::find(name);
       return found && found->activeInHierarchy();
     };
-    ASSERT_TRUE(this->runUntil([&] { return shown("BotonParaFin"); }, 300)) << "the match reaches its end screen";
+    PlaySwiper swiper{this->world};
+    ASSERT_TRUE(this->runUntil([&] { return shown("BotonParaFin"); }, 600, [&] { swiper.beforeFrame(); }))
+        << "the match reaches its end screen";
     this->seconds(2);  // the salary has counted up
     this->tap("BotonParaFin");
     ASSERT_TRUE(this->runUntilScene("MainMenu", 10)) << "the match leads back into the main menu";
