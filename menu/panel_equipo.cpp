@@ -41,6 +41,8 @@ const char* PanelEquipo::MensajeEntrenador(float liderazgo) {
 
 void PanelEquipo::Show() {
   gameObject().setActive(true);
+  // The hub's Back may have closed the menu over the request's question: it is not asked again.
+  if (panelTraspaso) panelTraspaso->setActive(false);
   GameManager* gm = manager();
   if (!gm) return;
   const GamePersistentData& record = gm->GamePersistentData();

@@ -230,6 +230,16 @@ TEST_F(TeamPanel, TheTransferRequestAsksFirstAndNoCancelsIt) {
   EXPECT_TRUE(isOpen(equipo()));
   EXPECT_FALSE(isOpen(fichajes()));
   EXPECT_FLOAT_EQ(record().Entrenador(), 60);
+
+  // The hub's Back (or the back key) over the question leaves the menu for nothing, and the
+  // next opening does not ask again.
+  tap("PanelEquipo/Panel/BotonTraspaso");
+  pressBack();
+  EXPECT_FALSE(isOpen(equipo()));
+  EXPECT_FLOAT_EQ(record().Entrenador(), 60);
+  seconds(1);
+  openTeamPanel();
+  EXPECT_FALSE(isOpen(*equipo().panelTraspaso));
 }
 
 struct RequestCase {
