@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <set>
+#include <string>
 
+#include "core/csv_sheet.h"
 #include "core/localization.h"
 #include "core/shop_catalog.h"
 #include "core/teams_db.h"
@@ -203,3 +207,18 @@ TEST(DataFiles, ATableOverTheCapIsNotRead) {
 }
 
 }  // namespace
+
+// The shipped texts: every key once (a second row would be silently ignored), and a text in
+// each of the three languages.
+TEST(DataFiles, TheShippedTextsHoldEachKeyOnceInEveryLanguage) {
+  const std::optional<std::string> table = test::shippedResources().loadText("Localization");
+  ASSERT_TRUE(table);
+  const CsvSheet sheet(*table);
+  std::set<std::string> keys;
+  for (int i = 1; i < sheet.Count(); ++i) {
+    const CsvRow& row = sheet[i];
+    if (row.Count() == 0 || row[0].empty()) continue;
+    EXPECT_TRUE(keys.insert(row[0]).second) << row[0] << " appears twice";
+    EXPECT_EQ(row.Count(), 4) << row[0];
+  }
+}
