@@ -103,10 +103,11 @@ TEST_P(FirstRunTour, EveryScreenIsReachedWithTheMouseAndLeftWithTheBackKey) {
   shoot("hub_first_match");
   EXPECT_EQ(manager().GamePersistentData().Nombre(), "Alejandro");
 
-  everyHubMenu();
+  // Until the first match the hub shows only Play.
   playTheMatch();
   shoot("hub_after_the_first_match");
   EXPECT_EQ(manager().GamePersistentData().Jornada(), 2);
+  everyHubMenu();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstRunTour, ::testing::Values("Spanish", "English", "German"),
