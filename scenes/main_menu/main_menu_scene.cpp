@@ -18,6 +18,7 @@
 #include "scenes/main_menu/menu_look.h"
 #include "scenes/main_menu/menu_panels_builder.h"
 #include "scenes/main_menu/pop_ups_builder.h"
+#include "scenes/main_menu/season_panels_builder.h"
 #include "scenes/main_menu/studio_camera.h"
 #include "scenes/main_menu/team_panel_builder.h"
 #include "menu/panel_inicio_juego.h"
@@ -81,6 +82,7 @@ void buildMainMenu(engine::Scene&) {
   showIn(photoCamera, hub.transform().find("PanelArriba/Foto"));
 
   buildMenuPanels(canvas, hub);
+  buildSeasonPanels(canvas, hub);
   Opciones& options = buildOptionsPanel(canvas);
   buildTopBar(canvas, hub, options);
   // Opened over the top bar, which a new career hides until the club is chosen.
@@ -95,6 +97,7 @@ void buildMainMenu(engine::Scene&) {
   showIn(turntableCamera, hub.panelInicio->transform().find("CreacionPersonaje/Foto"));
   buildPopUps(canvas, hub);
   connectTeamPanel(canvas, hub);
+  connectSeasonPopUps(canvas, hub);
   options.transform().setAsLastSibling();
   buildCrossPromotion(canvas);
   buildLoadingPanel(canvas);

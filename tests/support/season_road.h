@@ -1,0 +1,73 @@
+#pragma once
+// The road of a matchday through the real scenes, as a user takes it: from the hub into the
+// match (Play shows the fixtures, Play again goes on, a random event is refused, the
+// pre-match screen's button loads the match), and the match played to its end and left back
+// into the main menu. Mixed into a game fixture: SeasonRoad<MenuTest>, SeasonRoad<>.
+#include <deque>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+#include "match/match_simulation.h"
+#include "match/play_stand_in.h"
+#include "tests/support/game_test.h"
+
+namespace test {
+
+template <class Base = GameTest>
+class SeasonRoad : public Base {
+ protected:
+  // What the user makes of the plays handed to him, one per play in order; plays beyond the
+  // list fail.
+  enum class Play { Miss, Pass, Goal, Assist };
+
+  static PlayStandIn::Outcome standInOutcome(Play play) {
+    switch (play) {
+      case Play::Pass: return PlayStandIn::Outcome::Pass;
+      case Play::Goal: return PlayStandIn::Outcome::Goal;
+      case Play::Assist: return PlayStandIn::Outcome::Assist;
+      case Play::Miss: break;
+    }
+    return PlayStandIn::Outcome::Failure;
+  }
+
+  bool shown(const char* path) {
+    engine::GameObject* object = engine::GameObject::find(path);
+    return object && object->activeInHierarchy();
+  }
+
+  // From the hub into the match scene. An event on the way is refused (its outcome page, when
+  // it has one, continued). False when the match scene did not open.
+  bool roadIntoMatch() {
+    this->tap("BotonPlay");
+    this->seconds(0.3);  // the fixtures slide in
+    this->tap("BotonPlay");
+    if (shown("EventosJuego")) {
+      this->tap("EventosJuego/Panel/PanelEvento/PanelBotones/BotonNegarse");
+      if (shown("EventosJuego/Panel/PanelPostEvento")) this->tap("EventosJuego/Panel/PanelPostEvento/BotonContinuar");
+    }
+    if (!shown("PanelPrePartido")) return false;
+    this->tap("PanelPrePartido/Panel/BotonContinuar");
+    return this->runUntilScene("PlayScenePruebas", 5);
+  }
+
+  // The open match from its kick-off to the main menu after its end screen. The only place
+  // the tests play a match: when the pitch takes real swipes, this is what changes.
+  bool playMatchToEnd(std::initializer_list<Play> plays = {}) {
+    this->frame();
+    engine::GameObject* manager = engine::GameObject::find("MatchManager");
+    engine::GameObject* standIn = engine::GameObject::find("JugadaProvisional");
+    if (!manager || !standIn) return false;
+    MatchSimulation& sim = *manager->getComponent<MatchSimulation>();
+    std::deque<PlayStandIn::Outcome>& outcomes = standIn->getComponent<PlayStandIn>()->outcomes;
+    outcomes.clear();
+    for (Play play : plays) outcomes.push_back(standInOutcome(play));
+    this->tap("BotonEmpezar");
+    if (!this->runUntil([&] { return sim.finished(); }, 200)) return false;
+    if (!this->runUntil([&] { return shown("BotonParaFin"); }, 20)) return false;
+    this->tap("BotonParaFin");
+    return this->runUntilScene("MainMenu", 5);
+  }
+};
+
+}  // namespace test
