@@ -26,7 +26,9 @@ namespace sl = season_look;
 constexpr engine::Vector2 kAnswers{sl::kInnerWidth, 170};
 constexpr engine::Vector2 kLongAnswers{sl::kInnerWidth, 250};
 constexpr int kLongAnswerSize = 38;
-constexpr float kIconSize = 300, kIconY = -48 - 100 - 24 - kIconSize / 2;
+constexpr int kTextSize = 50;
+constexpr float kResultY = -1290;
+constexpr float kIconSize = 360, kIconY = -48 - 100 - 24 - kIconSize / 2;
 
 // The element fills its parent's share from `from` to `to` across, less `inset` all round.
 void stretchAcross(engine::RectTransform& rect, float from, float to, float inset) {
@@ -81,8 +83,8 @@ void buildEvents(engine::Transform& canvas, MainMenuManager& hub) {
   engine::GameObject& question = ui::filling("PanelEvento", card).gameObject();
   panel.panelEvento = &question;
   panel.descripcion =
-      &ui::text("Descripcion", question.transform(), {{0.5f, 1}, {sl::kInnerWidth, 640}, {0, textTop - 320}}, "",
-                {look::kBody, look::kText, TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize});
+      &ui::text("Descripcion", question.transform(), {{0.5f, 1}, {sl::kInnerWidth, 700}, {0, textTop - 350}}, "",
+                {kTextSize, look::kText, TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize});
   auto& answers = ui::element("PanelBotones", question.transform(), {{0.5f, 0}, kAnswers, {0, 48 + 130}});
   panel.panelBotones = &answers;
   panel.respuesta1 = &answer("BotonAceptar", answers.transform(), 0, 0.5f, look::kPrimary, [ref] {
@@ -95,15 +97,15 @@ void buildEvents(engine::Transform& canvas, MainMenuManager& hub) {
   // The outcome page.
   engine::GameObject& outcome = ui::filling("PanelPostEvento", card).gameObject();
   panel.panelPostEvento = &outcome;
-  panel.billete = &ui::icon("Billete", outcome.transform(), {{0.5f, 1}, {200, 200}, {-300, textTop - 100}},
+  panel.billete = &ui::icon("Billete", outcome.transform(), {{0.5f, 1}, {160, 160}, {-330, kResultY}},
                             sl::picture(SeasonPicture::Banknote))
                        .gameObject();
   panel.billete->setActive(false);
   panel.textPostEvento =
-      &ui::text("TextPostEvento", outcome.transform(), {{0.5f, 1}, {sl::kInnerWidth, 440}, {0, textTop - 220 - 220}},
-                "", {look::kBody, look::kText, TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize});
+      &ui::text("TextPostEvento", outcome.transform(), {{0.5f, 1}, {sl::kInnerWidth, 560}, {0, textTop - 280}},
+                "", {kTextSize, look::kText, TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize});
   panel.resultadoPostEvento = &ui::text(
-      "ResultadoPostEvento", outcome.transform(), {{0.5f, 1}, {sl::kInnerWidth, 220}, {0, textTop - 660 - 110}}, "",
+      "ResultadoPostEvento", outcome.transform(), {{0.5f, 1}, {sl::kInnerWidth, 200}, {0, kResultY}}, "",
       {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize});
   look::button("BotonContinuar", outcome.transform(), {{0.5f, 0}, {760, 170}, {0, 48 + 85}}, look::kPrimary,
                "Menu.Continuar", [ref] {

@@ -70,8 +70,9 @@ void buildPreMatch(engine::Transform& canvas, MainMenuManager& hub) {
   engine::GameObject& object = sl::holder("PanelPrePartido", canvas);
   auto& panel = object.addComponent<PanelPrePartido>();
   engine::Ref<PanelPrePartido> ref(&panel);
-  panel.localPos = &spot("LocalPos", studioSpot.transform(), -kSideOffset, kSideYaw);
-  panel.visitorPos = &spot("VisitorPos", studioSpot.transform(), kSideOffset, -kSideYaw);
+  // The camera looks back along −z: the home side, on the screen's left, stands at +x.
+  panel.localPos = &spot("LocalPos", studioSpot.transform(), kSideOffset, -kSideYaw);
+  panel.visitorPos = &spot("VisitorPos", studioSpot.transform(), -kSideOffset, kSideYaw);
   for (const Rival& rival : kRivals) panel.rival.push_back(rival.name);
   panel.cuerpoModelo = hub.cuerpoModelo;
 

@@ -71,12 +71,12 @@ void division(engine::Transform& page, const char* headingKey, float top, float 
   const float columnWidth = (sl::kInnerWidth - 3 * 24) / 2;
   int column = 0;
   for (const auto& [labelKey, colour, first, second] : groups) {
-    const float x = column == 0 ? -(columnWidth + 24) / 2 : (columnWidth + 24) / 2;
-    ui::label(std::string(labelKey) + "Etiqueta", b, {{0.5f, 1}, {columnWidth, 48}, {x, -96 - 24}}, labelKey,
+    const float x = groups.size() == 1 ? 0 : column == 0 ? -(columnWidth + 24) / 2 : (columnWidth + 24) / 2;
+    ui::label(std::string(labelKey) + "Etiqueta", b, {{0.5f, 1}, {columnWidth, 52}, {x, -100 - 26}}, labelKey,
               {look::kSmall, colour, TextAlignment::MiddleCenter, true});
-    const ui::TextStyle names{look::kSmall, look::kText, TextAlignment::MiddleCenter, false, true, ui::kSmallMinSize};
-    *first = &ui::text(std::string(labelKey) + "1", b, {{0.5f, 1}, {columnWidth, 56}, {x, -150 - 28}}, "", names);
-    *second = &ui::text(std::string(labelKey) + "2", b, {{0.5f, 1}, {columnWidth, 56}, {x, -210 - 28}}, "", names);
+    const ui::TextStyle names{look::kBody, look::kText, TextAlignment::MiddleCenter, false, true, ui::kSmallMinSize};
+    *first = &ui::text(std::string(labelKey) + "1", b, {{0.5f, 1}, {columnWidth, 64}, {x, -164 - 32}}, "", names);
+    *second = &ui::text(std::string(labelKey) + "2", b, {{0.5f, 1}, {columnWidth, 64}, {x, -236 - 32}}, "", names);
     ++column;
   }
 }
@@ -85,7 +85,7 @@ void buildMoves(engine::Transform& card, FinLiga& panel, engine::Ref<FinLiga> re
   engine::GameObject& page = screen("PantallaDeAscensos", card, "FinLiga.Ascensos");
   panel.pantallaDeAscensos = &page;
   engine::Transform& p = page.transform();
-  constexpr float kBox = 290, kFirst = -190;
+  constexpr float kBox = 330, kFirst = -190;
   division(p, "FinLiga.Division1", kFirst, kBox,
            {{"FinLiga.Campeones", look::kGold, &panel.campeon, &panel.subcampeon},
             {"FinLiga.Descienden", look::kBad, &panel.baja1a21, &panel.baja1a22}});
@@ -167,6 +167,8 @@ void buildSeasonEnd(engine::Transform& canvas, MainMenuManager& hub) {
   engine::Ref<FinLiga> ref(&panel);
   panel.mainmenu = &hub;
   for (int i = 0; i < 5; ++i) panel.paises[i] = flag(kCountries[i]);
+  // Over the whole screen: the standings ranked just before it stay behind, unseen.
+  ui::background(object.transform());
   engine::Transform& card = sl::areaCard(object, sl::kFullBottom, kTop);
   buildMessage(card, panel, ref);
   buildMoves(card, panel, ref);

@@ -5,6 +5,7 @@
 // into the main menu. Mixed into a game fixture: SeasonRoad<MenuTest>, SeasonRoad<>.
 #include <deque>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "engine/scene/game_object.h"
@@ -31,8 +32,10 @@ class SeasonRoad : public Base {
     return PlayStandIn::Outcome::Failure;
   }
 
-  bool shown(const char* path) {
-    engine::GameObject* object = engine::GameObject::find(path);
+  // An object by its name, or by its path under the menu's canvas.
+  bool shown(const std::string& nameOrPath) {
+    const bool path = nameOrPath.find('/') != std::string::npos;
+    engine::GameObject* object = engine::GameObject::find(path ? "Canvas/" + nameOrPath : nameOrPath);
     return object && object->activeInHierarchy();
   }
 
