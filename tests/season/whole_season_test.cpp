@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/game_text.h"
 #include "core/localization.h"
@@ -42,13 +43,13 @@ class WholeSeason : public test::SeasonTest {
     openMainMenu();
   }
 
-  // What the user makes of each match's plays, by matchday: a spread of results and ratings.
-  std::initializer_list<Play> playsOf(int jornada) {
+  // Where the user aims each match's shots, by matchday: wide of the posts, over the bar, or
+  // at the corners, for a spread of results and ratings.
+  static std::vector<engine::Vector3> aimsOf(int jornada) {
     switch (jornada % 4) {
-      case 0: return {};
-      case 1: return {Play::Goal, Play::Miss, Play::Pass};
-      case 2: return {Play::Pass, Play::Assist, Play::Goal, Play::Goal};
-      default: return {Play::Goal, Play::Goal, Play::Goal, Play::Assist, Play::Goal, Play::Goal, Play::Goal, Play::Goal};
+      case 0: return {{9, 1, 0}, {-9, 1, 0}};
+      case 1: return {{2.6f, 0.9f, 0}, {0, 6, 0}};
+      default: return {};
     }
   }
 
@@ -128,7 +129,7 @@ class WholeSeason : public test::SeasonTest {
   void playMatchday(int jornada, Model& model) {
     record().Stamina(15);  // the recharge stands in for the time between matchdays
     ASSERT_TRUE(roadIntoMatch()) << "matchday " << jornada;
-    ASSERT_TRUE(playMatchToEnd(playsOf(jornada))) << "matchday " << jornada;
+    ASSERT_TRUE(playMatchToEnd(aimsOf(jornada))) << "matchday " << jornada;
     ASSERT_TRUE(open(results())) << "matchday " << jornada;
     EXPECT_EQ(record().Jornada(), jornada + 1);
     EXPECT_EQ(results().jornadaText->text(), engine::toUpper(text("Partidos.Jornada")) + " " + std::to_string(jornada));

@@ -3,35 +3,20 @@
 // match (Play shows the fixtures, Play again goes on, a random event is refused, the
 // pre-match screen's button loads the match), and the match played to its end and left back
 // into the main menu. Mixed into a game fixture: SeasonRoad<MenuTest>, SeasonRoad<>.
-#include <deque>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "engine/math/vector3.h"
 #include "engine/scene/game_object.h"
 #include "match/match_simulation.h"
-#include "match/play_stand_in.h"
 #include "tests/support/game_test.h"
+#include "tests/support/play_swiper.h"
 
 namespace test {
 
 template <class Base = GameTest>
 class SeasonRoad : public Base {
  protected:
-  // What the user makes of the plays handed to him, one per play in order; plays beyond the
-  // list fail.
-  enum class Play { Miss, Pass, Goal, Assist };
-
-  static PlayStandIn::Outcome standInOutcome(Play play) {
-    switch (play) {
-      case Play::Pass: return PlayStandIn::Outcome::Pass;
-      case Play::Goal: return PlayStandIn::Outcome::Goal;
-      case Play::Assist: return PlayStandIn::Outcome::Assist;
-      case Play::Miss: break;
-    }
-    return PlayStandIn::Outcome::Failure;
-  }
-
   // An object by its name, or by its path under the menu's canvas.
   bool shown(const std::string& nameOrPath) {
     const bool path = nameOrPath.find('/') != std::string::npos;
@@ -54,19 +39,18 @@ class SeasonRoad : public Base {
     return this->runUntilScene("PlayScenePruebas", 5);
   }
 
-  // The open match from its kick-off to the main menu after its end screen. The only place
-  // the tests play a match: when the pitch takes real swipes, this is what changes.
-  bool playMatchToEnd(std::initializer_list<Play> plays = {}) {
+  // The open match from its kick-off to the main menu after its end screen, every play
+  // swiped as a person would, its shots aimed at `aims` in turn (the goal's corners when
+  // empty). The only place the tests play a whole match.
+  bool playMatchToEnd(const std::vector<engine::Vector3>& aims = {}) {
     this->frame();
     engine::GameObject* manager = engine::GameObject::find("MatchManager");
-    engine::GameObject* standIn = engine::GameObject::find("JugadaProvisional");
-    if (!manager || !standIn) return false;
+    if (!manager) return false;
     MatchSimulation& sim = *manager->getComponent<MatchSimulation>();
-    std::deque<PlayStandIn::Outcome>& outcomes = standIn->getComponent<PlayStandIn>()->outcomes;
-    outcomes.clear();
-    for (Play play : plays) outcomes.push_back(standInOutcome(play));
+    PlaySwiper swiper(this->world);
+    if (!aims.empty()) swiper.shots = aims;
     this->tap("BotonEmpezar");
-    if (!this->runUntil([&] { return sim.finished(); }, 200)) return false;
+    if (!this->runUntil([&] { return sim.finished(); }, 600, [&] { swiper.beforeFrame(); })) return false;
     if (!this->runUntil([&] { return shown("BotonParaFin"); }, 20)) return false;
     this->tap("BotonParaFin");
     return this->runUntilScene("MainMenu", 5);
