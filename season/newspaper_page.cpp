@@ -146,6 +146,11 @@ PaginaPeriodico PaginaDelCampeon(const std::string& campeon, int division, const
           {"Periodico.Descripcion.Campeon", {std::to_string(division), pais, std::to_string(jornada)}}};
 }
 
+bool EdicionDelCampeon(int lider, int segundo, int jornada) {
+  constexpr int kLastMatchday = 30;
+  return lider > segundo + 3 * (kLastMatchday + 1 - jornada) || jornada > kLastMatchday;
+}
+
 std::string Imprimir(const TextoPeriodico& t) {
   std::string text = GameText(t.key);
   if (t.formatted) {

@@ -34,5 +34,9 @@ PaginaPeriodico PaginaDelPartido(Resultado resultado, Banda banda, int participa
 PaginaPeriodico PaginaDelMaletin(const NombresDelPartido& n);
 PaginaPeriodico PaginaDelCampeon(const std::string& campeon, int division, const std::string& pais, int jornada);
 
+// The champion's extra edition is due once the matchday before `jornada` is played: the
+// runner-up cannot draw level even by winning every matchday left, or the season is over.
+bool EdicionDelCampeon(int lider, int segundo, int jornada);
+
 // The text in the game's language, formatted when it takes arguments, upper-cased.
 std::string Imprimir(const TextoPeriodico& texto);

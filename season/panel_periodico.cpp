@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kLastMatchday = 30;
-constexpr int kSeasonEnd = kLastMatchday + 1;
 
 void print(const engine::Ref<engine::Text>& text, const TextoPeriodico& content) {
   if (text) text->setText(Imprimir(content));
@@ -90,9 +89,7 @@ void PanelPeriodico::Continuar() {
     BuscarPrimeroYSegundo();
     const int leader = manager->ligaJugador[primero].puntos;
     const int second = manager->ligaJugador[segundo].puntos;
-    // The runner-up cannot draw level even by winning every matchday left.
-    const bool decided = leader > second + 3 * (kSeasonEnd - jornada);
-    if (decided || jornada > kLastMatchday) {
+    if (EdicionDelCampeon(leader, second, jornada)) {
       extraEdition(jornada);
       return;
     }
@@ -115,7 +112,7 @@ void PanelPeriodico::Continuar() {
 void PanelPeriodico::extraEdition(int jornada) {
   GameManager& manager = *GameManager::Instance();
   const TeamsInfo& champion = manager.ligaJugador[primero];
-  const PaginaPeriodico page = PaginaDelCampeon(champion.name, champion.division, champion.leagueName, jornada - 1);
+  const PaginaPeriodico page = PaginaDelCampeon(champion.name, champion.division, GameText(champion.leagueName), jornada - 1);
   print(titular, page.titular);
   print(descripcion, page.descripcion);
   AnimationShow();
