@@ -2,19 +2,19 @@
 // The road of a matchday through the real scenes, as a user takes it: from the hub into the
 // match (Play shows the fixtures, Play again goes on, a random event is refused, the
 // pre-match screen's button loads the match), and the match played to its end and left back
-// into the main menu. Mixed into a game fixture: SeasonRoad<MenuTest>, SeasonRoad<>.
+// into the main menu. Mixed into a fixture with a world, taps, frames and waits:
+// SeasonRoad<MenuTest>, or the season benchmark's own.
 #include <string>
 #include <vector>
 
 #include "engine/math/vector3.h"
 #include "engine/scene/game_object.h"
 #include "match/match_simulation.h"
-#include "tests/support/game_test.h"
 #include "tests/support/play_swiper.h"
 
 namespace test {
 
-template <class Base = GameTest>
+template <class Base>
 class SeasonRoad : public Base {
  protected:
   // An object by its name, or by its path under the menu's canvas.
