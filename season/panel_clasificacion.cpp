@@ -22,14 +22,7 @@ void PanelClasificacion::Show() {
   GameManager* manager = GameManager::Instance();
   if (!manager) return;
   gameObject().setActive(true);
-  // After a restart past the season's last matchday no next match is known: the icons stay.
-  const TeamsInfo* home = RowAtSlot(manager->ligaJugador, manager->localTemp);
-  const TeamsInfo* away = RowAtSlot(manager->ligaJugador, manager->visitanteTemp);
-  if (home && away) {
-    const MatchKits kits = KitsOfMatch(*home, *away);
-    ShowKitIcon(localTeam.get(), manager->equipaciones, kits.local);
-    ShowKitIcon(visitorTeam.get(), manager->equipaciones, kits.visitante);
-  }
+  nextMatchKits();
   rank();
   AnimationShow();
   manager->AnalyticsClasificacion();
@@ -39,6 +32,18 @@ void PanelClasificacion::ShowPostPartido() {
   gameObject().setActive(true);
   rank();
   AnimationNoAparecer();
+}
+
+void PanelClasificacion::nextMatchKits() {
+  GameManager* manager = GameManager::Instance();
+  if (!manager) return;
+  // After a restart past the season's last matchday no next match is known: the icons stay.
+  const TeamsInfo* home = RowAtSlot(manager->ligaJugador, manager->localTemp);
+  const TeamsInfo* away = RowAtSlot(manager->ligaJugador, manager->visitanteTemp);
+  if (!home || !away) return;
+  const MatchKits kits = KitsOfMatch(*home, *away);
+  ShowKitIcon(localTeam.get(), manager->equipaciones, kits.local);
+  ShowKitIcon(visitorTeam.get(), manager->equipaciones, kits.visitante);
 }
 
 void PanelClasificacion::rank() {

@@ -42,6 +42,9 @@ class PanelClasificacion : public engine::Behaviour {
   void DeterminarOrden();
   void ColocarTabla();
   engine::Routine AnimacionPanel();
+  // The kits of the next match (`GameManager.localTemp` at home to `visitanteTemp`) beside
+  // the next-match line.
+  void nextMatchKits();
 
  private:
   void rank();

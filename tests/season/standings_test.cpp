@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/platform/text_case.h"
+#include "engine/render/texture_library.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "season/kit_clash.h"
 #include "season/ranking.h"
 #include "season_test.h"
 #include "tests/support/leagues.h"
@@ -147,6 +150,13 @@ TEST_F(Standings, AfterAMatchTheStandingsAreRankedAndParkedBesideTheResults) {
   EXPECT_TRUE(open(standings()));
   EXPECT_FLOAT_EQ(standings().transform().localPosition().x, standings().show.evaluate(0));
   for (const TeamsInfo& row : league()) EXPECT_GE(row.clasificacion, 1);
+  // The next match's kits beside its line, not those of the match just played.
+  const MatchKits kits = KitsOfMatch(league()[manager().localTemp - 1], league()[manager().visitanteTemp - 1]);
+  auto icon = [&](const std::string& kit) {
+    return world.system<engine::TextureLibrary>().load(KitNamed(manager().equipaciones, kit)->iconoEquipacion);
+  };
+  EXPECT_EQ(standings().localTeam->sprite.texture, icon(kits.local));
+  EXPECT_EQ(standings().visitorTeam->sprite.texture, icon(kits.visitante));
   tap("PanelPostPartido/BotonClasificacion");
   seconds(0.4);
   EXPECT_FLOAT_EQ(standings().transform().localPosition().x, 0);
