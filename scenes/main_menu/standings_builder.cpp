@@ -21,7 +21,7 @@ namespace sl = season_look;
 engine::AnimationCurve show() { return engine::AnimationCurve::easeInOut(0, 1200, 1, 0); }
 constexpr float kShowSpeed = 4;
 constexpr float kRowHeight = 58, kRowsTop = -48 - 80 - 16 - 150 - 16 - 44;
-constexpr float kStar = 40, kNumber = 76;
+constexpr float kStar = 40, kNumber = 68;
 constexpr int kColumns = 5;
 constexpr const char* kColumnKeys[kColumns] = {"Clasificacion.Puntos", "Clasificacion.Jugados", "Clasificacion.Ganados",
                                                "Clasificacion.Empatados", "Clasificacion.Perdidos"};
@@ -70,7 +70,7 @@ void buildStandings(engine::Transform& canvas, MainMenuManager& hub) {
     panel.star[k]->setActive(false);
     panel.nombres[k] =
         &ui::text("Nombre", r, {{0, 0.5f}, {nameWidth, kRowHeight - 8}, {8 + kStar + look::kGap + nameWidth / 2, 0}},
-                  "", {look::kSmall, look::kText, TextAlignment::MiddleLeft, true, true, ui::kSmallMinSize});
+                  "", {look::kSmall, look::kText, TextAlignment::MiddleLeft, false, true, ui::kSmallMinSize});
     engine::Ref<engine::Text>* numbers[kColumns] = {&panel.puntos[k], &panel.pt[k], &panel.pg[k], &panel.pe[k],
                                                     &panel.pp[k]};
     for (int c = 0; c < kColumns; ++c)

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "core/career_data.h"
+
 #include "season_test.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_game_test.h"
@@ -49,6 +51,64 @@ TEST_P(SeasonScreensSmoke, TheRoadIntoAMatch) {
   tap("BotonPlay");
   frames(2);
   check("2_prematch");
+}
+
+// The longest club names of every league, and those with the longest words, on every screen
+// that names clubs: the fixtures, the pre-match screen, the results, the table, the newspaper,
+// the extra edition and the season's end.
+TEST_P(SeasonScreensSmoke, TheLongestClubNamesFitTheirBoxes) {
+  const char* longest[LeagueTable::kRows] = {
+      "Olympique Hautecombe-Ville", "Polisportiva Belmonte Sole", "Atletico Monterosso Basso",
+      "Atletico Acquaviva Bassa",   "Hartwick Green Wanderers",   "Viktoria Riedlingen-Ost",
+      "Racing Grandpré-sur-Mer",    "Polisportiva Campolungo",    "Rot-Weiss Brunnenstein",
+      "Calcio Orsomarso Nuovo",     "Oakhurst Vale Athletic",     "FC Clairmont-les-Pins",
+      "US Pontaubert-Ville",        "AS Épineuil-le-Haut",        "FC Schwanenmoor",
+      "Belcastel-Plage"};
+  auto rename = [&] {
+    for (const CareerData::LeagueEntry& entry : CareerData::Leagues())
+      for (int i = 0; i < LeagueTable::kRows; ++i) (manager().*entry.table)[i].name = longest[i];
+    for (int i = 0; i < LeagueTable::kRows; ++i) league()[i].name = longest[i];
+  };
+  startedCareerInTheMenu();
+  rename();
+  tap("BotonPlay");
+  seconds(0.3);
+  check("1b_fixtures_longest_names");
+  tap("BotonPlay");
+  frames(2);
+  check("2b_prematch_longest_names");
+
+  returnFromMatch(5, 1, 1, 6, 8);  // a good draw: the headline names both clubs
+  rename();
+  // The rows, the table and the page again, with these names.
+  results().SimularPartidos(5);
+  standings().ShowPostPartido();
+  newspaper().Show(false);
+  check("4b_results_longest_names");
+  tap("PanelPostPartido/BotonClasificacion");
+  seconds(0.3);
+  check("5b_standings_longest_names");
+  tap("PanelPostPartido/BotonContinuar");
+  seconds(0.6);
+  check("6b_newspaper_longest_names");
+  record().Jornada(31);
+  tap("PanelPeriodico/Hoja/Diario/BotonContinuar");
+  seconds(0.6);
+  check("7b_extra_edition_longest_names");
+  tap("PanelPeriodico/Hoja/Diario/BotonContinuar");
+  ASSERT_TRUE(open(seasonEnd()));
+  // The season's end reads its clubs again from the stored leagues: its names are put in place.
+  tap("FinLiga/Panel/PantallaFinLiga/BotonContinuar");
+  FinLiga& end = seasonEnd();
+  int n = 0;
+  for (engine::Ref<engine::Text>* moved : {&end.campeon, &end.subcampeon, &end.baja1a21, &end.baja1a22, &end.sube2a11,
+                                           &end.sube2a12, &end.baja2a31, &end.baja2a32, &end.sube3a21, &end.sube3a22})
+    (*moved)->setText(longest[n++]);
+  check("11b_season_end_moves_longest_names");
+  tap("FinLiga/Panel/PantallaDeAscensos/BotonContinuar");
+  end.continuar->setText(longest[0]);
+  for (FinLiga::Oferta& offer : end.ofertas) offer.nombre->setText(longest[n++ % LeagueTable::kRows]);
+  check("12b_season_end_offers_longest_names");
 }
 
 TEST_P(SeasonScreensSmoke, TheStandingsFromTheHub) {

@@ -1,7 +1,8 @@
 // A first run in a real window, every screen reached with the mouse from the first one and
 // left with the back key where the game gives a way back: consent, the new career, the
-// tutorial, the hub and each of its menus, the options, a whole first match taken with swipes,
-// and the way home. Each screen is saved and checked in Spanish, English and German.
+// tutorial, the hub and each of its menus, the options, the fixtures and the pre-match screen, a
+// whole first match taken with swipes, and the way home through the results and the
+// newspaper. Each screen is saved and checked in Spanish, English and German.
 #include "match/match_simulation.h"
 #include "tests/support/play_swiper.h"
 #include "window_tour.h"
@@ -29,9 +30,16 @@ class FirstRunTour : public WindowTour {
     EXPECT_FALSE(shown("Canvas/Opciones/Panel")) << "the back key closes the options";
   }
 
-  // From the hub's Play to the end screen, every play taken with a swipe.
+  // From the hub's Play through the fixtures and the pre-match screen to the end screen,
+  // every play taken with a swipe.
   void playTheMatch() {
     click("BotonPlay");
+    pump(0.5);
+    shoot("fixtures");
+    click("BotonPlay");
+    pump(0.5);
+    shoot("prematch");
+    click("PanelPrePartido/Panel/BotonContinuar");
     pump(0.3);
     shoot("match_loading");
     ASSERT_TRUE(untilScene("PlayScenePruebas", 5));
@@ -59,6 +67,12 @@ class FirstRunTour : public WindowTour {
     pump();
     shoot("return_loading");
     ASSERT_TRUE(untilScene("MainMenu", 10));
+    pump(1);
+    shoot("results");
+    click("PanelPostPartido/BotonContinuar");
+    pump(0.8);
+    shoot("newspaper");
+    click("PanelPeriodico/Hoja/Diario/BotonContinuar");
     pump(1);
   }
 };
@@ -106,6 +120,7 @@ TEST_P(FirstRunTour, EveryScreenIsReachedWithTheMouseAndLeftWithTheBackKey) {
   // Until the first match the hub shows only Play.
   playTheMatch();
   shoot("hub_after_the_first_match");
+  EXPECT_TRUE(shown("Canvas/PanelPrincipal/PanelAbajo/BotonPlay")) << "the newspaper leads home";
   EXPECT_EQ(manager().GamePersistentData().Jornada(), 2);
   everyHubMenu();
 }
