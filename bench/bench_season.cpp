@@ -21,7 +21,7 @@
 #include "engine/ui/ui_system.h"
 #include "scenes/build_list.h"
 #include "tests/support/run_until.h"
-#include "tests/support/season_road.h"
+#include "tests/support/match_road.h"
 #include "tests/support/started_career.h"
 
 namespace {
@@ -71,7 +71,7 @@ class Game {
   engine::World world;
 };
 
-class Season : public test::SeasonRoad<Game> {
+class Season : public test::MatchRoad<Game> {
  public:
   // A started career with its statistics at 75, in the main menu.
   bool inTheMenu() {

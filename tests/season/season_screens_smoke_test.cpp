@@ -8,27 +8,14 @@
 #include <string>
 
 #include "core/career_data.h"
-
 #include "season_test.h"
-#include "tests/support/text_fit.h"
-#include "tests/support/window_game_test.h"
+#include "tests/menu/menu_screens_smoke.h"
 
 namespace {
 
-class SeasonScreensSmoke : public test::WindowGameTest<test::SeasonTest>, public ::testing::WithParamInterface<const char*> {
+class SeasonScreensSmoke : public test::ScreensSmokeTest<test::SeasonTest> {
  protected:
-  void SetUp() override {
-    openWindow("season_screens");
-    services.settings().set(engine::setting::kLanguage, GetParam());
-  }
-
-  void check(const std::string& name) {
-    shoot(std::string(GetParam()) + "_" + name);
-    int bright = 0;
-    for (size_t i = 0; i + 3 < shot.size(); i += 4) bright += shot[i] > 200 && shot[i + 1] > 200;
-    EXPECT_GT(bright, 200) << name << ": nothing light drawn (no texts?)";
-    EXPECT_TRUE(test::allTextsFit(world)) << name << " in " << GetParam();
-  }
+  SeasonScreensSmoke() { screensFolder = "season_screens"; }
 
   // Some points on the table, so that the standings have an order to show.
   void midSeasonTable() {

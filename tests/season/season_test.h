@@ -15,11 +15,11 @@
 #include "season/panel_post_partido.h"
 #include "season/panel_pre_partido.h"
 #include "tests/menu/menu_test.h"
-#include "tests/support/season_road.h"
+#include "tests/support/match_road.h"
 
 namespace test {
 
-class SeasonTest : public SeasonRoad<MenuTest> {
+class SeasonTest : public MatchRoad<MenuTest> {
  protected:
   // The main menu entered from a match of `jornada` that ended `home`–`away`, rated
   // `rating`, without a caught bribe unless said so.
