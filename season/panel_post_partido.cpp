@@ -7,6 +7,7 @@
 #include "season/fin_liga.h"
 #include "season/panel_clasificacion.h"
 #include "shop/top_bar.h"
+#include "shop/tutorial_tienda.h"
 
 void PanelPostPartido::Show(bool) {
   GameManager* manager = GameManager::Instance();
@@ -30,4 +31,6 @@ void PanelPostPartido::Continuar() {
   hub->MostrarBotones();
   if (hub->topBar) hub->topBar->HacerAnimacionCobrar();
   if (hub->botonPlay) hub->botonPlay->setActive(true);
+  const ::GamePersistentData& record = manager->GamePersistentData();
+  if (record.Tutorial() && !record.TutorialTienda() && hub->tutoTienda) hub->tutoTienda->Show();
 }
