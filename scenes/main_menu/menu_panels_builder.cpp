@@ -15,12 +15,6 @@
 #include "season/panel_clasificacion.h"
 #include "season/panel_partidos.h"
 #include "season/panel_post_partido.h"
-#include "shop/bebidas.h"
-#include "shop/equipamiento.h"
-#include "shop/lujo.h"
-#include "shop/panel_tienda.h"
-#include "core/shop_catalog.h"
-#include "engine/scene/world.h"
 
 namespace scenes {
 
@@ -66,25 +60,6 @@ void buildTraining(engine::Transform& canvas, MainMenuManager& hub) {
     look::button("BotonEntreno" + std::to_string(tipo), card, {{0.5f, 1}, {760, 160}, {0, -480.0f - (tipo - 1) * 200}},
                  look::kSecondary, keys[tipo - 1], [ref, tipo] { if (ref) ref->Entreno(tipo); });
   hub.menuEntrenar = &panel;
-  object.setActive(false);
-}
-
-void buildShop(engine::Transform& canvas, MainMenuManager& hub) {
-  auto& object = holder("PanelTienda", canvas);
-  auto& shop = object.addComponent<PanelTienda>();
-  // The live catalogues, as the shop's scene holds them.
-  const ShopCatalog catalog = LoadShopCatalog(engine::world().resources());
-  auto& equipo = ui::filling("Equipamiento", object.transform()).gameObject().addComponent<Equipamiento>();
-  equipo.botas = catalog.botas;
-  equipo.pelos = catalog.pelos;
-  equipo.accesorios = catalog.accesorios;
-  ui::filling("Bebidas", object.transform()).gameObject().addComponent<Bebidas>().bebidas = catalog.bebidas;
-  auto& lujo = ui::filling("Lujo", object.transform()).gameObject().addComponent<Lujo>();
-  lujo.lujos = catalog.lujos;
-  shop.equipo = &equipo;
-  shop.lujo = &lujo;
-  menuCard(object, "Menu.Boton.Tienda", Icon::Shop);
-  hub.menuTienda = &shop;
   object.setActive(false);
 }
 
@@ -139,7 +114,6 @@ void buildMenuPanels(engine::Transform& canvas, MainMenuManager& hub) {
   buildPlayerPanel(canvas, hub);
   buildTraining(canvas, hub);
   buildTeamPanel(canvas, hub);
-  buildShop(canvas, hub);
   buildStandings(canvas, hub);
   auto& fixtures = holder("PanelPartidos", canvas);
   hub.menuPartidos = &fixtures.addComponent<PanelPartidos>();

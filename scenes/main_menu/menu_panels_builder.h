@@ -1,6 +1,6 @@
 #pragma once
 // The panels the hub opens and the road of a match goes through: player, training, team,
-// shop, standings, fixtures, matchday results, end of season and the random events.
+// standings, fixtures, matchday results, end of season and the random events.
 #include "assets/textures/icon_textures.h"
 
 namespace engine {
