@@ -1,5 +1,6 @@
 #include "shop/bebidas.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "core/game_manager.h"
@@ -95,8 +96,9 @@ void Bebidas::comprar(int i) {
   (record.*drink.setBought)(true);
   const int amount = item.*drink.bonus;
   // Energy through its setter, without a cap at full; a statistic straight into the stored
-  // value, which the end of the next match takes back.
-  if (drink.statistic) record.*drink.statistic += amount;
+  // value, which the end of the next match takes back (a drink of minus points in the
+  // catalogue stops at nothing).
+  if (drink.statistic) record.*drink.statistic = std::max(0, record.*drink.statistic + amount);
   else record.Stamina(record.Stamina() + amount);
   manager->SaveData();
   SaberSiEstanCompradas();
