@@ -108,7 +108,7 @@ void buildPalette(engine::Transform& card, PanelEquipamiento& locker) {
   }
   engine::Ref<engine::GameObject> backdrop(&palette.backdrop.gameObject());
   look::button("BotonCerrar", box, {{0.5f, 0}, {760, 150}, {0, 48 + 75}}, look::kSecondary, "Opciones.Cerrar",
-               [backdrop] { if (backdrop) backdrop->setActive(false); });
+               [backdrop] { if (backdrop) backdrop->setActive(false); }).answersBackKey = true;
   locker.panelColores = &palette.backdrop.gameObject();
   palette.backdrop.gameObject().setActive(false);
 }
@@ -183,7 +183,7 @@ void buildLocker(MainMenuManager& hub) {
   look::button("BotonTienda", c, {{0.5f, 0}, {half, 160}, {-(half + look::kGap) / 2, 48 + 80}}, look::kSecondary,
                "Menu.Boton.Tienda", [shopPanel] { if (shopPanel) shopPanel->ShowDesdeAccesorios(); });
   look::button("BotonCerrar", c, {{0.5f, 0}, {half, 160}, {(half + look::kGap) / 2, 48 + 80}}, look::kPrimary,
-               "Opciones.Cerrar", [ref] { if (ref) ref->Close(); });
+               "Opciones.Cerrar", [ref] { if (ref) ref->Close(); }).answersBackKey = true;
   buildPalette(object.transform(), locker);
 
   hair.panel.setActive(false);
