@@ -26,19 +26,7 @@ class Locker : public test::ShopTest {
     record().Coins(0);
     tap("Boton1");
     seconds(0.3);
-    dressFigure();
     tap("PanelJugador/BotonTaquilla");
-  }
-  // Until the player panel dresses its own footballer, one dressed as it will be, with the
-  // head-top bone and the hair piece that the locker works on.
-  void dressFigure() {
-    PanelJugador& panel = *hub().menuJugador;
-    if (panel.cuerpo) return;
-    footballer::Dressed dressed = footballer::DressFootballer("jugador", panel.transform(), record(), manager().equipaciones, "");
-    panel.cuerpo = dressed.body;
-    panel.posPelo = &dressed.body->transform().find(footballer::kHeadTopBone)->gameObject();
-    panel.pelo = dressed.hair;
-    dressed.hair->setName(PanelEquipamiento::kPelazo);
   }
   struct Stats {
     int power, precision, stamina;
