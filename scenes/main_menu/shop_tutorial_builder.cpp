@@ -44,7 +44,7 @@ constexpr StepPlace kPlaces[] = {
     {{0, -115}, {860, 220}, -390, -320, kUp, 460},        // 3: the first boots
     {{-390, 853}, {120, 140}, 610, 680, kUp, 100},        // 4: the top bar's Back
     {{0, 394}, {984, 720}, -150, -80, kUp, -480},         // 5: the player card
-    {{360, -600}, {240, 160}, -360, -430, kDown, 260},    // 6: the locker's button on the player panel
+    {{360, -760}, {240, 160}, -560, -610, kDown, 260},    // 6: the locker's button on the player panel
     {{0, 220}, {860, 376}, -150, -80, kUp, -500},         // 7: the first boots in the locker
 };
 
