@@ -122,6 +122,7 @@ void GameManager::ResetearEstadisticas() {
   record.Traspasado(false);
   record.Tutorial(false);
   record.TutorialTienda(false);
+  record.RegaloTienda(false);
 }
 
 void GameManager::ResetearObjetos() {

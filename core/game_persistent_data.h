@@ -19,6 +19,9 @@ class GamePersistentData {
   void Tutorial(bool v) { primerPartido = v; }
   bool TutorialTienda() const { return tutorialTienda; }
   void TutorialTienda(bool v) { tutorialTienda = v; }
+  // The shop tutorial's gift of coins has been given in this career.
+  bool RegaloTienda() const { return regaloTienda; }
+  void RegaloTienda(bool v) { regaloTienda = v; }
   int Jornada() const { return jornada; }
   void Jornada(int v);
   int JornadasSinEventos() const { return jornadasSinEventos; }
@@ -171,4 +174,5 @@ class GamePersistentData {
   bool notificationReward = false;
   engine::DateTime leaveTime;
   int peloIndex = 1;
+  bool regaloTienda = false;
 };

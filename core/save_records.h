@@ -48,7 +48,8 @@ struct engine::RecordFields<GamePersistentData> {
         field("pocionEnergia", &R::pocionEnergia), field("pocionPotencia", &R::pocionPotencia),
         field("pocionPrecision", &R::pocionPrecision), field("pocionResistencia", &R::pocionResistencia),
         field("affinityCoach", &R::affinityCoach), field("affinityFans", &R::affinityFans),
-        field("notificationReward", &R::notificationReward), field("peloIndex", &R::peloIndex));
+        field("notificationReward", &R::notificationReward), field("peloIndex", &R::peloIndex),
+        field("regaloTienda", &R::regaloTienda));
   }
   static constexpr auto ranges() {
     using namespace stored_limits;

@@ -189,7 +189,9 @@ void MatchSimulation::FinalPartido() {
   };
   for (const Drink& drink : kDrinks)
     if ((record.*drink.taken)()) {
-      record.*drink.statistic -= kDrinkLoss;
+      // A drink weaker than what wears off, or bonuses taken off since, never leave a
+      // statistic below nothing.
+      record.*drink.statistic = std::max(0, record.*drink.statistic - kDrinkLoss);
       (record.*drink.clear)(false);
     }
 

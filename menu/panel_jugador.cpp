@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "menu/drag_turn.h"
 #include "menu/slide_in.h"
+#include "shop/panel_equipamiento.h"
 
 namespace {
 
@@ -97,6 +98,8 @@ void PanelJugador::Hide() {
   if (pelo) engine::world().destroy(*pelo);
   if (cuerpo) engine::world().destroy(*cuerpo);
   pelo = cuerpo = posPelo = {};
+  // The locker closes with the panel, so the next opening shows the panel itself.
+  if (panelEquip) panelEquip->gameObject().setActive(false);
   gameObject().setActive(false);
 }
 

@@ -17,6 +17,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class PanelEquipamiento;
 
 class PanelJugador : public engine::Behaviour {
  public:
@@ -37,6 +38,7 @@ class PanelJugador : public engine::Behaviour {
   engine::Ref<engine::Text> numPot, numPre, numRes;
   engine::Ref<engine::Text> jugados, ganados, pases, goles, asis;
   std::string cuerpoModelo = "jugador";  // the body template
+  engine::Ref<PanelEquipamiento> panelEquip;  // the equipment locker, opened over this panel
 
   static constexpr const char* kNombrePelo = "pelazo";
 
@@ -45,7 +47,7 @@ class PanelJugador : public engine::Behaviour {
   void UpdateDatos();
   // The record's shirt number on a body copy.
   void SaberDorsal(engine::GameObject& cuerpoObj);
-  // The model copies go, then the panel.
+  // The model copies go, then the panel with the locker over it.
   void Hide();
   void AnimationShow();
 

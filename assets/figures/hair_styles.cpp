@@ -38,6 +38,8 @@ std::vector<Blob> blobsFor(int style) {
     case 8: return {{{0, 0.1f, -0.005f}, {0.16f, 0.09f, 0.18f}, 0, true}};                 // flat top
     case 9: return {{{0, 0.07f, 0}, {0.235f, 0.1f, 0.25f}, 0}};                            // buzz
     case 10: return {{{0, 0.055f, -0.005f}, cap, 0}, {{0, 0.11f, 0.03f}, {0.12f, 0.08f, 0.16f}, 1}};  // two tones
+    case 11: return {{{0, 0.05f, -0.005f}, {0.205f, 0.13f, 0.225f}, 0}, {{0, 0.1f, 0.01f}, {0.13f, 0.07f, 0.17f}, 0, true}};  // fade
+    case 12: return {{{0, 0.055f, -0.005f}, cap, 0}, {{0, -0.04f, -0.13f}, {0.06f, 0.16f, 0.06f}, 0}};  // ponytail
     default: return {};
   }
 }

@@ -10,11 +10,11 @@
 
 namespace assets::figures {
 
-inline constexpr int kHairStyles = 10;
+inline constexpr int kHairStyles = 12;
 
 // Builds style `style` (1..kHairStyles) under `root`; other numbers build nothing.
 void buildHairStyle(engine::GameObject& root, int style);
-// Adds the templates "Pelos/Pelo1" … "Pelos/Pelo10" and the footballer body "jugador".
+// Adds the templates "Pelos/Pelo1" … "Pelos/Pelo12" and the footballer body "jugador".
 void registerFigureTemplates(engine::Resources& resources);
 
 }  // namespace assets::figures

@@ -8,6 +8,7 @@
 #include "assets/textures/menu_icons.h"
 #include "assets/textures/pitch_texture.h"
 #include "assets/textures/shirt_digits.h"
+#include "assets/textures/shop_pictures.h"
 
 namespace assets::textures {
 
@@ -62,6 +63,7 @@ void registerGameTextures(engine::TextureLibrary& library) {
     const std::string name = std::string(path).substr(std::string(path).find('/') + 1);
     library.addFactory(path, [icon = icon, name] { return makeMenuIcon(icon, 256, name); });
   }
+  registerShopPictures(library);
 }
 
 }  // namespace assets::textures

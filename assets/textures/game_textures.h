@@ -2,7 +2,8 @@
 // Registers the game's procedural textures under the resource paths that game code loads:
 // "Pieles/<skin>", "Botas/<boots>", "TexturasPortero/<keeper kit>", "Dorsales/<ink>",
 // "Estadio/publico" (crowd), "Estadio/cesped" (pitch), "Banderas/<country>",
-// "Iconos/<icon>". Each texture is painted on its first load.
+// "Iconos/<icon>" and the shop's pictures "Tienda/…" (shop_pictures.h). Each texture is painted
+// on its first load.
 #include <array>
 #include <string>
 

@@ -27,12 +27,8 @@ using engine::TextAlignment;
 
 namespace {
 
-// Scene data of character creation: the hair colours in cycling order and the turn per
-// frame of drag.
-const engine::Color kHairColours[] = {engine::Color::bytes(40, 28, 20),   engine::Color::bytes(95, 60, 30),
-                                      engine::Color::bytes(200, 160, 90), engine::Color::bytes(230, 210, 160),
-                                      engine::Color::bytes(150, 50, 25),  engine::Color::bytes(20, 20, 24),
-                                      engine::Color::bytes(180, 180, 185), engine::Color::bytes(40, 90, 200)};
+// Scene data of character creation: the turn per frame of drag (the hair colours cycle in
+// the order of look::kHairColours).
 constexpr float kFactorRotacion = 4;
 constexpr int kNameLimit = 16;
 
@@ -106,8 +102,8 @@ CreacionPersonaje& buildCreation(engine::Transform& screen, PanelTienda& shop, e
   stepperRow(panel.transform(), creation, 1, "Creacion.Pelo", 420);
   stepperRow(panel.transform(), creation, 2, "Creacion.Piel", 270);
   stepperRow(panel.transform(), creation, 3, "Creacion.Color", 120);
-  creation.gotaIzquierda = &look::disc("GotaIzquierda", panel.transform(), {{0.5f, 0}, {60, 60}, {-190, 120}}, kHairColours[0]);
-  creation.gotaDerecha = &look::disc("GotaDerecha", panel.transform(), {{0.5f, 0}, {60, 60}, {190, 120}}, kHairColours[0]);
+  creation.gotaIzquierda = &look::disc("GotaIzquierda", panel.transform(), {{0.5f, 0}, {60, 60}, {-190, 120}}, look::kHairColours[0]);
+  creation.gotaDerecha = &look::disc("GotaDerecha", panel.transform(), {{0.5f, 0}, {60, 60}, {190, 120}}, look::kHairColours[0]);
   look::button("BotonContinuar", c, {{0.5f, 0}, {984, 160}, {0, 48 + 80}}, look::kPrimary, 
                "Menu.Continuar", [ref] { if (ref) ref->Continuar(); });
 
@@ -116,7 +112,7 @@ CreacionPersonaje& buildCreation(engine::Transform& screen, PanelTienda& shop, e
   if (shop.equipo)
     for (const EquipInfo& style : shop.equipo->pelos)
       if (engine::world().resources().hasTemplate(style.objeto)) creation.pelos.push_back(style.objeto);
-  creation.colores.assign(std::begin(kHairColours), std::end(kHairColours));
+  creation.colores.assign(std::begin(look::kHairColours), std::end(look::kHairColours));
   creation.posCuerpo = &turntable.gameObject();
   creation.personaje = &turntable.gameObject();
   creation.factorRotacion = kFactorRotacion;

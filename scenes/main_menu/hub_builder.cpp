@@ -1,9 +1,6 @@
 #include "scenes/main_menu/hub_builder.h"
 
-#include "core/options_panel.h"
 #include "engine/math/curve.h"
-#include "engine/render/texture_library.h"
-#include "engine/scene/world.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -15,7 +12,6 @@
 #include "menu/shine_anim.h"
 #include "scenes/main_menu/menu_look.h"
 #include "season/panel_partidos.h"
-#include "shop/top_bar.h"
 
 namespace scenes {
 
@@ -146,34 +142,6 @@ MainMenuManager& buildHub(engine::Transform& canvas) {
                                       "Menu.Boton.Jugar", nullptr);
   hub.botonPlay = &play.gameObject();
   return hub;
-}
-
-void buildTopBar(engine::Transform& canvas, MainMenuManager& hub, Opciones& options) {
-  engine::Image& bar = look::card("TopBar", canvas, {{0.5f, 1}, {1080 - 2 * 32, 150}, {0, -32 - 75}});
-  auto& topBar = bar.gameObject().addComponent<TopBar>();
-  hub.topBar = &topBar;
-  engine::Transform& b = bar.transform();
-  engine::Ref<MainMenuManager> ref(&hub);
-  engine::Ref<Opciones> optionsRef(&options);
-
-  look::button("BotonAtras", b, {{0, 0.5f}, {140, 120}, {90, 0}}, look::kSecondary, "",
-               [ref] { if (ref) ref->Atras(); }).answersBackKey = true;
-  look::icon("Icono", *b.find("BotonAtras"), {{0.5f, 0.5f}, {72, 72}, {0, 0}}, MenuIcon::Back);
-
-  ui::box("IconoMonedas", b, {{0, 0.5f}, {80, 80}, {230, 0}}, engine::Color::white()).sprite.texture =
-      engine::world().system<engine::TextureLibrary>().load("Iconos/moneda");
-  topBar.monedas = &ui::text("Monedas", b, {{0, 0.5f}, {230, 90}, {395, 0}}, "0",
-                                 {look::kButton, look::kGold, TextAlignment::MiddleLeft, true});
-  ui::box("IconoEnergia", b, {{0, 0.5f}, {80, 80}, {560, 0}}, engine::Color::white()).sprite.texture =
-      engine::world().system<engine::TextureLibrary>().load("Iconos/energia");
-  topBar.energia = &ui::text("Energia", b, {{0, 0.5f}, {200, 64}, {700, 14}}, "15/15",
-                                 {look::kButton, look::kText, TextAlignment::MiddleLeft, true});
-  topBar.tiempoHastaEnergia = &ui::text("TiempoEnergia", b, {{0, 0.5f}, {200, 44}, {700, -38}}, "",
-                                            {look::kSmall, look::kTextSecondary, TextAlignment::MiddleLeft});
-
-  look::button("BotonOpciones", b, {{1, 0.5f}, {120, 120}, {-80, 0}}, look::kSecondary, "",
-               [optionsRef] { if (optionsRef) optionsRef->Show(); });
-  look::icon("Icono", *b.find("BotonOpciones"), {{0.5f, 0.5f}, {76, 76}, {0, 0}}, MenuIcon::Gear);
 }
 
 }  // namespace scenes

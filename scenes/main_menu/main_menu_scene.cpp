@@ -17,10 +17,14 @@
 #include "scenes/main_menu/hub_builder.h"
 #include "scenes/main_menu/menu_look.h"
 #include "scenes/main_menu/menu_panels_builder.h"
+#include "scenes/main_menu/locker_builder.h"
 #include "scenes/main_menu/pop_ups_builder.h"
 #include "scenes/main_menu/season_panels_builder.h"
+#include "scenes/main_menu/shop_builder.h"
+#include "scenes/main_menu/shop_tutorial_builder.h"
 #include "scenes/main_menu/studio_camera.h"
 #include "scenes/main_menu/team_panel_builder.h"
+#include "scenes/main_menu/top_bar_builder.h"
 #include "menu/panel_inicio_juego.h"
 #include "season/panel_partidos.h"
 
@@ -81,8 +85,11 @@ void buildMainMenu(engine::Scene&) {
   hub.musicaPrePartido = assets::sounds::gameSounds().preMatchMusic;
   showIn(photoCamera, hub.transform().find("PanelArriba/Foto"));
 
+  // Under the panels of a match's road, which may open over it.
+  buildShop(canvas, hub);
   buildMenuPanels(canvas, hub);
   buildSeasonPanels(canvas, hub);
+  buildLocker(hub);
   Opciones& options = buildOptionsPanel(canvas);
   buildTopBar(canvas, hub, options);
   // Opened over the top bar, which a new career hides until the club is chosen.
@@ -95,9 +102,12 @@ void buildMainMenu(engine::Scene&) {
 
   buildCareerStart(canvas, hub, turntable.transform());
   showIn(turntableCamera, hub.panelInicio->transform().find("CreacionPersonaje/Foto"));
+  buildShopTutorial(canvas, hub);
   buildPopUps(canvas, hub);
   connectTeamPanel(canvas, hub);
   connectSeasonPopUps(canvas, hub);
+  connectShopToPopUps(canvas, hub);
+  connectLockerToPopUps(canvas, hub);
   options.transform().setAsLastSibling();
   buildCrossPromotion(canvas);
   buildLoadingPanel(canvas);

@@ -3,6 +3,7 @@
 // menu's builders use, and the few pieces the menu needs beyond the kit: a card whose colour is
 // painted into it (the hub's fades write the colour of its menu buttons), icons of the menu's
 // own pictures, and a round spot.
+#include <array>
 #include <functional>
 #include <string>
 
@@ -29,6 +30,13 @@ inline constexpr engine::Color kBad = ui::kBad;
 inline constexpr engine::Color kShade = ui::kBackdrop;
 inline constexpr int kTitle = ui::kTitleSize, kButton = ui::kButtonTextSize, kBody = ui::kBodySize, kSmall = ui::kSmallSize;
 inline constexpr float kMargin = ui::kMargin, kGap = ui::kGap;
+
+// The hair colours a player chooses from: at character creation, in this order, and in the
+// locker's palette.
+inline constexpr std::array<engine::Color, 8> kHairColours = {
+    engine::Color::bytes(40, 28, 20),   engine::Color::bytes(95, 60, 30),   engine::Color::bytes(200, 160, 90),
+    engine::Color::bytes(230, 210, 160), engine::Color::bytes(150, 50, 25),  engine::Color::bytes(20, 20, 24),
+    engine::Color::bytes(180, 180, 185), engine::Color::bytes(40, 90, 200)};
 
 // The kit's card in `fill`.
 engine::Image& card(const std::string& name, engine::Transform& parent, const ui::Place& place, engine::Color fill = kCard);

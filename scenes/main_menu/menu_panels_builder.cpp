@@ -10,12 +10,6 @@
 #include "scenes/main_menu/menu_look.h"
 #include "scenes/main_menu/player_panel_builder.h"
 #include "scenes/main_menu/team_panel_builder.h"
-#include "shop/bebidas.h"
-#include "shop/equipamiento.h"
-#include "shop/lujo.h"
-#include "shop/panel_tienda.h"
-#include "core/shop_catalog.h"
-#include "engine/scene/world.h"
 
 namespace scenes {
 
@@ -58,41 +52,12 @@ void buildTraining(engine::Transform& canvas, MainMenuManager& hub) {
   object.setActive(false);
 }
 
-void buildShop(engine::Transform& canvas, MainMenuManager& hub) {
-  auto& object = holder("PanelTienda", canvas);
-  auto& shop = object.addComponent<PanelTienda>();
-  // The live catalogues, as the shop's scene holds them.
-  const ShopCatalog catalog = LoadShopCatalog(engine::world().resources());
-  auto& equipo = ui::filling("Equipamiento", object.transform()).gameObject().addComponent<Equipamiento>();
-  equipo.botas = catalog.botas;
-  equipo.pelos = catalog.pelos;
-  equipo.accesorios = catalog.accesorios;
-  ui::filling("Bebidas", object.transform()).gameObject().addComponent<Bebidas>().bebidas = catalog.bebidas;
-  auto& lujo = ui::filling("Lujo", object.transform()).gameObject().addComponent<Lujo>();
-  lujo.lujos = catalog.lujos;
-  shop.equipo = &equipo;
-  shop.lujo = &lujo;
-  menuCard(object, "Menu.Boton.Tienda", Icon::Shop);
-  hub.menuTienda = &shop;
-  object.setActive(false);
-}
-
-template <class Panel>
-Panel& simplePanel(engine::Transform& canvas, const char* name, const char* titleKey, Icon which) {
-  auto& object = holder(name, canvas);
-  auto& panel = object.addComponent<Panel>();
-  menuCard(object, titleKey, which);
-  object.setActive(false);
-  return panel;
-}
-
 }  // namespace
 
 void buildMenuPanels(engine::Transform& canvas, MainMenuManager& hub) {
   buildPlayerPanel(canvas, hub);
   buildTraining(canvas, hub);
   buildTeamPanel(canvas, hub);
-  buildShop(canvas, hub);
 }
 
 }  // namespace scenes

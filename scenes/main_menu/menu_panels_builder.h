@@ -1,5 +1,5 @@
 #pragma once
-// The panels the hub opens: player, training, team and shop.
+// The panels the hub opens: player, training and team.
 #include "assets/textures/icon_textures.h"
 
 namespace engine {

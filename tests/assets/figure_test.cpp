@@ -162,7 +162,7 @@ TEST_F(FigureTest, HairStylesSitOnTheHeadAndColourTheRightMaterials) {
     EXPECT_NEAR(top.y, headTop.y, 0.12f) << style;
   }
   EXPECT_FALSE(world.resources().hasTemplate("Pelos/Pelo0"));
-  EXPECT_FALSE(world.resources().hasTemplate("Pelos/Pelo11"));
+  EXPECT_FALSE(world.resources().hasTemplate("Pelos/Pelo" + std::to_string(assets::figures::kHairStyles + 1)));
 }
 
 }  // namespace

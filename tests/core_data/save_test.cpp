@@ -98,7 +98,7 @@ TEST_F(SaveFormat, SaveWritesTheKeysAndMembersInOrder) {
   EXPECT_EQ(record.rfind("{\"empezado\":false,\"primerPartido\":false,", 0), 0u) << record;
   EXPECT_NE(record.find("\"color\":{\"r\":0,\"g\":0,\"b\":0,\"a\":0}"), std::string::npos) << record;
   EXPECT_EQ(record.find("leaveTime"), std::string::npos);  // dates are stored apart
-  EXPECT_NE(record.find("\"peloIndex\":1}"), std::string::npos);
+  EXPECT_NE(record.find("\"peloIndex\":1,\"regaloTienda\":false}"), std::string::npos);
   const std::string row = store.getString("TeamInfo0");
   EXPECT_EQ(row.rfind("{\"key\":0,\"name\":\"\",\"teamValue\":0,", 0), 0u) << row;
   EXPECT_EQ(row.find("clasificacion"), std::string::npos);

@@ -150,7 +150,7 @@ TEST_F(EndScreen, DrinksWearOffAtTheWhistle) {
   record().potencia = 12;
   kickedOff();
   whistle(0, 0, 0, 0);
-  EXPECT_EQ(record().potencia, -8) << "not clamped";
+  EXPECT_EQ(record().potencia, 0) << "never below nothing";
   EXPECT_FALSE(record().PocionPotencia());
   EXPECT_FALSE(record().PocionEnergia());
   EXPECT_EQ(record().precision, 50) << "no precision drink";

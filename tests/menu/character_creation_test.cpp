@@ -40,10 +40,10 @@ class Creation : public test::MenuTest {
 TEST_F(Creation, ThePlusAndMinusButtonsWrapAroundEachList) {
   number("7");
   CreacionPersonaje& c = creation();
-  ASSERT_EQ(c.pelos.size(), 10u);
+  ASSERT_EQ(c.pelos.size(), 12u) << "every style of the shop has a model";
   c.BotonMenos(1);
-  EXPECT_EQ(c.ipelo, 9);
-  EXPECT_TRUE(c.pelazos[9]->activeSelf());
+  EXPECT_EQ(c.ipelo, 11);
+  EXPECT_TRUE(c.pelazos[11]->activeSelf());
   EXPECT_FALSE(c.pelazos[0]->activeSelf());
   c.BotonMas(1);
   EXPECT_EQ(c.ipelo, 0);
@@ -76,7 +76,8 @@ TEST_F(Creation, StylesSevenAndTenTakeTheColourOnTheirOwnMaterialsAndAShownStyle
   c.BotonMas(3);
   EXPECT_EQ(hairRenderer(9).material(0).color, c.colores[2]);
   EXPECT_EQ(hairRenderer(6).material(1).color, colour) << "a hidden style keeps its tint until shown";
-  for (int i = 0; i < 7; ++i) c.BotonMas(1);
+  for (size_t i = 0; i + 3 < c.pelos.size(); ++i) c.BotonMas(1);  // round to style 7 again
+  EXPECT_EQ(c.ipelo, 6);
   EXPECT_EQ(hairRenderer(6).material(1).color, c.colores[2]);
 }
 

@@ -195,12 +195,15 @@ TEST_F(Hub, BackWithAShopPageOpenFoldsThePageAndAtMatchday31OpensTheEndOfSeason)
   openStartedCareer();
   record().Jornada(31);
   tap("Boton4");
-  hub().menuTienda->panelBebidas = &engine::GameObject::create("Bebidas", &hub().menuTienda->transform());
+  tap("BotonBebidas");
+  seconds(1);
+  ASSERT_TRUE(hub().menuTienda->panelBebidas->activeInHierarchy());
   tap("TopBar/BotonAtras");
-  EXPECT_FALSE(hub().menuTienda->panelBebidas->activeSelf());
   EXPECT_TRUE(open(hub().menuTienda)) << "only the page folds";
   EXPECT_TRUE(open(hub().menuLiga));
   EXPECT_TRUE(open(hub().panelfin));
+  seconds(1);
+  EXPECT_FALSE(hub().menuTienda->panelBebidas->activeSelf());
 }
 
 TEST_F(Hub, BackWithNoMenuOpenDoesNothingEvenAtMatchday31) {

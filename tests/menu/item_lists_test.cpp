@@ -26,8 +26,8 @@ TEST_F(ItemLists, CataloguesMatchTheOwnedListsIndexByIndex) {
     EXPECT_EQ(shop.equipo->pelos[i].objeto, "Pelos/Pelo" + std::to_string(i + 1));
     EXPECT_FALSE(manager().pelosComprados[i].comprado) << "an owned entry is empty until bought";
   }
-  const Bebidas* drinks = engine::GameObject::find("Canvas")->transform().find("PanelTienda/Bebidas")->gameObject()
-                              .getComponent<Bebidas>();
+  const Bebidas* drinks = shop.panelBebidas->getComponent<Bebidas>();
+  ASSERT_TRUE(drinks);
   ASSERT_EQ(drinks->bebidas.size(), 4u);
   EXPECT_GT(drinks->bebidas[Bebidas::kEnergia].modEnergia, 0);
   EXPECT_GT(drinks->bebidas[Bebidas::kPotencia].modPotencia, 0);
