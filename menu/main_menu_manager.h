@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/math/curve.h"
+#include "core/menu_receivers.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 
@@ -34,7 +35,7 @@ class TopBar;
 class TutorialTienda;
 class TeamsInfo;
 
-class MainMenuManager : public engine::Behaviour {
+class MainMenuManager : public engine::Behaviour, public MenuPlayButtonOwner {
  public:
   static constexpr const char* kObjectName = "PanelPrincipal";
   // The hub of the open main menu, or nothing elsewhere.
@@ -53,6 +54,7 @@ class MainMenuManager : public engine::Behaviour {
   engine::Ref<TutorialTienda> tutoTienda;
   engine::Ref<TopBar> topBar;
   engine::Ref<engine::GameObject> botonPlay;
+  engine::GameObject* PlayButton() const override { return botonPlay.get(); }
   engine::Ref<engine::GameObject> boton1, boton2, boton3, boton4, boton5;
   engine::Ref<engine::Image> equipacion1, equipacion2;
   // Card transparency over a normalised time: 1 at time 0 falling to 0 at time 1.

@@ -25,6 +25,7 @@
 #include "scenes/main_menu/studio_camera.h"
 #include "scenes/main_menu/team_panel_builder.h"
 #include "scenes/main_menu/top_bar_builder.h"
+#include "match/panel_entrenar.h"
 #include "menu/panel_inicio_juego.h"
 #include "season/panel_partidos.h"
 
@@ -108,6 +109,7 @@ void buildMainMenu(engine::Scene&) {
   connectSeasonPopUps(canvas, hub);
   connectShopToPopUps(canvas, hub);
   connectLockerToPopUps(canvas, hub);
+  if (engine::Transform* noEnergy = canvas.find("PanelNoEnergia")) hub.menuEntrenar->panelNoEnergia = &noEnergy->gameObject();
   options.transform().setAsLastSibling();
   buildCrossPromotion(canvas);
   buildLoadingPanel(canvas);

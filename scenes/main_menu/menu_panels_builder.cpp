@@ -10,6 +10,7 @@
 #include "scenes/main_menu/menu_look.h"
 #include "scenes/main_menu/player_panel_builder.h"
 #include "scenes/main_menu/team_panel_builder.h"
+#include "scenes/main_menu/training_panel_builder.h"
 
 namespace scenes {
 
@@ -42,12 +43,7 @@ engine::GameObject& holder(const char* name, engine::Transform& canvas) {
 void buildTraining(engine::Transform& canvas, MainMenuManager& hub) {
   auto& object = holder("PanelEntrenar", canvas);
   auto& panel = object.addComponent<PanelEntrenar>();
-  engine::Ref<PanelEntrenar> ref(&panel);
-  engine::Transform& card = menuCard(object, "Entrenos.Titulo", Icon::Training);
-  const char* keys[] = {"Entrenos.Potencia", "Entrenos.Precision", "Entrenos.Resistencia"};
-  for (int tipo = 1; tipo <= 3; ++tipo)
-    look::button("BotonEntreno" + std::to_string(tipo), card, {{0.5f, 1}, {760, 160}, {0, -480.0f - (tipo - 1) * 200}},
-                 look::kSecondary, keys[tipo - 1], [ref, tipo] { if (ref) ref->Entreno(tipo); });
+  buildTrainingPanel(panel, menuCard(object, "Entrenos.Titulo", Icon::Training), kPanelWidth);
   hub.menuEntrenar = &panel;
   object.setActive(false);
 }
