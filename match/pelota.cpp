@@ -23,6 +23,7 @@
 #include "match/logica_barrera.h"
 #include "match/match_simulation.h"
 #include "match/shoot_gesture_listener.h"
+#include "match/shot_forces.h"
 #include "match/spectacular_camera_controller.h"
 #include "match/ui_shot_indicator.h"
 
@@ -32,9 +33,6 @@ using engine::ForceMode;
 using engine::Vector3;
 
 constexpr float kGestureRadius = 0.2f;
-// Quick swipes kick low and hard: their lift is fixed and a nearly flat force is raised.
-constexpr float kQuickSwipe = 0.5f;
-constexpr float kQuickLift = 20, kQuickRise = 7.5f, kLowRise = 1;
 
 double now() { return engine::world().time().time; }
 
@@ -206,50 +204,9 @@ void Pelota::Chutar() {
   if (s && s->uiShot) s->uiShot->StopKickAnimation();
   SetLock(false);
 
-  // How long the swipe took sets how hard and how true the shot is.
-  const float t = currentShoot.gestureTime;
-  const float p = maxDeltaDeviation, M = maxDeltaForce;
-  float deltaF, spread;
-  if (t <= 0.5f) {
-    deltaF = M;
-    spread = 2 * p;
-  } else if (t <= 1) {
-    deltaF = 0.5f * M / t;
-    spread = p;
-  } else if (t <= 2) {
-    deltaF = -M / 3 / t;
-    spread = 0.5f * p;
-  } else {
-    deltaF = -0.5f * M / t;
-    spread = 0;
-  }
-
-  Vector3 v = currentShoot.Force * (deltaF + fuerza);
-  Vector3 lift;
-  if (t <= kQuickSwipe) {
-    lift = {0, kQuickLift, 0};
-    if (GetTipoTiro() != Tipo::CHILENA) v.y = v.y < kLowRise ? kQuickRise : v.y * 0.5f;
-  } else {
-    lift = {0, currentShoot.gestureHeight * factorAltura, 0};
-    if (t > 1) {
-      v.x /= t;
-      v.z /= t;
-    }
-  }
-  if (engine::Rigidbody* b = body()) {
-    b->addForce(v);
-    b->addForce({engine::world().random().range(-spread, spread), 0, 0});
-    b->addForce(lift);
-    b->addForce(currentShoot.PerpendicularForce * (currentShoot.Curve * impulso), ForceMode::Impulse);
-  }
-  const Vector3 curl = currentShoot.PerpendicularForce * (currentShoot.Curve * factor);
-  if (engine::Rigidbody* b = body(); b && curl.x != 0) {
-    const float roll = fuerza / angularSmooth, turn = (deltaF + fuerza) / angularSmooth;
-    const float side = curl.x > 0 ? 1.0f : -1.0f;
-    b->addRelativeTorque(Vector3::right() * (-side * roll), ForceMode::Impulse);
-    b->addRelativeTorque(Vector3::up() * (side * turn), ForceMode::Impulse);
-  }
-  if (constantForceComponent) constantForceComponent->force = curl;
+  ApplyShot(body(), constantForceComponent.get(), currentShoot,
+            {fuerza, maxDeltaDeviation, maxDeltaForce, factorAltura, impulso, factor, angularSmooth,
+             GetTipoTiro() != Tipo::CHILENA});
 
   if (s) s->chutado = true;
   if (portero) portero->eventShootBegin();
@@ -288,13 +245,7 @@ void Pelota::ConducirPelota() {
   if (engine::Rigidbody* b = body()) b->addForce(d * (fuerzaDribble * speed), ForceMode::Impulse);
 }
 
-void Pelota::RemoveMovimiento() {
-  if (engine::Rigidbody* b = body()) {
-    b->setVelocity({});
-    b->setAngularVelocity({});
-  }
-  if (constantForceComponent) constantForceComponent->clear();
-}
+void Pelota::RemoveMovimiento() { StopBall(body(), constantForceComponent.get()); }
 
 void Pelota::SetLock(bool lockState) {
   if (engine::Rigidbody* b = body()) b->setKinematic(lockState);

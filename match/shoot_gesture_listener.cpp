@@ -22,11 +22,6 @@ using engine::Vector2;
 using engine::Vector3;
 using Tipo = JugadorMover::TipoMovimiento;
 
-UIShotIndicator* indicator() {
-  MatchSimulation* sim = con::sim.get();
-  return sim ? sim->uiShot.get() : nullptr;
-}
-
 // Degrees from the screen's x axis.
 float screenAngle(Vector2 v) { return std::atan2(v.y, v.x) * ShootGestureListener::rad2DegFactor; }
 
@@ -78,6 +73,11 @@ void ShootGestureListener::onCreate() {
   if (!trailRenderer) engine::log::error("ShootGestureListener: the trail renderer component was not found on the trail object");
 }
 
+UIShotIndicator* ShootGestureListener::shotIndicator() const {
+  MatchSimulation* sim = con::sim.get();
+  return sim ? sim->uiShot.get() : nullptr;
+}
+
 void ShootGestureListener::onFirstFrame() {
   MatchSimulation* sim = con::sim.get();
   if (engine::GameObject* player = engine::GameObject::find(sim && sim->debug ? "PlayerDebug" : "PlayerNoDebug"))
@@ -87,7 +87,7 @@ void ShootGestureListener::onFirstFrame() {
 void ShootGestureListener::EnableKickGesture() {
   canShoot = true;
   if (MatchSimulation* sim = con::sim.get(); sim && sim->jugadaActiva)
-    if (UIShotIndicator* shown = indicator()) shown->ShowPanel();
+    if (UIShotIndicator* shown = shotIndicator()) shown->ShowPanel();
 }
 
 void ShootGestureListener::onFrame() {
@@ -117,7 +117,7 @@ void ShootGestureListener::began(const engine::Touch& touch) {
   if (touchIsTracked) return;
   const Vector2 fromOrigin = ScreenToViewport(touch.position) - gestureOrigin;
   if (fromOrigin.sqrMagnitude() >= gestureRadius * gestureRadius) return;
-  if (UIShotIndicator* bar = indicator()) bar->StartKickAnimation();
+  if (UIShotIndicator* bar = shotIndicator()) bar->StartKickAnimation();
   gestureTime = 0;
   touchIsTracked = true;
   trackedFinger_ = touch.fingerId;
@@ -139,24 +139,24 @@ void ShootGestureListener::moved(const engine::Touch& touch) {
 
 void ShootGestureListener::ended(const engine::Touch& touch) {
   if (!touchIsTracked) return;
-  if (engine::GameObject* ball = engine::GameObject::findWithTag("Ball"))
-    if (Pelota* pelotaComp = ball->getComponent<Pelota>()) {
-      if (pelotaComp->camLateral) {
-        targetPosition = areaPosition;
-        if (pelotaComp->derecha) goalNormal = {-1, 0, 0};
-        else if (pelotaComp->izquierda) goalNormal = {1, 0, 0};
-      } else {
-        targetPosition = goalPosition;
-        goalNormal = {0, 0, -1};
-      }
-    }
+  engine::GameObject* ball = engine::GameObject::findWithTag("Ball");
+  // A ball that is not the match's (the training's) is always shot at the goal.
+  const Pelota* pelotaComp = ball ? ball->getComponent<Pelota>() : nullptr;
+  if (pelotaComp && pelotaComp->camLateral) {
+    targetPosition = areaPosition;
+    if (pelotaComp->derecha) goalNormal = {-1, 0, 0};
+    else if (pelotaComp->izquierda) goalNormal = {1, 0, 0};
+  } else if (ball) {
+    targetPosition = goalPosition;
+    goalNormal = {0, 0, -1};
+  }
   if (touchPoints.size() > 2) {
     SendDetectedShoot(touchPoints.front(), touchPoints[touchPoints.size() / 2], touch.position, gestureTime);
   } else {
     engine::log::info("NO POINTS TRACKED");
   }
   stopTracking();
-  if (UIShotIndicator* bar = indicator()) bar->StopKickAnimation();
+  if (UIShotIndicator* bar = shotIndicator(); bar && stopsBarOnLift()) bar->StopKickAnimation();
   if (trailRenderer) trailRenderer->clear();
 }
 
@@ -171,7 +171,7 @@ void ShootGestureListener::moveTrailTo(Vector2 screen) {
 }
 
 void ShootGestureListener::reject() {
-  if (UIShotIndicator* bar = indicator()) bar->ResetIndicatorPosition();
+  if (UIShotIndicator* bar = shotIndicator()) bar->ResetIndicatorPosition();
 }
 
 void ShootGestureListener::SendDetectedShoot(Vector2 start, Vector2 middle, Vector2 end, float time) {
@@ -198,13 +198,13 @@ void ShootGestureListener::SendDetectedShoot(Vector2 start, Vector2 middle, Vect
   const float angle = Vector3::angle(reference, shot.Force);
 
   shot.Curve = wrapDegrees(screenAngle(middle - start) - screenAngle(end - start));
-  const float cap = indicator() ? indicator()->GetMaxTime() : 3.0f;
+  const float cap = shotIndicator() ? shotIndicator()->GetMaxTime() : 3.0f;
   shot.gestureTime = std::clamp(time, 0.0f, cap);
   shot.gestureHeight = (end.y - start.y) / dpi;
   const float yaw = projectingCamera->transform().eulerAngles().y / rad2DegFactor;
   shot.PerpendicularForce = {std::cos(yaw), 0, -std::sin(yaw)};
 
   if (angle >= (maxShootAngle + cameraDeviation) * 0.5f) return reject();
-  canShoot = false;
+  if (disarmsOnShot()) canShoot = false;
   OnShotGesture.invoke(shot);
 }

@@ -24,6 +24,7 @@ struct Touch;
 }  // namespace engine
 
 class JugadorMover;
+class UIShotIndicator;
 
 // Subscribers of an accepted swipe; each keeps the number `add` gave it to leave again.
 class ShotGestureEvent {
@@ -75,7 +76,7 @@ class ShootGestureListener : public engine::Behaviour {
   engine::Ref<engine::Transform> porteria;  // scene: the goal
   ShotGestureEvent OnShotGesture;
 
-  void EnableKickGesture();
+  virtual void EnableKickGesture();
   void DisableKickGesture() { canShoot = false; }
   void SetCameraDeviation(float value) { cameraDeviation = value; }
 
@@ -87,6 +88,13 @@ class ShootGestureListener : public engine::Behaviour {
   void onCreate() override;
   void onFirstFrame() override;
   void onFrame() override;
+
+ protected:
+  // The shot bar this listener drives.
+  virtual UIShotIndicator* shotIndicator() const;
+  // Whether an accepted swipe switches the listener off, and a lifted finger stops the bar.
+  virtual bool disarmsOnShot() const { return true; }
+  virtual bool stopsBarOnLift() const { return true; }
 
  private:
   void began(const engine::Touch& touch);

@@ -11,6 +11,7 @@
 #include "scenes/stand_ins/stand_in_scenes.h"
 #include "scenes/startup/startup_scenes.h"
 #include "scenes/templates/manager_templates.h"
+#include "scenes/training/training_scene.h"
 #include "assets/textures/game_textures.h"
 
 namespace scenes {
@@ -37,7 +38,7 @@ void registerAll(engine::World& world) {
   scenes.add(kMainMenu, buildMainMenu);
   scenes.add("CargaMenu", buildReturnLoading);
   scenes.add("PlayScenePruebas", buildMatchScene);
-  scenes.add("sceneEntrenamientos", buildTrainingStandIn);
+  scenes.add("sceneEntrenamientos", buildTrainingScene);
   scenes.add("CargaInicio", buildInitialLoading);
   scenes.add("TotalReset", buildTotalReset);
 }

@@ -6,6 +6,7 @@
 #include "assets/textures/icon_textures.h"
 #include "assets/textures/kit_textures.h"
 #include "assets/textures/menu_icons.h"
+#include "assets/textures/training_icons.h"
 #include "assets/textures/pitch_texture.h"
 #include "assets/textures/shirt_digits.h"
 #include "assets/textures/shop_pictures.h"
@@ -55,6 +56,8 @@ void registerGameTextures(engine::TextureLibrary& library) {
     const auto icon = static_cast<MenuIcon>(i);
     library.addFactory(std::string("Iconos/") + menuIconName(icon), [icon] { return makeMenuIcon(icon, 192); });
   }
+  for (TrainingIcon icon : kAllTrainingIcons)
+    library.addFactory(std::string("Iconos/") + trainingIconName(icon), [icon] { return makeTrainingIcon(icon); });
   // The pictures of the menu's pop-ups.
   const std::pair<const char*, MenuIcon> popUps[] = {{"Affinity/Coach", MenuIcon::Coach}, {"Affinity/Fan", MenuIcon::Fans},
                                                      {"Affinity/contrato", MenuIcon::Contract},

@@ -182,8 +182,8 @@ void kickOffPanel(Transform& canvas, MatchSimulation& sim) {
 // The shot timing bar under the status row: its marker crosses the bar in the indicator's
 // maxTime, over zones of the shot's duration bands (a quick flick strikes hardest, a slow
 // swipe lifts and softens the shot).
-void shotBar(Transform& canvas, MatchSimulation& sim) {
-  engine::Image& card = ui::card("PanelDisparo", canvas, {{0.5f, 1}, {kShotBarSize.x + 2 * ui::kMargin, 170}, {0, kShotBarY}});
+UIShotIndicator& shotBar(Transform& canvas, float y) {
+  engine::Image& card = ui::card("PanelDisparo", canvas, {{0.5f, 1}, {kShotBarSize.x + 2 * ui::kMargin, 170}, {0, y}});
   card.raycastTarget = false;
   Transform& t = card.transform();
   auto& group = card.gameObject().addComponent<engine::CanvasGroup>();
@@ -209,7 +209,7 @@ void shotBar(Transform& canvas, MatchSimulation& sim) {
   indicator.indicator = marker.rectTransform();
   indicator.indicatorFinal = &end;
   indicator.panel = &group;
-  sim.uiShot = &indicator;
+  return indicator;
 }
 
 // Shown while the footballer celebrates: books the goal at once.
@@ -232,8 +232,10 @@ void buildMatchHud(Transform& canvas, MatchSimulation& sim, ActionsHandler& acti
   kickOffPanel(canvas, sim);
   scoreboard(canvas, sim);
   staminaAndSpeed(canvas, sim);
-  shotBar(canvas, sim);
+  sim.uiShot = &shotBar(canvas, kShotBarY);
   celebrationSkip(canvas, sim, relevos);
 }
+
+UIShotIndicator& buildShotBar(Transform& canvas, float y) { return shotBar(canvas, y); }
 
 }  // namespace scenes

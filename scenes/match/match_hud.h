@@ -10,6 +10,7 @@ class Transform;
 class ActionsHandler;
 class AnimationEvents;
 class MatchSimulation;
+class UIShotIndicator;
 
 namespace scenes {
 
@@ -18,5 +19,8 @@ struct MatchSceneData;
 // `relevos` is the footballer's relay, which the celebration's skip control calls.
 void buildMatchHud(engine::Transform& canvas, MatchSimulation& sim, ActionsHandler& actions, const MatchSceneData& data,
                    AnimationEvents& relevos);
+
+// The shot timing bar's card, its top `y` below the top of the canvas (the training's too).
+UIShotIndicator& buildShotBar(engine::Transform& canvas, float y);
 
 }  // namespace scenes

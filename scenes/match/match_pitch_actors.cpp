@@ -251,25 +251,10 @@ ColocarJugadoresCampo& players(const MatchSceneData& d, const GoalArea& area, Pe
 }
 
 ShootGestureListener& listener(const MatchSceneData& d, const GoalArea& area, Pelota& pelota, engine::Camera& camera) {
-  auto& trail = GameObject::create("RastroDedo");
-  auto& ribbon = trail.addComponent<engine::TrailRenderer>();
-  ribbon.startWidth = d.anchoRastro;
-  ribbon.endWidth = 0;
-  ribbon.time = d.tiempoRastro;
-  ribbon.minVertexDistance = 0.002f;
-  ribbon.startColor = {1, 1, 1, 0.85f};
-  ribbon.setSharedMaterials({engine::Material::effect("Rastro")});
   auto& object = GameObject::create("ShootGestureListener");
   object.setTag(ShootGestureListener::kTag);
   auto& shots = object.addComponent<ShootGestureListener>();
-  shots.projectingCamera = &camera;
-  shots.trailCamera = &camera;
-  shots.trailObject = &trail;
-  shots.goalPosition = area.porteria;
-  shots.areaPosition = area.centroArea;
-  shots.groundPosition = area.porteria;
-  shots.pelota = &pelota.transform();
-  shots.porteria = area.porteria;
+  wireShotListener(shots, d, area, pelota.transform(), camera);
   return shots;
 }
 
@@ -309,6 +294,36 @@ PitchActors buildPitchActors(const MatchSceneData& d, const GoalArea& area, Game
   actors.tutorial = &tutorial.addComponent<Tutorial>();
   tutorial.setActive(false);
   return actors;
+}
+
+GameObject& buildGoalkeeper(const MatchSceneData& d, const GoalArea& area) { return keeper(d, area); }
+
+GameObject& buildFigure(const std::string& name, GameObject& holder, const std::string& skin) {
+  return figure(name, holder, skin);
+}
+
+engine::MeshRenderer& buildBallModel(const std::string& name, GameObject& holder, const MatchSceneData& d) {
+  return ballModel(name, holder, d);
+}
+
+void wireShotListener(ShootGestureListener& shots, const MatchSceneData& d, const GoalArea& area, engine::Transform& ball,
+                      engine::Camera& camera) {
+  auto& trail = GameObject::create("RastroDedo");
+  auto& ribbon = trail.addComponent<engine::TrailRenderer>();
+  ribbon.startWidth = d.anchoRastro;
+  ribbon.endWidth = 0;
+  ribbon.time = d.tiempoRastro;
+  ribbon.minVertexDistance = 0.002f;
+  ribbon.startColor = {1, 1, 1, 0.85f};
+  ribbon.setSharedMaterials({engine::Material::effect("Rastro")});
+  shots.projectingCamera = &camera;
+  shots.trailCamera = &camera;
+  shots.trailObject = &trail;
+  shots.goalPosition = area.porteria;
+  shots.areaPosition = area.centroArea;
+  shots.groundPosition = area.porteria;
+  shots.pelota = &ball;
+  shots.porteria = area.porteria;
 }
 
 }  // namespace scenes

@@ -3,8 +3,12 @@
 // footballer with his state machine and relays, the animated copy of the ball, his three
 // teammates, four defenders, the free-kick wall, the goalkeeper and its ball-target marker,
 // the swipe listener with the finger's trail, the celebration camera and the tutorial.
+#include <string>
+
 namespace engine {
+class Camera;
 class GameObject;
+class MeshRenderer;
 class Transform;
 }  // namespace engine
 
@@ -32,5 +36,16 @@ struct PitchActors {
 
 // `cameraRig` is the match camera's rig, which the ball and the footballer drive.
 PitchActors buildPitchActors(const MatchSceneData& data, const GoalArea& area, engine::GameObject& cameraRig);
+
+// The pieces the training scene shares with the match: the goalkeeper "Porteraso" with its
+// body collider, hands and level; a footballer figure under `holder` in the scene's kit; the
+// ball's look.
+engine::GameObject& buildGoalkeeper(const MatchSceneData& data, const GoalArea& area);
+engine::GameObject& buildFigure(const std::string& name, engine::GameObject& holder, const std::string& skin);
+engine::MeshRenderer& buildBallModel(const std::string& name, engine::GameObject& holder, const MatchSceneData& data);
+// The swipe listener's finger trail and its references: the camera it projects through, the
+// goal's and the area's aiming planes, the ground and the ball.
+void wireShotListener(ShootGestureListener& shots, const MatchSceneData& data, const GoalArea& area,
+                      engine::Transform& ball, engine::Camera& camera);
 
 }  // namespace scenes

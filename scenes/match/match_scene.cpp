@@ -92,4 +92,6 @@ void buildMatchScene(engine::Scene&) {
   buildEndScreen(ui::canvas("CanvasFin", kEndScreenOrder), sim);
 }
 
+SFXManager& buildPitchSounds() { return pitchSounds(); }
+
 }  // namespace scenes

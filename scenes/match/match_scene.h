@@ -4,9 +4,12 @@
 namespace engine {
 class Scene;
 }
+class SFXManager;
 
 namespace scenes {
 
 void buildMatchScene(engine::Scene& scene);
+// The pitch's sound player "SFXManager" with the match's sounds (the training's too).
+SFXManager& buildPitchSounds();
 
 }  // namespace scenes

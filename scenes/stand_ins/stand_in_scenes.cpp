@@ -1,6 +1,5 @@
 #include "scenes/stand_ins/stand_in_scenes.h"
 
-#include "core/game_manager.h"
 #include "core/total_reset.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -11,12 +10,7 @@ namespace scenes {
 namespace {
 
 const engine::Color kNight = engine::Color::bytes(12, 24, 44);
-const engine::Color kGreen = engine::Color::bytes(38, 140, 70);
 const engine::Color kGold = engine::Color::bytes(255, 210, 70);
-
-void withManager(void (*action)(GameManager&)) {
-  if (GameManager* manager = GameManager::Instance()) action(*manager);
-}
 
 // The title of a stand-in screen and its background.
 engine::Transform& standInScreen(const char* titleKey) {
@@ -26,19 +20,7 @@ engine::Transform& standInScreen(const char* titleKey) {
   return canvas;
 }
 
-// Leaving a training: the interstitial, then the return loading scene.
-void leaveToMenu(GameManager& manager) {
-  manager.ShowInterstitial();
-  manager.CargarMainMenu();
-}
-
 }  // namespace
-
-void buildTrainingStandIn(engine::Scene&) {
-  engine::Transform& canvas = standInScreen("Provisional.Entreno");
-  ui::button("BotonTerminar", canvas, {{0.5f, 0.3f}, {700, 150}, {0, 0}}, kGreen, "Provisional.Terminar",
-             [] { withManager(leaveToMenu); });
-}
 
 void buildTotalReset(engine::Scene&) {
   standInScreen("Provisional.Reinicio");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/localization.h"
+#include "match/entrenos_manager.h"
 #include "match/match_simulation.h"
 #include "tests/support/game_test.h"
 
@@ -99,7 +100,8 @@ TEST_F(StartupRoad, ATrainingShowsNoClubNames) {
   EXPECT_EQ(textOf("Canvas/PantallaDeCargar/Cargar/Local"), " ");
   EXPECT_EQ(textOf("Canvas/PantallaDeCargar/Cargar/Visitante"), " ");
   ASSERT_TRUE(runUntilScene("sceneEntrenamientos", 3));
-  tap("BotonTerminar");
+  tap("CanvasEntreno/PanelStart/Caja/BotonEmpezar");
+  engine::GameObject::find("MatchManager")->getComponent<EntrenosManager>()->BotonFin();
   ASSERT_TRUE(runUntilScene("MainMenu", 2));
   EXPECT_FALSE(manager().entrPotencia) << "the menu ends the training mode";
 }
