@@ -32,7 +32,6 @@
 #include "match/pelota_fantasma.h"
 #include "match/shoot_gesture_listener.h"
 #include "match/spectacular_camera_controller.h"
-#include "match/tutorial.h"
 #include "scenes/match/match_animations.h"
 #include "scenes/match/match_goal_area.h"
 #include "scenes/match/match_scene_data.h"
@@ -290,9 +289,6 @@ PitchActors buildPitchActors(const MatchSceneData& d, const GoalArea& area, Game
   pelota.ballTarget = &target;
   pelota.handBone = assets::figures::findBone(goalkeeper.transform(), "mixamorig:RightHand");
 
-  auto& tutorial = GameObject::create("Tutorial");
-  actors.tutorial = &tutorial.addComponent<Tutorial>();
-  tutorial.setActive(false);
   return actors;
 }
 

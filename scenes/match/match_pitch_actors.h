@@ -2,7 +2,7 @@
 // Everyone and everything on the pitch of the match scene: the ball and its ghost, the user's
 // footballer with his state machine and relays, the animated copy of the ball, his three
 // teammates, four defenders, the free-kick wall, the goalkeeper and its ball-target marker,
-// the swipe listener with the finger's trail, the celebration camera and the tutorial.
+// the swipe listener with the finger's trail and the celebration camera.
 #include <string>
 
 namespace engine {
@@ -16,7 +16,6 @@ class AnimationEvents;
 class ColocarJugadoresCampo;
 class Pelota;
 class ShootGestureListener;
-class Tutorial;
 
 namespace scenes {
 
@@ -31,7 +30,6 @@ struct PitchActors {
   ColocarJugadoresCampo* jugadores = nullptr;
   AnimationEvents* relevos = nullptr;
   ShootGestureListener* listener = nullptr;
-  Tutorial* tutorial = nullptr;
 };
 
 // `cameraRig` is the match camera's rig, which the ball and the footballer drive.

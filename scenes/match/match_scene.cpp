@@ -11,13 +11,14 @@
 #include "match/controller.h"
 #include "match/match_simulation.h"
 #include "match/pelota.h"
-#include "match/tutorial.h"
 #include "scenes/match/match_end_screen.h"
 #include "scenes/match/match_goal_area.h"
 #include "scenes/match/match_hud.h"
 #include "scenes/match/match_pitch_actors.h"
 #include "scenes/match/match_scene_data.h"
 #include "scenes/match/match_stadium.h"
+#include "match/tutorial.h"
+#include "scenes/match/match_tutorial.h"
 #include "scenes/ui_builder.h"
 
 namespace scenes {
@@ -85,10 +86,11 @@ void buildMatchScene(engine::Scene&) {
   sim.cuerpo = actors.body;
   sim.posCuerpo = actors.posCuerpo;
   sim.jugadores = actors.jugadores;
-  sim.tuto = actors.tutorial;
   actors.pelota->sim = &sim;
 
-  buildMatchHud(ui::canvas("CanvasPartido"), sim, actions, data, *actors.relevos);
+  engine::Transform& canvas = ui::canvas("CanvasPartido");
+  buildMatchHud(canvas, sim, actions, data, *actors.relevos);
+  sim.tuto = &buildMatchTutorial(canvas);
   buildEndScreen(ui::canvas("CanvasFin", kEndScreenOrder), sim);
 }
 

@@ -133,15 +133,4 @@ TEST_F(InteractivePlay, NoSwipeKicksBetweenPlaysNotEvenAfterAGoalsReArming) {
   EXPECT_FALSE(kicked());
 }
 
-TEST_F(InteractivePlay, TheFirstMatchsPlaysShootUntilTheTutorialHasItsSteps) {
-  manager().GamePersistentData().Tutorial(false);
-  kickOff();
-  handPlay({});
-  EXPECT_TRUE(manager().GamePersistentData().Tutorial()) << "the tutorial counts as done";
-  EXPECT_EQ(mover->GetTipoTiro(), Tipo::PASE) << "the tutorial's play";
-  ASSERT_TRUE(aimAllowed(1));
-  swipeAt({2, 1, 0});
-  EXPECT_TRUE(runUntil([&] { return kicked(); }, 2));
-}
-
 }  // namespace

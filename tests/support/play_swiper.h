@@ -2,8 +2,9 @@
 // Takes the plays of a match as a person does with the mouse: whenever a play lets the user
 // aim, it swipes from the bottom centre of the screen to a place on the pitch seen through
 // the match camera, one move a frame, a quick flick of about a third of a second. Shots go at
-// the goal's corners in turn, crosses at the middle of the area. Call `beforeFrame` before
-// each frame of the world.
+// the goal's corners in turn, crosses at the middle of the area; the first match's tutorial is
+// read through, a button a step. Call `beforeFrame` before each frame of the world.
+#include <string>
 #include <vector>
 
 #include "engine/math/vector2.h"
@@ -11,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 #include "match/jugador_mover.h"
 #include "match/match_simulation.h"
 #include "match/shoot_gesture_listener.h"
@@ -30,6 +32,12 @@ class PlaySwiper {
 
   void beforeFrame() {
     engine::Input& input = world_.input();
+    if (tapping_) {
+      input.pointerUp(0, tapAt_);
+      tapping_ = false;
+      return;
+    }
+    if (move_ == 0 && readTutorial(input)) return;
     if (move_ > 0) {
       ++move_;
       const float t = static_cast<float>(move_ - 1) / kMoves;
@@ -54,6 +62,19 @@ class PlaySwiper {
   }
 
  private:
+  // The first match's tutorial is read step by step, pressing each step's button.
+  bool readTutorial(engine::Input& input) {
+    engine::GameObject* overlay = engine::GameObject::find("CanvasPartido/Tutorial");
+    if (!overlay || !overlay->activeInHierarchy()) return false;
+    for (int n = 1; n <= 4; ++n)
+      if (auto at = world_.system<engine::UiSystem>().screenCenterOf("CanvasPartido/Tutorial/Paso" + std::to_string(n) + "/Boton")) {
+        input.pointerDown(0, *at);
+        tapAt_ = *at;
+        tapping_ = true;
+        return true;
+      }
+    return false;
+  }
   MatchSimulation* simulation() const {
     engine::GameObject* manager = engine::GameObject::find("MatchManager");
     return manager ? manager->getComponent<MatchSimulation>() : nullptr;
@@ -73,6 +94,8 @@ class PlaySwiper {
   engine::World& world_;
   int move_ = 0;
   engine::Vector2 from_, to_;
+  bool tapping_ = false;
+  engine::Vector2 tapAt_;
 };
 
 }  // namespace test
