@@ -11,6 +11,7 @@
 #include "match/controller.h"
 #include "match/match_simulation.h"
 #include "match/pelota.h"
+#include "scenes/match/match_cheats.h"
 #include "scenes/match/match_end_screen.h"
 #include "scenes/match/match_goal_area.h"
 #include "scenes/match/match_hud.h"
@@ -91,6 +92,7 @@ void buildMatchScene(engine::Scene&) {
   engine::Transform& canvas = ui::canvas("CanvasPartido");
   buildMatchHud(canvas, sim, actions, data, *actors.relevos);
   sim.tuto = &buildMatchTutorial(canvas);
+  buildMatchCheats(canvas, sim);
   buildEndScreen(ui::canvas("CanvasFin", kEndScreenOrder), sim);
 }
 
