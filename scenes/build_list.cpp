@@ -12,6 +12,7 @@
 #include "scenes/startup/startup_scenes.h"
 #include "scenes/templates/manager_templates.h"
 #include "scenes/training/training_scene.h"
+#include "scenes/trials/trial_scenes.h"
 #include "assets/textures/game_textures.h"
 
 namespace scenes {
@@ -41,6 +42,10 @@ void registerAll(engine::World& world) {
   scenes.add("sceneEntrenamientos", buildTrainingScene);
   scenes.add("CargaInicio", buildInitialLoading);
   scenes.add("TotalReset", buildTotalReset);
+  // The developers' trial scenes, after every scene of the game.
+  scenes.add(kTrialBall, buildTrialBall);
+  scenes.add(kTrialShine, buildTrialShine);
+  scenes.add(kTrialName, buildTrialName);
 }
 
 }  // namespace scenes
