@@ -35,9 +35,13 @@ class ScreensSmoke : public WindowGameTest<Base>, public ::testing::WithParamInt
   // Lets the game run without drawing into the window: the software driver under the
   // sanitizers takes a quarter of a second a drawn frame.
   void secondsUndrawn(double s) {
+    undrawn([&] { this->seconds(s); });
+  }
+  template <class Steps>
+  void undrawn(Steps steps) {
     engine::RenderSystem& render = this->world.template system<engine::RenderSystem>();
     render.setBackend(std::make_unique<engine::HeadlessBackend>());
-    this->seconds(s);
+    steps();
     render.setBackend(std::make_unique<engine::GlBackend>());
   }
 
