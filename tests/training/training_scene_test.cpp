@@ -202,6 +202,12 @@ TEST_F(TrainingScene, TapsAddSpeedUpToSixAndTheRunnerSlowsEachPhysicsStep) {
   EXPECT_NEAR(manager().tiempo, before + 1, 1e-3f) << "a runner at rest keeps the stopwatch running";
 }
 
+TEST_F(TrainingScene, QuittingInTheMiddleOfATrainingIsReported) {
+  enterTraining(kStamina);
+  world.quit();
+  EXPECT_TRUE(sent("Salir del juego - En medio de un Entreno"));
+}
+
 TEST_F(TrainingScene, TwoSwipesInsideTheKicksWaitMakeOneKickWithTheSecond) {
   enterTraining(kPower);
   start();
@@ -210,7 +216,6 @@ TEST_F(TrainingScene, TwoSwipesInsideTheKicksWaitMakeOneKickWithTheSecond) {
   swipeAt(kCorners[1], 4);
   seconds(0.5);
   EXPECT_EQ(manager().cuenta, 1);
-  EXPECT_FLOAT_EQ(ball().currentShoot.TargetPosition.x, ball().currentShoot.TargetPosition.x);
   EXPECT_LT(ball().currentShoot.TargetPosition.x, 0) << "the second swipe's aim";
 }
 
