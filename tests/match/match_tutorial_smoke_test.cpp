@@ -5,13 +5,13 @@
 #include "engine/ui/ui_system.h"
 #include "match/tutorial.h"
 #include "play_fixture.h"
-#include "tests/support/screens_smoke.h"
+#include "tests/menu/menu_screens_smoke.h"
 
 namespace {
 
-class MatchTutorialSmoke : public test::ScreensSmoke<match_test::PlayTest> {
+class MatchTutorialSmoke : public test::ScreensSmokeTest<match_test::PlayTest> {
  protected:
-  MatchTutorialSmoke() : ScreensSmoke("match_tutorial_screens") {}
+  MatchTutorialSmoke() { screensFolder = "match_tutorial_screens"; }
   void press(int step) {
     auto at = world.system<engine::UiSystem>().screenCenterOf("CanvasPartido/Tutorial/Paso" + std::to_string(step) + "/Boton");
     ASSERT_TRUE(at);

@@ -13,7 +13,8 @@
 
 namespace test {
 
-// Over any menu fixture; the season's screens go into their own folder.
+// Over any game fixture (the menu's by default); the season's, the training's and the
+// tutorial's screens go into their own folders.
 template <class Base = MenuTest>
 class ScreensSmokeTest : public WindowGameTest<Base>, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -35,9 +36,13 @@ class ScreensSmokeTest : public WindowGameTest<Base>, public ::testing::WithPara
   // Lets the game run without drawing into the window: the software driver under the
   // sanitizers takes a quarter of a second a drawn frame.
   void secondsUndrawn(double s) {
+    undrawn([&] { this->seconds(s); });
+  }
+  template <class Steps>
+  void undrawn(Steps steps) {
     engine::RenderSystem& render = this->world.template system<engine::RenderSystem>();
     render.setBackend(std::make_unique<engine::HeadlessBackend>());
-    this->seconds(s);
+    steps();
     render.setBackend(std::make_unique<engine::GlBackend>());
   }
 

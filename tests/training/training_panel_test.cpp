@@ -1,6 +1,6 @@
 // The training panel through the real hub: its gate of three trainings per matchday for one
-// energy each, the no-energy pop-up, the count back to 0 at the next matchday's Play, and its
-// numbers and bars.
+// energy each and the no-energy pop-up, and its numbers and bars. The count goes back to 0 with
+// the fixtures panel's second press (tested with the fixtures).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,13 +81,6 @@ TEST_F(TrainingPanel, TheNoMoreNoticeClosesAndAnUnknownKindIsIgnored) {
   EXPECT_EQ(manager().limiteEntreno, 0);
   EXPECT_EQ(record().Stamina(), 5);
   EXPECT_TRUE(active("PanelEntrenar"));
-}
-
-TEST_F(TrainingPanel, TheCountGoesBackToZeroWhenTheNextMatchdayIsPlayed) {
-  openStartedCareer();
-  manager().limiteEntreno = 3;
-  tap("BotonPlay");
-  EXPECT_EQ(manager().limiteEntreno, 0);
 }
 
 TEST_F(TrainingPanel, NumbersAndBarsShowTheCappedStatisticsAndTheSlideKeepsItsHeight) {

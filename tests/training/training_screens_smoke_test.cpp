@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "tests/support/screens_smoke.h"
+#include "tests/menu/menu_screens_smoke.h"
 #include "tests/training/training_fixture.h"
 
 namespace {
 
-class TrainingScreensSmoke : public test::ScreensSmoke<test::TrainingTest> {
+class TrainingScreensSmoke : public test::ScreensSmokeTest<test::TrainingTest> {
  protected:
-  TrainingScreensSmoke() : ScreensSmoke("training_screens") {}
+  TrainingScreensSmoke() { screensFolder = "training_screens"; }
   // The road into the training and the waits are not drawn: the sanitizer build's software
   // driver takes a quarter of a second a drawn frame.
   void enter(int tipo) {
