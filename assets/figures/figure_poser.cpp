@@ -26,13 +26,14 @@ void FigurePoser::apply(const BonePose& pose) {
 
 void FigurePoser::receivePose(const PoseSample& sample) {
   if (bones_.empty()) onCreate();
-  BonePose pose = evaluatePose(poseKindFor(sample.state), sample.normalizedTime);
+  BonePose pose = evaluate(sample.state, sample.normalizedTime);
   if (!sample.nextState.empty() && sample.blend > 0) {
-    BonePose next = evaluatePose(poseKindFor(sample.nextState), sample.nextNormalizedTime);
+    BonePose next = evaluate(sample.nextState, sample.nextNormalizedTime);
     float w = clamp01(sample.blend);
     for (size_t i = 0; i < pose.size(); ++i) pose[i] = Quaternion::slerp(pose[i], next[i], w);
   }
   apply(pose);
+  posed();
 }
 
 }  // namespace assets::figures

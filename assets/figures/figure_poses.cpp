@@ -1,5 +1,7 @@
 #include "assets/figures/figure_poses.h"
 
+#include "assets/figures/pose_builder.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -10,33 +12,6 @@ namespace assets::figures {
 using engine::Quaternion;
 
 namespace {
-
-// Euler turns in degrees per bone, written by name.
-struct PoseBuilder {
-  std::array<engine::Vector3, kBones.size()> euler{};
-
-  void set(std::string_view bone, engine::Vector3 degrees) {
-    for (size_t i = 0; i < kBones.size(); ++i)
-      if (bone == kBones[i]) euler[i] = degrees;
-  }
-  // A hanging limb swung forward (positive) or back (negative).
-  void swing(std::string_view bone, float degrees) { set(bone, {-degrees, 0, 0}); }
-  // Both arms lifted away from the sides.
-  void armsOut(float degrees) {
-    set("mixamorig:LeftArm", {0, 0, -degrees});
-    set("mixamorig:RightArm", {0, 0, degrees});
-  }
-  BonePose build() const {
-    BonePose pose;
-    for (size_t i = 0; i < kBones.size(); ++i) pose[i] = Quaternion::euler(euler[i]);
-    return pose;
-  }
-};
-
-float wave(float t) { return std::sin(t * 2 * engine::kPi); }
-
-// 0 before `a`, 1 after `b`, smooth between.
-float ramp(float t, float a, float b) { return engine::smoothStep(0, 1, (t - a) / (b - a)); }
 
 BonePose idle(float t) {
   PoseBuilder p;

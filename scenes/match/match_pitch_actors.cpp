@@ -23,8 +23,6 @@
 #include "match/colocar_jugadores_campo.h"
 #include "match/goal_keeper.h"
 #include "match/goal_keeper_horizontal_fly.h"
-#include "match/goal_keeper_level.h"
-#include "match/hand_touch_gk.h"
 #include "match/jugador_mover.h"
 #include "match/logica_barrera.h"
 #include "match/loock_at_script.h"
@@ -35,6 +33,7 @@
 #include "match/tutorial.h"
 #include "scenes/match/match_animations.h"
 #include "scenes/match/match_goal_area.h"
+#include "scenes/match/match_keeper.h"
 #include "scenes/match/match_scene_data.h"
 
 namespace scenes {
@@ -183,38 +182,6 @@ engine::Camera& celebrationCamera(const MatchSceneData& d) {
   return camera;
 }
 
-// The keeper stands on its line; the ball meets its body, and its hands may take it.
-GameObject& keeper(const MatchSceneData& d, const GoalArea& area) {
-  auto& keeper = placed("Porteraso", {0, 0, -0.5f}, 180);
-  GameObject& model = figure("Portero", keeper, "piel3");
-  engine::Transform* mesh = model.transform().find(assets::figures::kBodyRenderer);
-  mesh->gameObject().setName("portero_mesh");
-  mesh->gameObject().getComponent<engine::Renderer>()->material(assets::figures::kKitMaterial).mainTexture =
-      texture("TexturasPortero/portero_azuloscuro1");
-  keeper.addComponent<engine::Rigidbody>().setKinematic(true);
-  auto& body = GameObject::create("CuerpoPortero", &keeper.transform());
-  body.setTag("Goalkeeper");
-  auto& shape = body.addComponent<engine::CapsuleCollider>();
-  shape.setRadius(0.3f);
-  shape.setHeight(1.85f);
-  shape.setCenter({0, 0.93f, 0});
-  auto& portero = keeper.addComponent<GoalKeeper>();
-  portero.paloIzq = area.paloIzq;
-  portero.paloDer = area.paloDer;
-  for (const char* hand : {"mixamorig:LeftHand", "mixamorig:RightHand"}) {
-    engine::Transform* bone = assets::figures::findBone(model.transform(), hand);
-    if (!bone) continue;
-    auto& touch = GameObject::create("ManoPortero", bone);
-    auto& zone = touch.addComponent<engine::SphereCollider>();
-    zone.setRadius(0.14f);
-    zone.setTrigger(true);
-    touch.addComponent<HandTouchGK>().portero = &portero;
-  }
-  keeper.addComponent<GoalKeeperHorizontalFly>();
-  keeper.addComponent<GoalKeeperLevel>();
-  return keeper;
-}
-
 ColocarJugadoresCampo& players(const MatchSceneData& d, const GoalArea& area, Pelota& pelota) {
   auto& defensas = GameObject::create("Defensas");
   auto& jugadores = defensas.addComponent<ColocarJugadoresCampo>();
@@ -294,15 +261,15 @@ PitchActors buildPitchActors(const MatchSceneData& d, const GoalArea& area, Game
   mover.pelotaAnim = &copy;
   actors.jugadores = &players(d, area, pelota);
 
-  GameObject& goalkeeper = keeper(d, area);
-  auto& target = GameObject::create("Ball_intersection").addComponent<BallTarget>();
+  const Keeper keeper = buildKeeper(d, area, pelota);
+  GameObject& goalkeeper = *keeper.keeper;
 
   pelota.spectacularCamera = &rig;
   pelota.player = actors.player;
   pelota.pelotaAnim = &copy;
   pelota.portero = goalkeeper.getComponent<GoalKeeper>();
   pelota.vueloPortero = goalkeeper.getComponent<GoalKeeperHorizontalFly>();
-  pelota.ballTarget = &target;
+  pelota.ballTarget = keeper.marker;
   pelota.handBone = assets::figures::findBone(goalkeeper.transform(), "mixamorig:RightHand");
 
   auto& tutorial = GameObject::create("Tutorial");

@@ -80,6 +80,23 @@ struct MatchSceneData {
   float duracionControlPecho = 1.8f, duracionControlChilena = 1.6f, duracionChilena = 1, contactoChilena = 0.45f;
   std::array<float, 3> toquesRegate{0.05f, 0.42f, 0.78f};
 
+  // ---- The goalkeeper ---------------------------------------------------------------------
+  // The dive reaches its stretch in half a second (the copy's dive state, whose length times
+  // the dive); a weaker keeper's dive plays slower and gets there late.
+  float duracionEstirada = 0.5f;
+  // Share of the keeper's dive clip at which the stretch is reached (and the dive's sideways
+  // progress complete); the rest holds it.
+  float estiradaCompleta = 0.8f;
+  // The plane the marker is kept on, this far in front of the goal line: the keeper's own.
+  float planoPortero = -0.5f;
+  std::array<float, 3> velocidadEstiradaPorNivel{0.7f, 0.8f, 0.9f};
+  float duracionPasoPortero = 0.5f, duracionLevantarse = 1.2f;
+  // Where the hidden copy of the keeper stands, out of sight under the pitch.
+  engine::Vector3 copiaPortero{0, -30, 0};
+  // The hands' reach over the dive's time and over the ball's distance to the goal plane,
+  // and the dive's sideways progress over its time.
+  engine::AnimationCurve pesoAlcance, pesoAlcancePorDistancia, curvaEstirada;
+
   // ---- Cameras -------------------------------------------------------------------------------
   // The match camera rides behind and above the ball it is put on, tilted down.
   engine::Vector3 camaraLocal{0, 2.3f, -5.2f};

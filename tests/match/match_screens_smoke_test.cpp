@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/game_object.h"
 #include "match/match_simulation.h"
@@ -165,6 +166,21 @@ TEST_P(MatchScreensSmoke, AThirdDivisionMatchIsPlayedByDayAndMayRain) {
   ASSERT_TRUE(handPlay(match_test::freeKickDraws(-17, -12)));
   shoot("third_division_rain");
   expectGlyphsOn("CanvasPartido/Marcador/Team2Name");
+}
+
+TEST_P(MatchScreensSmoke, TheOpponentsOnThePitch) {
+  if (std::string(GetParam()) != "English") GTEST_SKIP() << "one language shows the pitch";
+  intoTheMatch();
+  tap("BotonEmpezar");
+  // The keeper at full stretch for a penalty at the lower corner.
+  ASSERT_TRUE(handPlay(match_test::penaltyDraws()));
+  seconds(0.8);
+  swipeAt({-2.2f, 0.6f, 0}, 0.3f);
+  engine::Animator* keeper = engine::GameObject::find("Porteraso")->getComponent<engine::Animator>();
+  ASSERT_TRUE(runUntil([&] { return keeper->currentStateName() == "save" && keeper->normalizedTime() > 0.75f; }, 3));
+  shoot("keeper_dive");
+  sim->LlamarFin(0);
+  ASSERT_TRUE(runUntil([&] { return !sim->playOpen(); }, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchScreensSmoke, ::testing::Values("Spanish", "English", "German"),
