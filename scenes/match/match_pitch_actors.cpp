@@ -18,6 +18,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "match/animation_events.h"
+#include "match/barrera_animation_events.h"
+#include "match/barrera_animations.h"
 #include "match/ball_animation_events.h"
 #include "match/ball_target.h"
 #include "match/colocar_jugadores_campo.h"
@@ -35,6 +37,7 @@
 #include "scenes/match/match_goal_area.h"
 #include "scenes/match/match_keeper.h"
 #include "scenes/match/match_scene_data.h"
+#include "scenes/match/match_squad_animations.h"
 
 namespace scenes {
 
@@ -202,7 +205,8 @@ ColocarJugadoresCampo& players(const MatchSceneData& d, const GoalArea& area, Pe
   }
   // The wall's members stop the ball by their bodies alone.
   auto& wall = placed("Barrera", ColocarJugadoresCampo::kBarreraFuera, 180);
-  wall.addComponent<LogicaBarrera>();
+  auto& logic = wall.addComponent<LogicaBarrera>();
+  const engine::AnimatorControllerPtr wallClips = wallMemberController(d);
   for (int i = 0; i < kWallMembers; ++i) {
     auto& member = figure("Barrera" + std::to_string(i), wall, "piel2");
     member.transform().setLocalPosition({(i - (kWallMembers - 1) / 2.0f) * kWallSpacing, 0, 0});
@@ -210,6 +214,12 @@ ColocarJugadoresCampo& players(const MatchSceneData& d, const GoalArea& area, Pe
     shape.setRadius(0.28f);
     shape.setHeight(1.85f);
     shape.setCenter({0, 0.93f, 0});
+    auto& animator = member.addComponent<engine::Animator>();
+    animator.setController(wallClips);
+    auto& jump = member.addComponent<BarreraAnimations>();
+    jump.maxHeight = d.alturaSaltoBarrera;
+    member.addComponent<BarreraAnimationEvents>().barrera = &jump;
+    logic.jugadoresAnimator.push_back(&animator);
     jugadores.barreraMesh.push_back(&member);
   }
   jugadores.barrera = &wall;

@@ -80,6 +80,15 @@ struct MatchSceneData {
   float duracionControlPecho = 1.8f, duracionControlChilena = 1.6f, duracionChilena = 1, contactoChilena = 0.45f;
   std::array<float, 3> toquesRegate{0.05f, 0.42f, 0.78f};
 
+  // ---- Teammates, defenders and the wall -----------------------------------------------------
+  // A teammate's control and shot, struck at the contact frame; a header; a defender's chest
+  // control of a blocked ball.
+  float duracionControlCompanero = 0.9f, contactoControlCompanero = 0.6f;
+  float duracionRemate = 0.8f, duracionControlDefensa = 1;
+  // A wall member's jump clip: the take-off starts the rise, whose two halves of 0.347 s end
+  // just before the clip does.
+  float duracionSaltoBarrera = 0.85f, despegueBarrera = 0.1f, alturaSaltoBarrera = 0.5f;
+
   // ---- The goalkeeper ---------------------------------------------------------------------
   // The dive reaches its stretch in half a second (the copy's dive state, whose length times
   // the dive); a weaker keeper's dive plays slower and gets there late.

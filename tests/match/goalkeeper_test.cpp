@@ -8,13 +8,13 @@
 
 #include "engine/physics/contact.h"
 #include "engine/platform/log.h"
-#include "keeper_fixture.h"
+#include "pitch_fixture.h"
 #include "match/goal_keeper_root_motion.h"
 
 namespace {
 
 using engine::Vector3;
-using match_test::KeeperTest;
+using KeeperTest = match_test::PitchTest;
 using Outcome = KeeperTest::Outcome;
 
 struct Share {

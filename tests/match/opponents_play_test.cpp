@@ -1,5 +1,5 @@
 // Plays against the opponents through the real match, headless and seeded: the keeper holds
-// a shot at him and turns one away, each booked as a failure.
+// a shot at him and turns one away, each booked as a failure; a free kick goes over the wall.
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigidbody.h"
@@ -46,6 +46,29 @@ TEST_F(OpponentsPlay, APenaltyWithinTheDivesReachIsTurnedAwayAndBookedAsAFailure
   EXPECT_GT(keeper()._distance, GoalKeeper::kCentralDive) << "a dive to the side";
   ASSERT_TRUE(playBooked(2));
   EXPECT_EQ(sim->team1Gol, 0);
+  EXPECT_TRUE(loopRuns());
+}
+
+TEST_F(OpponentsPlay, AFreeKickChippedOverTheWallIsAGoal) {
+  kickOff();
+  emptyGoal();  // the wall is the opponent here
+  freeKick(0, -20);
+  ASSERT_TRUE(aimAllowed());
+  const float wallZ = sim->jugadores->barrera->transform().position().z;
+  swipeAt({-0.3f, 1.85f, 0}, 0.75f);
+  float overTheWall = 0;
+  ASSERT_TRUE(runUntil(
+      [&] {
+        const Vector3 p = ball->transform().position();
+        if (std::abs(p.z - wallZ) < 0.5f) overTheWall = std::max(overTheWall, p.y);
+        return p.z > wallZ + 0.5f;
+      },
+      4))
+      << "past the wall";
+  EXPECT_GT(overTheWall, 2.35f) << "over the jumping members' heads";
+  ASSERT_TRUE(runUntil([&] { return sim->goal; }, 3));
+  ASSERT_TRUE(playBooked(11));
+  EXPECT_EQ(sim->golesJugador, 1);
   EXPECT_TRUE(loopRuns());
 }
 

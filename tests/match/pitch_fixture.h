@@ -1,5 +1,5 @@
 #pragma once
-// The real match scene before kick-off, with its goalkeeper at a chosen level and shots sent
+// The real match scene before kick-off, its actors at hand, and shots sent
 // at the goal as a kick leaves them: from a spot, over a time of flight, at a point of the
 // goal's mouth. A shot ends in the goal, saved (stopped, held or turned away) or wide.
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 
 namespace match_test {
 
-class KeeperTest : public test::GameTest {
+class PitchTest : public test::GameTest {
  public:
   enum class Outcome { Goal, Saved, Wide };
 
