@@ -10,7 +10,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/blob_shadow.h"
-#include "engine/render/texture_library.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "match/ball_target.h"
@@ -21,6 +20,7 @@
 #include "match/goal_keeper_root_motion.h"
 #include "match/hand_touch_gk.h"
 #include "match/pelota.h"
+#include "scenes/match/match_figures.h"
 #include "scenes/match/match_goal_area.h"
 #include "scenes/match/match_scene_data.h"
 
@@ -32,8 +32,6 @@ using engine::AnimatorController;
 using engine::Condition;
 using engine::GameObject;
 using engine::Vector3;
-
-engine::TexturePtr texture(const std::string& path) { return engine::world().system<engine::TextureLibrary>().load(path); }
 
 void keeperParameters(AnimatorController& c) {
   c.addFloat("direction", 0.5f).addFloat("distance").addFloat("height").addInt("move").addBool("hasBall");

@@ -1,32 +1,26 @@
 #include "scenes/match/match_pitch_actors.h"
 
-#include <array>
 #include <string>
 
 #include "assets/figures/ball_paths.h"
 #include "assets/figures/footballer_figure.h"
 #include "engine/anim/animator.h"
-#include "engine/physics/capsule_collider.h"
 #include "engine/physics/constant_force.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/texture_library.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "match/animation_events.h"
-#include "match/barrera_animation_events.h"
-#include "match/barrera_animations.h"
 #include "match/ball_animation_events.h"
 #include "match/ball_target.h"
 #include "match/colocar_jugadores_campo.h"
 #include "match/goal_keeper.h"
 #include "match/goal_keeper_horizontal_fly.h"
 #include "match/jugador_mover.h"
-#include "match/logica_barrera.h"
 #include "match/loock_at_script.h"
 #include "match/pelota.h"
 #include "match/pelota_fantasma.h"
@@ -36,8 +30,9 @@
 #include "scenes/match/match_animations.h"
 #include "scenes/match/match_goal_area.h"
 #include "scenes/match/match_keeper.h"
+#include "scenes/match/match_figures.h"
 #include "scenes/match/match_scene_data.h"
-#include "scenes/match/match_squad_animations.h"
+#include "scenes/match/match_squads.h"
 
 namespace scenes {
 
@@ -45,31 +40,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-constexpr int kWallMembers = 4;
-constexpr float kWallSpacing = 0.6f;
-
-// Attackers face the goal, defenders the play, until the first play lays them out.
-constexpr std::array<Vector3, 3> kTeammates = {{{-7, 0, -10}, {4.5f, 0, -6.5f}, {10, 0, -13}}};
-constexpr std::array<Vector3, 4> kDefenders = {{{-4, 0, -7}, {1.5f, 0, -5}, {6.5f, 0, -8.5f}, {-1, 0, -12.5f}}};
-
-engine::TexturePtr texture(const std::string& path) { return engine::world().system<engine::TextureLibrary>().load(path); }
-
-// A footballer figure under `holder`, in the scene's kit until the match dresses it.
-GameObject& figure(const std::string& name, GameObject& holder, const std::string& skin) {
-  auto& model = GameObject::create(name, &holder.transform());
-  assets::figures::buildFootballer(model, {texture("Botas/negras"), texture("Equipaciones/Blanca"),
-                                           texture("Pieles/" + skin), texture("Dorsales/negro")});
-  model.addComponent<engine::BlobShadow>();
-  return model;
-}
-
-GameObject& placed(const std::string& name, Vector3 at, float yaw, GameObject* parent = nullptr) {
-  auto& object = GameObject::create(name, parent ? &parent->transform() : nullptr);
-  object.transform().setPosition(at);
-  object.transform().setEulerAngles({0, yaw, 0});
-  return object;
-}
 
 engine::Transform& localMark(const std::string& name, GameObject& parent, Vector3 at) {
   auto& object = GameObject::create(name, &parent.transform());
@@ -185,48 +155,6 @@ engine::Camera& celebrationCamera(const MatchSceneData& d) {
   return camera;
 }
 
-ColocarJugadoresCampo& players(const MatchSceneData& d, const GoalArea& area, Pelota& pelota) {
-  auto& defensas = GameObject::create("Defensas");
-  auto& jugadores = defensas.addComponent<ColocarJugadoresCampo>();
-  jugadores.ball = &pelota.transform();
-  jugadores.centroArea = area.centroArea;
-  jugadores.porteria = area.porteria;
-  for (size_t i = 0; i < kTeammates.size(); ++i) {
-    auto& mate = placed("Delantero" + std::to_string(i), kTeammates[i], 0);
-    figure("CuerpoDelantero", mate, i == 1 ? "piel3" : "piel2");
-    auto& companero = mate.addComponent<CompaneroAtacante>();
-    companero.bola = &pelota.transform();
-    jugadores.companeros.push_back(&companero);
-  }
-  for (size_t i = 0; i < kDefenders.size(); ++i) {
-    auto& defender = placed("Defensa" + std::to_string(i), kDefenders[i], 180);
-    figure("CuerpoDefensa", defender, i == 2 ? "piel4" : "piel1");
-    jugadores.defensas.push_back(&defender.addComponent<Defensa>());
-  }
-  // The wall's members stop the ball by their bodies alone.
-  auto& wall = placed("Barrera", ColocarJugadoresCampo::kBarreraFuera, 180);
-  auto& logic = wall.addComponent<LogicaBarrera>();
-  const engine::AnimatorControllerPtr wallClips = wallMemberController(d);
-  for (int i = 0; i < kWallMembers; ++i) {
-    auto& member = figure("Barrera" + std::to_string(i), wall, "piel2");
-    member.transform().setLocalPosition({(i - (kWallMembers - 1) / 2.0f) * kWallSpacing, 0, 0});
-    auto& shape = member.addComponent<engine::CapsuleCollider>();
-    shape.setRadius(0.28f);
-    shape.setHeight(1.85f);
-    shape.setCenter({0, 0.93f, 0});
-    auto& animator = member.addComponent<engine::Animator>();
-    animator.setController(wallClips);
-    auto& jump = member.addComponent<BarreraAnimations>();
-    jump.maxHeight = d.alturaSaltoBarrera;
-    member.addComponent<BarreraAnimationEvents>().barrera = &jump;
-    logic.jugadoresAnimator.push_back(&animator);
-    jugadores.barreraMesh.push_back(&member);
-  }
-  jugadores.barrera = &wall;
-  pelota.barrera = wall.getComponent<LogicaBarrera>();
-  return jugadores;
-}
-
 ShootGestureListener& listener(const MatchSceneData& d, const GoalArea& area, Pelota& pelota, engine::Camera& camera) {
   auto& trail = GameObject::create("RastroDedo");
   auto& ribbon = trail.addComponent<engine::TrailRenderer>();
@@ -269,7 +197,7 @@ PitchActors buildPitchActors(const MatchSceneData& d, const GoalArea& area, Game
 
   JugadorMover& mover = footballer(d, area, actors, pelota, rig, celebrationCamera(d));
   mover.pelotaAnim = &copy;
-  actors.jugadores = &players(d, area, pelota);
+  actors.jugadores = &buildSquads(d, area, pelota);
 
   const Keeper keeper = buildKeeper(d, area, pelota);
   GameObject& goalkeeper = *keeper.keeper;

@@ -81,6 +81,14 @@ struct MatchSceneData {
   std::array<float, 3> toquesRegate{0.05f, 0.42f, 0.78f};
 
   // ---- Teammates, defenders and the wall -----------------------------------------------------
+  // The zones in which a teammate and a defender notice the kicked ball, and the head's reach.
+  float zonaCompanero = 3.5f, zonaDefensa = 2.5f, alcanceCabeza = 1.4f;
+  // Where teammates aim at goal: inside the left and the right post, and the centre.
+  engine::Vector3 objetivoIzq{-2.6f, 1.1f, 0}, objetivoDer{2.6f, 1.1f, 0}, objetivoCentro{0, 1.1f, 0};
+  // The locomotion factor of a defender's marking run.
+  float velocidadMarcaje = 1;
+  // The layer of the goal reference the teammates' ray looks for; it meets nothing.
+  int capaReferencia = 14;
   // A teammate's control and shot, struck at the contact frame; a header; a defender's chest
   // control of a blocked ball.
   float duracionControlCompanero = 0.9f, contactoControlCompanero = 0.6f;

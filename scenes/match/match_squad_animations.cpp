@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "scenes/match/match_animations.h"
 #include "scenes/match/match_scene_data.h"
 
 namespace scenes {
@@ -12,9 +14,6 @@ namespace {
 using engine::AnimatorController;
 using engine::Condition;
 
-// The teammates' celebrations, "Celebracion1" to "Celebracion5".
-constexpr const char* kCelebraciones[] = {"CelebracionBrazos", "CelebracionAvion", "CelebracionPuno",
-                                          "CelebracionCielo", "CelebracionBaile"};
 // Below this on both locomotion floats a player stands, whatever its run flag says.
 constexpr float kStill = 0.3f;
 
