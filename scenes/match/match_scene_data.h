@@ -118,9 +118,14 @@ struct MatchSceneData {
   // The match camera rides behind and above the ball it is put on, tilted down.
   engine::Vector3 camaraLocal{0, 2.3f, -5.2f};
   float camaraInclinacion = 6;
+  // Where the rig drifts after a kick (no target object: from the origin), in front of the area.
+  engine::Vector3 derivaCamara{0, 0.5f, -11};
   float campoVision = 55;
   float campoVisionCelebracion = 62;
   float velocidadCorrecion = 0.02f, limiteAltura = 14;
+  // The stand behind the goal cheers at this speed (four steps a second at 1); the side stands
+  // sway one step in this many seconds, the right one a little slower.
+  float velocidadPublico = 1, pasoPublicoLateral = 0.3f;
   // The finger's trail, a metre in front of the camera.
   float anchoRastro = 0.012f, tiempoRastro = 0.35f;
 };
