@@ -20,8 +20,12 @@ void FigurePoser::onCreate() {
 Transform* FigurePoser::bone(size_t index) const { return index < bones_.size() ? bones_[index].get() : nullptr; }
 
 void FigurePoser::apply(const BonePose& pose) {
+  // A bone left as it was keeps its version, so a figure holding still is not skinned again.
   for (size_t i = 0; i < bones_.size(); ++i)
-    if (Transform* b = bones_[i].get()) b->setLocalRotation(rest_[i] * pose[i]);
+    if (Transform* b = bones_[i].get()) {
+      const Quaternion turn = (rest_[i] * pose[i]).normalized();
+      if (!(b->localRotation() == turn)) b->setLocalRotation(turn);
+    }
 }
 
 void FigurePoser::receivePose(const PoseSample& sample) {

@@ -147,14 +147,14 @@ BonePose dance(float t) {
   return p.build();
 }
 
-// In the wall: hands held low in front, feet together.
-BonePose wall(float t) {
+// In the wall: hands held low in front, feet together, still.
+BonePose wall(float) {
   PoseBuilder p;
   p.set("mixamorig:LeftArm", {-25, 0, 12});
   p.set("mixamorig:RightArm", {-25, 0, -12});
   p.set("mixamorig:LeftForeArm", {-40, 0, 30});
   p.set("mixamorig:RightForeArm", {-40, 0, -30});
-  p.set("mixamorig:Spine1", {3 + wave(t), 0, 0});
+  p.set("mixamorig:Spine1", {3, 0, 0});
   return p.build();
 }
 

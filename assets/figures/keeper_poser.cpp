@@ -128,7 +128,8 @@ void KeeperPoser::posed() {
     hipsKnown_ = true;
   }
   const float t = a->normalizedTime();
-  hips->setLocalPosition(hipsRest_ + Vector3{0, keeperHipsLift(a->currentStateName(), t > 1 ? 1 : t, height()), 0});
+  const Vector3 hipsAt = hipsRest_ + Vector3{0, keeperHipsLift(a->currentStateName(), t > 1 ? 1 : t, height()), 0};
+  if (!(hips->localPosition() == hipsAt)) hips->setLocalPosition(hipsAt);
   reachWith(kLeftArm, kLeftHand, int(engine::IKGoal::LeftHand));
   reachWith(kRightArm, kRightHand, int(engine::IKGoal::RightHand));
 }

@@ -109,6 +109,8 @@ TEST_P(MatchScreensSmoke, EveryMatchScreenShowsItsTextsInTheLanguage) {
   expectGlyphsOn("CanvasPartido/Marcador/MarcadorLocal");
   expectLocalised("CanvasPartido/PanelDisparo/EtiquetaDisparo", "Match.Disparo");
 
+  // The goal's screens are the point here, not the first division's keeper.
+  engine::GameObject::find("Porteraso")->setActive(false);
   swipeAt({2.6f, 0.9f, 0}, 0.3f);
   ASSERT_TRUE(runUntil([&] { return sim->goal; }, 5));
   seconds(0.7);
