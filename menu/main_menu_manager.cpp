@@ -221,9 +221,11 @@ void MainMenuManager::prepareFixtures() {
   // of no match, and the line would read the row before the first).
   if (jornada < 1 || jornada > kLastMatchday) return;
   if (menuPartidos) menuPartidos->SetTeams(jornada);
-  if (menuLiga && menuLiga->nextMatch)
+  if (!menuLiga) return;
+  if (menuLiga->nextMatch)
     menuLiga->nextMatch->setText(upperName(manager->ligaJugador, manager->localTemp) + " - " +
                                  upperName(manager->ligaJugador, manager->visitanteTemp));
+  menuLiga->nextMatchKits();  // the line's kits with it: the standings after a match show them
 }
 
 void MainMenuManager::showGroups(bool on) {

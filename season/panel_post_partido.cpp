@@ -1,36 +1,117 @@
 #include "season/panel_post_partido.h"
 
-#include "core/button_click.h"
-#include "core/game_manager.h"
-#include "engine/scene/game_object.h"
-#include "menu/main_menu_manager.h"
-#include "season/fin_liga.h"
-#include "season/panel_clasificacion.h"
-#include "shop/top_bar.h"
-#include "shop/tutorial_tienda.h"
+#include <string>
 
-void PanelPostPartido::Show(bool) {
+#include "core/game_manager.h"
+#include "core/game_text.h"
+#include "engine/platform/log.h"
+#include "engine/platform/text_case.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "season/kit_clash.h"
+#include "season/league_rows.h"
+#include "season/panel_clasificacion.h"
+#include "season/panel_periodico.h"
+
+namespace {
+
+// The player's club's name.
+constexpr engine::Color kPlayersClub{0, 1, 0, 1};
+
+struct Score {
+  int local;
+  int visitante;
+};
+
+Score drawnScore(const DataTemporalPartidos& scores, int match) {
+  constexpr int32_t DataTemporalPartidos::*kGoals[Partidos::kMatchesPerMatchday][2] = {
+      {&DataTemporalPartidos::golLocalMatch1, &DataTemporalPartidos::golVisitMatch1},
+      {&DataTemporalPartidos::golLocalMatch2, &DataTemporalPartidos::golVisitMatch2},
+      {&DataTemporalPartidos::golLocalMatch3, &DataTemporalPartidos::golVisitMatch3},
+      {&DataTemporalPartidos::golLocalMatch4, &DataTemporalPartidos::golVisitMatch4},
+      {&DataTemporalPartidos::golLocalMatch5, &DataTemporalPartidos::golVisitMatch5},
+      {&DataTemporalPartidos::golLocalMatch6, &DataTemporalPartidos::golVisitMatch6},
+      {&DataTemporalPartidos::golLocalMatch7, &DataTemporalPartidos::golVisitMatch7},
+      {&DataTemporalPartidos::golLocalMatch8, &DataTemporalPartidos::golVisitMatch8}};
+  return {scores.*kGoals[match - 1][0], scores.*kGoals[match - 1][1]};
+}
+
+void win(TeamsInfo& winner, TeamsInfo& loser) {
+  winner.PartidosTotales(winner.totalPartidos + 1);
+  winner.PartidosGanados(winner.partidosGanados + 1);
+  winner.Puntos(winner.puntos + 3);
+  loser.PartidosTotales(loser.totalPartidos + 1);
+}
+
+void draw(TeamsInfo& club) {
+  club.PartidosTotales(club.totalPartidos + 1);
+  club.PartidosEmpatados(club.partidosEmpatados + 1);
+  club.Puntos(club.puntos + 1);
+}
+
+}  // namespace
+
+void PanelPostPartido::Show(bool maletin) {
   GameManager* manager = GameManager::Instance();
   if (!manager) return;
   ::GamePersistentData& record = manager->GamePersistentData();
-  record.Jornada(record.Jornada() + 1);
+  if (periodico) periodico->Show(maletin);
   gameObject().setActive(true);
+  const int jornada = record.Jornada();
+  if (jornada < 1 || jornada > Partidos::kMatchdays) {
+    // Past the season's last matchday there is no matchday to enter, and none to advance to.
+    engine::log::warning("PanelPostPartido: matchday " + std::to_string(jornada) + " has no fixtures; no results");
+    return;
+  }
+  SimularPartidos(jornada);
+  if (jornadaText) jornadaText->setText(GameTextUpper("Partidos.Jornada") + " " + std::to_string(jornada));
+  record.Jornada(jornada + 1);
+  if (clasificacion) clasificacion->ShowPostPartido();
+}
+
+void PanelPostPartido::SimularPartidos(int jornada) {
+  GameManager& manager = *GameManager::Instance();
+  const int team = manager.GamePersistentData().Team();
+  ::Partidos& fixtures = manager.Partidos();
+  for (int n = 1; n <= Partidos::kMatchesPerMatchday; ++n) {
+    fixtures.Match(jornada, n);
+    TeamsInfo* home = RowAtSlot(manager.ligaJugador, fixtures.local);
+    TeamsInfo* away = RowAtSlot(manager.ligaJugador, fixtures.visitante);
+    if (!home || !away) continue;
+    const MatchRow& row = partidos[n - 1];
+    const MatchKits kits = KitsOfMatch(*home, *away);
+    ShowKitIcon(row.localEquip.get(), manager.equipaciones, kits.local);
+    ShowKitIcon(row.visitanteEquip.get(), manager.equipaciones, kits.visitante);
+
+    const bool playersMatch = fixtures.local == team || fixtures.visitante == team;
+    Score score{manager.gollocal, manager.golvisit};
+    if (!playersMatch) {
+      manager.DataTemporalPartidos().SimulateMatch(fixtures.local, fixtures.visitante, n);
+      score = drawnScore(manager.DataTemporalPartidos(), n);
+    }
+
+    if (row.local) row.local->setText(engine::toUpper(home->name) + "  ");
+    if (row.visitante) row.visitante->setText("  " + engine::toUpper(away->name));
+    if (results[n - 1]) results[n - 1]->setText(std::to_string(score.local) + "   " + std::to_string(score.visitante));
+
+    if (score.local > score.visitante)
+      win(*home, *away);
+    else if (score.local < score.visitante)
+      win(*away, *home);
+    else {
+      draw(*away);
+      draw(*home);
+    }
+
+    // The player's club by its slot: another club's name may contain his club's name.
+    if (fixtures.local == team && row.local) row.local->color = kPlayersClub;
+    if (fixtures.visitante == team && row.visitante) row.visitante->color = kPlayersClub;
+  }
 }
 
 void PanelPostPartido::Continuar() {
-  PlayButtonClick();
+  if (clasificacion) clasificacion->gameObject().setActive(false);
   gameObject().setActive(false);
-  GameManager* manager = GameManager::Instance();
-  MainMenuManager* hub = MainMenuManager::Find();
-  if (!manager || !hub) return;
-  if (manager->GamePersistentData().Jornada() >= 31) {
-    if (hub->menuLiga) hub->menuLiga->Show();
-    if (hub->panelfin) hub->panelfin->Show();
-    return;
-  }
-  hub->MostrarBotones();
-  if (hub->topBar) hub->topBar->HacerAnimacionCobrar();
-  if (hub->botonPlay) hub->botonPlay->setActive(true);
-  const ::GamePersistentData& record = manager->GamePersistentData();
-  if (record.Tutorial() && !record.TutorialTienda() && hub->tutoTienda) hub->tutoTienda->Show();
+  if (periodico) periodico->startRoutine(periodico->AnimacionPanel());
 }

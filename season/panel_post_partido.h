@@ -1,13 +1,35 @@
 #pragma once
-// The matchday results after a match. Until the results, the standings update and the
-// newspaper are built, it advances the matchday and offers a Continue that brings the menu
-// back with the salary counted on the top bar (past matchday 30: the end of the season).
+// The matchday's results and the head of the chain after a match: it writes the newspaper,
+// plays out the eight matches of the matchday just played (the player's with the score the
+// match handed over, the seven others with random scores), enters them into the league
+// table, shows them, advances the career to the next matchday and has the standings ranked.
+// Its Continue slides the newspaper in.
+#include <array>
+
+#include "core/partidos.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
+#include "season/match_row.h"
+
+namespace engine {
+class Text;
+}
+class PanelClasificacion;
+class PanelPeriodico;
 
 class PanelPostPartido : public engine::Behaviour {
  public:
-  // `maletin`: the newspaper in briefcase mode.
+  // Matches 1 to 8: local1, local1Equip, visitante1, visitante1Equip … visitante8Equip.
+  std::array<MatchRow, Partidos::kMatchesPerMatchday> partidos;
+  engine::Ref<engine::Text> jornadaText;
+  engine::Ref<PanelPeriodico> periodico;
+  engine::Ref<PanelClasificacion> clasificacion;
+  // The score of match N is element N − 1.
+  std::array<engine::Ref<engine::Text>, Partidos::kMatchesPerMatchday> results;
+
+  // `maletin`: the newspaper tells a caught bribe.
   void Show(bool maletin);
-  // Bound to the panel's Continue.
+  void SimularPartidos(int jornada);
+  // Bound to the Continue button.
   void Continuar();
 };

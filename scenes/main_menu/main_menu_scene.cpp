@@ -19,6 +19,7 @@
 #include "scenes/main_menu/menu_panels_builder.h"
 #include "scenes/main_menu/locker_builder.h"
 #include "scenes/main_menu/pop_ups_builder.h"
+#include "scenes/main_menu/season_panels_builder.h"
 #include "scenes/main_menu/shop_builder.h"
 #include "scenes/main_menu/shop_tutorial_builder.h"
 #include "scenes/main_menu/studio_camera.h"
@@ -87,6 +88,7 @@ void buildMainMenu(engine::Scene&) {
   // Under the panels of a match's road, which may open over it.
   buildShop(canvas, hub);
   buildMenuPanels(canvas, hub);
+  buildSeasonPanels(canvas, hub);
   buildLocker(hub);
   Opciones& options = buildOptionsPanel(canvas);
   buildTopBar(canvas, hub, options);
@@ -103,6 +105,7 @@ void buildMainMenu(engine::Scene&) {
   buildShopTutorial(canvas, hub);
   buildPopUps(canvas, hub);
   connectTeamPanel(canvas, hub);
+  connectSeasonPopUps(canvas, hub);
   connectShopToPopUps(canvas, hub);
   connectLockerToPopUps(canvas, hub);
   options.transform().setAsLastSibling();

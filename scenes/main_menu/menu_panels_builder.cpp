@@ -10,11 +10,6 @@
 #include "scenes/main_menu/menu_look.h"
 #include "scenes/main_menu/player_panel_builder.h"
 #include "scenes/main_menu/team_panel_builder.h"
-#include "season/eventos_juego.h"
-#include "season/fin_liga.h"
-#include "season/panel_clasificacion.h"
-#include "season/panel_partidos.h"
-#include "season/panel_post_partido.h"
 
 namespace scenes {
 
@@ -44,12 +39,6 @@ engine::GameObject& holder(const char* name, engine::Transform& canvas) {
   return ui::filling(name, canvas).gameObject();
 }
 
-engine::Text& body(engine::Transform& card, const char* name, const std::string& keyOrText, float y, bool localised) {
-  const ui::Place place{{0.5f, 1}, {kPanelWidth - 96, 220}, {0, y}};
-  const ui::TextStyle style{look::kBody, look::kTextSecondary, TextAlignment::MiddleCenter};
-  return localised ? ui::label(name, card, place, keyOrText, style) : ui::text(name, card, place, keyOrText, style);
-}
-
 void buildTraining(engine::Transform& canvas, MainMenuManager& hub) {
   auto& object = holder("PanelEntrenar", canvas);
   auto& panel = object.addComponent<PanelEntrenar>();
@@ -63,64 +52,12 @@ void buildTraining(engine::Transform& canvas, MainMenuManager& hub) {
   object.setActive(false);
 }
 
-void buildStandings(engine::Transform& canvas, MainMenuManager& hub) {
-  auto& object = holder("PanelClasificacion", canvas);
-  auto& panel = object.addComponent<PanelClasificacion>();
-  engine::Transform& card = menuCard(object, "Menu.Boton.Liga", Icon::Standings);
-  ui::label("Proximo", card, {{0.5f, 1}, {kPanelWidth - 96, 70}, {0, -400}}, "Clasificacion.Proximo",
-                    {look::kBody, look::kTextSecondary, TextAlignment::MiddleCenter});
-  panel.nextMatch = &ui::text("NextMatch", card, {{0.5f, 1}, {kPanelWidth - 96, 200}, {0, -520}}, "",
-                                  {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
-  hub.menuLiga = &panel;
-  object.setActive(false);
-}
-
-template <class Panel>
-Panel& simplePanel(engine::Transform& canvas, const char* name, const char* titleKey, Icon which) {
-  auto& object = holder(name, canvas);
-  auto& panel = object.addComponent<Panel>();
-  menuCard(object, titleKey, which);
-  object.setActive(false);
-  return panel;
-}
-
-// A panel with a title, a line of text and Continue.
-template <class Panel>
-Panel& continuePanel(engine::Transform& canvas, const char* name, const char* titleKey, const char* textKey) {
-  auto& panel = simplePanel<Panel>(canvas, name, titleKey, Icon::Standings);
-  engine::Ref<Panel> ref(&panel);
-  engine::Transform& card = *panel.transform().find("Panel");
-  body(card, "Texto", textKey, -480, true);
-  look::button("BotonContinuar", card, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, 
-               "Menu.Continuar", [ref] { if (ref) ref->Continuar(); });
-  return panel;
-}
-
-void buildEvents(engine::Transform& canvas, MainMenuManager& hub) {
-  auto& panel = simplePanel<EventosJuego>(canvas, "EventosJuego", "Eventos.Titulo", Icon::Lock);
-  engine::Ref<EventosJuego> ref(&panel);
-  engine::Transform& card = *panel.transform().find("Panel");
-  panel.textPostEvento = &body(card, "TextPostEvento", "", -460, false);
-  panel.resultadoPostEvento = &ui::text("ResultadoPostEvento", card, {{0.5f, 1}, {kPanelWidth - 96, 200}, {0, -720}},
-                                            "", {look::kButton, engine::Color::bytes(0xFF, 0x5A, 0x5F), TextAlignment::MiddleCenter, true});
-  look::button("BotonContinuar", card, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, 
-               "Menu.Continuar", [ref] { if (ref) ref->Continuar(); });
-  hub.panelEventos = &panel;
-}
-
 }  // namespace
 
 void buildMenuPanels(engine::Transform& canvas, MainMenuManager& hub) {
   buildPlayerPanel(canvas, hub);
   buildTraining(canvas, hub);
   buildTeamPanel(canvas, hub);
-  buildStandings(canvas, hub);
-  auto& fixtures = holder("PanelPartidos", canvas);
-  hub.menuPartidos = &fixtures.addComponent<PanelPartidos>();
-  fixtures.setActive(false);
-  hub.menuPostPratido = &continuePanel<PanelPostPartido>(canvas, "PanelPostPartido", "Resultados.Titulo", "Resultados.Texto");
-  hub.panelfin = &continuePanel<FinLiga>(canvas, "FinLiga", "FinLiga.Titulo", "FinLiga.Texto");
-  buildEvents(canvas, hub);
 }
 
 }  // namespace scenes

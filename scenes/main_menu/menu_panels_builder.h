@@ -1,6 +1,5 @@
 #pragma once
-// The panels the hub opens and the road of a match goes through: player, training, team,
-// standings, fixtures, matchday results, end of season and the random events.
+// The panels the hub opens: player, training and team.
 #include "assets/textures/icon_textures.h"
 
 namespace engine {

@@ -69,8 +69,11 @@ TEST_F(StartupRoad, AMatchIsReachedThroughTheLoadingPanelAndLeftThroughTheReturn
   saveStartedCareer();
   launch();
   ASSERT_TRUE(runUntilScene("MainMenu"));
+  tap("BotonPlay");  // the fixtures
+  seconds(0.3);
+  tap("BotonPlay");  // the pre-match screen
   world.random().script({3});
-  tap("BotonPlay");
+  tap("PanelPrePartido/Panel/BotonContinuar");
   EXPECT_EQ(textOf("Canvas/PantallaDeCargar/Cargar/Tips"), Localization::GetUpper("English", "Tips.3"));
   seconds(1.5);
   EXPECT_EQ(scene(), "MainMenu") << "the panel stays for its wait";

@@ -81,7 +81,10 @@ TEST_P(StartupScreensSmoke, EveryStartupScreenShowsItsTexts) {
   tap("BotonNo");
   tap("BotonCerrar");
 
-  tap("BotonPlay");
+  tap("BotonPlay");  // the fixtures
+  seconds(0.3);
+  tap("BotonPlay");  // the pre-match screen
+  tap("PanelPrePartido/Panel/BotonContinuar");
   seconds(0.3);
   shoot("loading_panel");
   expectLocalised("Canvas/PantallaDeCargar/Cargar/Titulo", "Cargando");

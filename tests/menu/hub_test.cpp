@@ -110,7 +110,10 @@ TEST_F(Hub, AfterAMatchTheResultsOpenFirstAndTheMatchdayAdvancesInTheFirstSave) 
   EXPECT_EQ(hub().topBar->monedas->text(), "100") << "the coins without the salary, for the count-up";
   EXPECT_FLOAT_EQ(hub().nombre->color.a, 0) << "the card stays hidden";
 
-  tap("PanelPostPartido/Panel/BotonContinuar");
+  tap("PanelPostPartido/BotonContinuar");
+  EXPECT_FALSE(active("PanelPrincipal/PanelAbajo/BotonPlay")) << "the newspaper comes first";
+  seconds(0.6);
+  tap("PanelPeriodico/Hoja/Diario/BotonContinuar");
   EXPECT_TRUE(active("PanelPrincipal/PanelAbajo/BotonPlay"));
   seconds(1);
   EXPECT_FLOAT_EQ(hub().nombre->color.a, 1);
@@ -136,7 +139,7 @@ TEST_F(Hub, AfterACaughtBribeTheNoticeComesFirstAndAQuitThenKeepsTheResult) {
 
 TEST_F(Hub, ClosingTheBribeNoticeShowsTheResultsWithoutEnteringThemTwice) {
   returnFromMatch(5, true);
-  tap("EventosJuego/Panel/BotonContinuar");
+  tap("EventosJuego/Panel/PanelPostEvento/BotonContinuar");
   EXPECT_FALSE(manager().maletinFail);
   EXPECT_TRUE(open(hub().menuPostPratido));
   EXPECT_EQ(record().Jornada(), 6);
@@ -216,7 +219,11 @@ TEST_F(Hub, PlayRoadsIntoTheMatchAndTheTutorialsBlockerGoes) {
   engine::GameObject& blocker = *hub().menuPartidos->panelBloqueo;
   blocker.setActive(true);
   tap("BotonPlay");
+  EXPECT_TRUE(blocker.activeSelf()) << "the fixtures show; the blocker stays until the road goes on";
+  seconds(0.3);
+  tap("BotonPlay");
   EXPECT_FALSE(blocker.activeSelf());
+  tap("PanelPrePartido/Panel/BotonContinuar");
   EXPECT_TRUE(active("PantallaDeCargar/Cargar"));
   ASSERT_TRUE(runUntilScene("PlayScenePruebas", 4));
 }

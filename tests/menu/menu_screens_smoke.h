@@ -13,31 +13,37 @@
 
 namespace test {
 
-class MenuScreensSmokeTest : public WindowGameTest<MenuTest>, public ::testing::WithParamInterface<const char*> {
+// Over any menu fixture; the season's screens go into their own folder.
+template <class Base = MenuTest>
+class ScreensSmokeTest : public WindowGameTest<Base>, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    openWindow("menu_screens");
-    services.settings().set(engine::setting::kLanguage, GetParam());
+    this->openWindow(screensFolder);
+    this->services.settings().set(engine::setting::kLanguage, this->GetParam());
   }
 
   // Saves the screen and checks it: something light is drawn (texts), and every text shown
   // fits its box.
   void check(const std::string& name) {
-    shoot(std::string(GetParam()) + "_" + name);
+    this->shoot(std::string(this->GetParam()) + "_" + name);
     int bright = 0;
-    for (size_t i = 0; i + 3 < shot.size(); i += 4) bright += shot[i] > 200 && shot[i + 1] > 200;
+    for (size_t i = 0; i + 3 < this->shot.size(); i += 4) bright += this->shot[i] > 200 && this->shot[i + 1] > 200;
     EXPECT_GT(bright, 200) << name << ": nothing light drawn (no texts?)";
-    EXPECT_TRUE(allTextsFit(world)) << name << " in " << GetParam();
+    EXPECT_TRUE(allTextsFit(this->world)) << name << " in " << this->GetParam();
   }
 
   // Lets the game run without drawing into the window: the software driver under the
   // sanitizers takes a quarter of a second a drawn frame.
   void secondsUndrawn(double s) {
-    engine::RenderSystem& render = world.system<engine::RenderSystem>();
+    engine::RenderSystem& render = this->world.template system<engine::RenderSystem>();
     render.setBackend(std::make_unique<engine::HeadlessBackend>());
-    seconds(s);
+    this->seconds(s);
     render.setBackend(std::make_unique<engine::GlBackend>());
   }
+
+  const char* screensFolder = "menu_screens";
 };
+
+using MenuScreensSmokeTest = ScreensSmokeTest<>;
 
 }  // namespace test

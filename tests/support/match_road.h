@@ -1,11 +1,17 @@
 #pragma once
-// How a test plays the next matchday from the main menu's hub: Play, the match from its
-// kick-off to its end screen, and back into the main menu. This is the one place that knows
-// that road, so that when the presses before a match or the plays within it change, only
-// this changes.
+// How a test plays the next matchday from the main menu's hub, as a user does: Play shows the
+// fixtures, Play again goes on (a random event on the way is refused), the pre-match screen's
+// button loads the match, every play is taken with a swipe, and the end screen leads back into
+// the main menu. This is the one place that knows that road, so that when the presses before a
+// match or the plays within it change, only this changes. Mixed into a fixture with a world,
+// taps, frames and waits: a game test (`MatchRoad<>`), or the season benchmark's own.
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/math/vector3.h"
 #include "engine/scene/game_object.h"
+#include "match/match_simulation.h"
 #include "tests/support/game_test.h"
 #include "tests/support/play_swiper.h"
 
@@ -15,25 +21,52 @@ template <class Base = GameTest>
 class MatchRoad : public Base {
  protected:
   // Ends in the main menu as the return from the match builds it. `inTheMatch` runs once the
-  // match scene is set up. Every play is taken with a swipe, at the match's fastest speed.
+  // match scene is set up. At the match's fastest speed.
   void playTheNextMatchday(const std::function<void()>& inTheMatch = {}) {
     this->manager().MatchSpeed(3);
-    this->tap("BotonPlay");
-    ASSERT_TRUE(this->runUntilScene("PlayScenePruebas", 10)) << "Play leads into the match";
+    ASSERT_TRUE(roadIntoMatch()) << "Play leads into the match";
     this->frames(2);
     if (inTheMatch) inTheMatch();
+    ASSERT_TRUE(playMatchToEnd()) << "the match reaches its end screen and leads back into the main menu";
+    this->frames(3);
+  }
+
+  // An object by its name, or by its path under the menu's canvas.
+  bool shown(const std::string& nameOrPath) {
+    const bool path = nameOrPath.find('/') != std::string::npos;
+    engine::GameObject* object = engine::GameObject::find(path ? "Canvas/" + nameOrPath : nameOrPath);
+    return object && object->activeInHierarchy();
+  }
+
+  // From the hub into the match scene. False when the match scene did not open.
+  bool roadIntoMatch() {
+    this->tap("BotonPlay");
+    this->seconds(0.3);  // the fixtures slide in
+    this->tap("BotonPlay");
+    if (shown("EventosJuego")) {
+      this->tap("EventosJuego/Panel/PanelEvento/PanelBotones/BotonNegarse");
+      if (shown("EventosJuego/Panel/PanelPostEvento")) this->tap("EventosJuego/Panel/PanelPostEvento/BotonContinuar");
+    }
+    if (!shown("PanelPrePartido")) return false;
+    this->tap("PanelPrePartido/Panel/BotonContinuar");
+    return this->runUntilScene("PlayScenePruebas", 10);
+  }
+
+  // The open match from its kick-off to the main menu after its end screen, its shots aimed
+  // at `aims` in turn (the goal's corners when empty).
+  bool playMatchToEnd(const std::vector<engine::Vector3>& aims = {}) {
+    this->frame();
+    engine::GameObject* manager = engine::GameObject::find("MatchManager");
+    if (!manager) return false;
+    MatchSimulation& sim = *manager->getComponent<MatchSimulation>();
+    PlaySwiper swiper(this->world);
+    if (!aims.empty()) swiper.shots = aims;
     this->tap("BotonEmpezar");
-    const auto shown = [](const char* name) {
-      engine::GameObject* found = engine::GameObject::find(name);
-      return found && found->activeInHierarchy();
-    };
-    PlaySwiper swiper{this->world};
-    ASSERT_TRUE(this->runUntil([&] { return shown("BotonParaFin"); }, 600, [&] { swiper.beforeFrame(); }))
-        << "the match reaches its end screen";
+    if (!this->runUntil([&] { return sim.finished(); }, 600, [&] { swiper.beforeFrame(); })) return false;
+    if (!this->runUntil([&] { return shown("BotonParaFin"); }, 20)) return false;
     this->seconds(2);  // the salary has counted up
     this->tap("BotonParaFin");
-    ASSERT_TRUE(this->runUntilScene("MainMenu", 10)) << "the match leads back into the main menu";
-    this->frames(3);
+    return this->runUntilScene("MainMenu", 10);
   }
 };
 

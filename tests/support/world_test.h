@@ -11,6 +11,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/services.h"
 #include "engine/scene/world.h"
+#include "tests/support/run_until.h"
 
 namespace test {
 
@@ -38,12 +39,7 @@ class WorldTest : public ::testing::Test {
   // `beforeEachFrame` feeds what a person does meanwhile.
   template <class Condition, class Each = void (*)()>
   bool runUntil(Condition condition, double maxSeconds, Each beforeEachFrame = [] {}) {
-    for (double t = 0; t < maxSeconds; t += kFrame) {
-      if (condition()) return true;
-      beforeEachFrame();
-      seconds(kFrame);
-    }
-    return condition();
+    return runFramesUntil(condition, maxSeconds, kFrame, beforeEachFrame, [this] { seconds(kFrame); });
   }
 
   // A new run on the same services, as when the game starts again: the store keeps what the

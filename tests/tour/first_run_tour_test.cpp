@@ -1,7 +1,8 @@
 // A first run in a real window, every screen reached with the mouse from the first one and
 // left with the back key where the game gives a way back: consent, the new career, the
-// tutorial, the hub and each of its menus, the options, a whole first match taken with swipes,
-// and the way home. Each screen is saved and checked in Spanish, English and German.
+// tutorial, the fixtures and the pre-match screen, a whole first match taken with swipes, the
+// way home through the results and the newspaper, the shop tutorial, the hub's menus and the
+// options. Each screen is saved and checked in Spanish, English and German.
 #include "match/match_simulation.h"
 #include "tests/support/play_swiper.h"
 #include "window_tour.h"
@@ -13,13 +14,17 @@ class FirstRunTour : public WindowTour {
  protected:
   // The hub's five menus, each opened from its button and closed with the back key.
   void everyHubMenu() {
-    for (const char* menu : {"1_player", "2_training", "3_team", "4_shop", "5_standings"}) {
+    const std::pair<const char*, const char*> menus[] = {{"1_player", "PanelJugador"}, {"2_training", "PanelEntrenar"},
+                                                         {"3_team", "PanelEquipo"}, {"4_shop", "PanelTienda"},
+                                                         {"5_standings", "PanelClasificacion"}};
+    for (const auto& [menu, panel] : menus) {
       click(std::string("Boton") + menu[0]);
       pump(1);
+      EXPECT_TRUE(shown(std::string("Canvas/") + panel)) << menu;
       shoot(std::string("hub_menu") + menu);
       back();
       pump(1);
-      EXPECT_TRUE(shown("Canvas/PanelPrincipal/PanelAbajo/BotonPlay")) << menu << ": the back key leads home";
+      EXPECT_FALSE(shown(std::string("Canvas/") + panel)) << menu << ": the back key leads home";
     }
     click("BotonOpciones");
     pump(0.4);
@@ -29,9 +34,16 @@ class FirstRunTour : public WindowTour {
     EXPECT_FALSE(shown("Canvas/Opciones/Panel")) << "the back key closes the options";
   }
 
-  // From the hub's Play to the end screen, every play taken with a swipe.
+  // From the hub's Play through the fixtures and the pre-match screen to the end screen,
+  // every play taken with a swipe.
   void playTheMatch() {
     click("BotonPlay");
+    pump(0.5);
+    shoot("fixtures");
+    click("BotonPlay");
+    pump(0.5);
+    shoot("prematch");
+    click("PanelPrePartido/Panel/BotonContinuar");
     pump(0.3);
     shoot("match_loading");
     ASSERT_TRUE(untilScene("PlayScenePruebas", 5));
@@ -59,6 +71,28 @@ class FirstRunTour : public WindowTour {
     pump();
     shoot("return_loading");
     ASSERT_TRUE(untilScene("MainMenu", 10));
+    pump(1);
+    shoot("results");
+    click("PanelPostPartido/BotonContinuar");
+    pump(0.8);
+    shoot("newspaper");
+    click("PanelPeriodico/Hoja/Diario/BotonContinuar");
+    pump(1);
+  }
+
+  // After the first newspaper the shop tutorial leads through the shop and the locker.
+  void theShopTutorial() {
+    static constexpr const char* kPanels[] = {"Panel1", "Panel0", "Panel2", "Panel3",
+                                              "Panel4", "Panel5", "Panel6", "Panel7"};
+    for (int step = 1; step <= 8; ++step) {
+      const std::string panel = std::string("Canvas/TutorialTienda/") + kPanels[step - 1];
+      ASSERT_TRUE(shown(panel)) << "shop tutorial step " << step;
+      shoot("shop_tutorial_" + std::to_string(step));
+      click(step == 8 ? panel : panel + "/Boton");
+      pump(1.5);
+    }
+    EXPECT_TRUE(manager().GamePersistentData().TutorialTienda());
+    back();  // from the player panel the tutorial ends on
     pump(1);
   }
 };
@@ -106,7 +140,9 @@ TEST_P(FirstRunTour, EveryScreenIsReachedWithTheMouseAndLeftWithTheBackKey) {
   // Until the first match the hub shows only Play.
   playTheMatch();
   shoot("hub_after_the_first_match");
+  EXPECT_TRUE(shown("Canvas/PanelPrincipal/PanelAbajo/BotonPlay")) << "the newspaper leads home";
   EXPECT_EQ(manager().GamePersistentData().Jornada(), 2);
+  theShopTutorial();
   everyHubMenu();
 }
 

@@ -1,0 +1,161 @@
+// A whole season headless as a user plays it: 30 matchdays from the hub's Play through the
+// fixtures and the pre-match screen into a real match at X3, every play swiped, and back to
+// the results, the table and the newspaper (aim: under 30 s of wall time); and the save after
+// a matchday, its results in the table, into the SQLite store (aim: under 3 ms).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/career_save.h"
+#include "core/game_manager.h"
+#include "engine/platform/game_database.h"
+#include "engine/platform/log.h"
+#include "engine/platform/memory_store.h"
+#include "engine/platform/services.h"
+#include "engine/platform/sqlite_store.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
+#include "scenes/build_list.h"
+#include "tests/support/run_until.h"
+#include "tests/support/match_road.h"
+#include "tests/support/started_career.h"
+
+namespace {
+
+constexpr int kMatchdays = 30;
+
+// The game in a world stepped at the tests' fixed frame, with what the road into a match
+// needs: taps, frames and waits.
+class Game {
+ public:
+  static constexpr float kFrame = 0.02f;
+
+  Game() {
+    world.resources().setDataRoot(GAME_DATA_ROOT);
+    world.input().setScreen(540, 960, 160);
+    services.settings().set(engine::setting::kLanguage, "English");
+    scenes::registerAll(world);
+  }
+
+  void frame() {
+    world.step(kFrame);
+    services.all().pump(world.time().unscaledTime);
+  }
+  void seconds(double s) {
+    for (int i = 0; i < static_cast<int>(std::ceil(s / kFrame)); ++i) {
+      services.clock().advance(engine::TimeSpan::fromSeconds(kFrame));
+      frame();
+    }
+  }
+  void tap(const std::string& object) {
+    const auto at = world.system<engine::UiSystem>().screenCenterOf(object);
+    if (!at) return;
+    world.input().pointerDown(0, *at);
+    frame();
+    world.input().pointerUp(0, *at);
+    frame();
+  }
+  template <class Condition, class Each = void (*)()>
+  bool runUntil(Condition condition, double maxSeconds, Each beforeEachFrame = [] {}) {
+    return test::runFramesUntil(condition, maxSeconds, kFrame, beforeEachFrame, [this] { seconds(kFrame); });
+  }
+  bool runUntilScene(const std::string& name, double maxSeconds) {
+    return runUntil([&] { return world.scenes().activeName() == name; }, maxSeconds);
+  }
+
+  engine::TestServices services;
+  engine::World world;
+};
+
+class Season : public test::MatchRoad<Game> {
+ public:
+  // A started career with its statistics at 75, in the main menu.
+  bool inTheMenu() {
+    services.store().setInt("GDPR", 1);
+    GameManager& manager = *GameManager::Instance();
+    test::setUpStartedCareer(manager);
+    GamePersistentData& record = manager.GamePersistentData();
+    record.potencia = record.precision = record.resistencia = 75;
+    manager.MatchSpeed(3);
+    manager.SaveLigas();
+    manager.SaveData();
+    world.loadNow(0);
+    return runUntilScene("MainMenu", 20);
+  }
+  // One matchday from the hub to the hub, through the results and the newspaper.
+  bool matchday() {
+    GameManager::Instance()->GamePersistentData().Stamina(15);
+    if (!roadIntoMatch() || !playMatchToEnd()) return false;
+    seconds(0.3);
+    tap("PanelPostPartido/BotonContinuar");
+    seconds(0.6);
+    tap("PanelPeriodico/Hoja/Diario/BotonContinuar");
+    seconds(0.6);
+    if (shown("PanelPeriodico")) {  // the extra edition
+      tap("PanelPeriodico/Hoja/Diario/BotonContinuar");
+      seconds(0.6);
+    }
+    return true;
+  }
+};
+
+void BM_WholeSeasonAtX3(benchmark::State& state) {
+  engine::LogCapture quiet;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto season = std::make_unique<Season>();
+    if (!season->inTheMenu()) {
+      state.SkipWithError("the main menu never opened");
+      return;
+    }
+    state.ResumeTiming();
+    for (int jornada = 1; jornada <= kMatchdays; ++jornada)
+      if (!season->matchday()) {
+        state.SkipWithError(("matchday " + std::to_string(jornada) + " did not play").c_str());
+        return;
+      }
+    state.PauseTiming();
+    const int jornada = GameManager::Instance()->GamePersistentData().Jornada();
+    season.reset();
+    state.ResumeTiming();
+    if (jornada != kMatchdays + 1) {
+      state.SkipWithError("the season did not reach its end");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_WholeSeasonAtX3)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The career's save once a matchday has entered the table: every row of the player's league
+// and his record changed, the rest as the store already holds it.
+void BM_SaveAfterAMatchday(benchmark::State& state) {
+  engine::LogCapture quiet;
+  Game game;
+  GameManager& manager = *GameManager::Instance();
+  test::setUpStartedCareer(manager);
+  std::string pattern = (std::filesystem::temp_directory_path() / "bench-season-XXXXXX").string();
+  const std::filesystem::path folder = mkdtemp(pattern.data());
+  {
+    engine::SqliteStore store(engine::openGameDatabase(folder).database);
+    career_save::SaveData(store, manager, {}, "English");
+    int jornada = 1;
+    for (auto _ : state) {
+      state.PauseTiming();
+      for (TeamsInfo& row : manager.ligaJugador) {
+        row.PartidosTotales(jornada);
+        row.Puntos(row.puntos + jornada % 4);
+      }
+      manager.GamePersistentData().Jornada(++jornada);
+      state.ResumeTiming();
+      career_save::SaveData(store, manager, {}, "English");
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveAfterAMatchday)->Unit(benchmark::kMillisecond);
+
+}  // namespace
