@@ -135,27 +135,63 @@ void renderedMatchFrame(benchmark::State& state) {
   }
 }
 
-// A shot in flight from the penalty spot to the goal's corner, kicked again every second.
+// A shot from the penalty spot at the goal's corner, kicked again every second: the keeper
+// dives, teammates and defenders stand in their zones, the crowd cheers.
+class ShotsInFlight {
+ public:
+  ShotsInFlight() {
+    shot_.Force = engine::Vector3{0.15f, 0.08f, 1}.normalized();
+    shot_.PerpendicularForce = {1, 0, 0};
+    shot_.gestureTime = 0.3f;
+    shot_.Curve = 12;
+  }
+  // The timed frames, each `step`, with a new kick (untimed) every second.
+  template <class Step>
+  void run(benchmark::State& state, MatchRun& match, Step step) {
+    for (auto _ : state) {
+      if (frame_++ % 60 == 0) {
+        state.PauseTiming();
+        kick(match);
+        state.ResumeTiming();
+      }
+      step();
+    }
+  }
+
+ private:
+  void kick(MatchRun& run) {
+    Pelota& ball = run.ball();
+    run.sim().jugadaActiva = true;
+    ball.ColocarParaPenalty();
+    ball.currentShoot = shot_;
+    ball.Chutar();
+  }
+
+  ShootInfo shot_;
+  int frame_ = 0;
+};
+
 void headlessFrameWithTheBallInFlight(benchmark::State& state) {
   engine::LogCapture quiet;
   MatchRun run(false);
-  Pelota& ball = run.ball();
-  ShootInfo shot;
-  shot.Force = engine::Vector3{0.15f, 0.08f, 1}.normalized();
-  shot.PerpendicularForce = {1, 0, 0};
-  shot.gestureTime = 0.3f;
-  shot.Curve = 12;
-  int frame = 0;
-  for (auto _ : state) {
-    if (frame++ % 60 == 0) {
-      state.PauseTiming();
-      run.sim().jugadaActiva = true;
-      ball.ColocarParaPenalty();
-      ball.currentShoot = shot;
-      ball.Chutar();
-      state.ResumeTiming();
-    }
-    run.step();
+  ShotsInFlight().run(state, run, [&] { run.step(); });
+}
+
+void renderedFrameWithTheBallInFlight(benchmark::State& state) {
+  auto window = std::getenv("DISPLAY") ? engine::Window::open("bench", engine::Window::kDefaultWidth, engine::Window::kDefaultHeight) : nullptr;
+  if (!window) {
+    state.SkipWithError("no window");
+    return;
+  }
+  engine::LogCapture quiet;
+  {
+    MatchRun run(true);
+    ShotsInFlight().run(state, run, [&] {
+      window->beginFrame();
+      run.step();
+      glFinish();
+    });
+    run.world().system<engine::RenderSystem>().setBackend(std::make_unique<engine::HeadlessBackend>());
   }
 }
 
@@ -200,5 +236,6 @@ BENCHMARK(headlessMatchFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(headlessFrameWithTheBallInFlight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(swipeToKick)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(renderedMatchFrame)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(renderedFrameWithTheBallInFlight)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

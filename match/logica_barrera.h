@@ -1,6 +1,6 @@
 #pragma once
-// The free-kick wall's logic, on the wall object. For now it sends its members back to
-// standing when a free kick is set up; which of them jump at the kick comes with the wall.
+// The free-kick wall's logic, on the wall object: its members stand again when a free kick is
+// set up, and at the kick some of them jump, which and how often by the user's division.
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -9,12 +9,15 @@
 
 class LogicaBarrera : public engine::Behaviour {
  public:
+  // A member jumps on a draw from 0 to 1 of at least this.
+  static constexpr float kJumpChance = 0.5f;
+
   std::vector<engine::Ref<engine::Animator>> jugadoresAnimator;  // scene, in the members' order
 
-  void ResetBarrera() {
-    for (auto& member : jugadoresAnimator)
-      if (member) member->setTrigger("Reset");
-  }
+  void ResetBarrera();
   // The user has shot the free kick.
-  void PlayerShot() {}
+  void PlayerShot();
+
+ private:
+  void jump(size_t member);
 };

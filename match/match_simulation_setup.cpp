@@ -27,6 +27,7 @@
 #include "match/goal_keeper_level.h"
 #include "match/jugador_mover.h"
 #include "match/match_simulation.h"
+#include "match/crowd_animation.h"
 #include "match/pelota.h"
 
 namespace {
@@ -116,6 +117,10 @@ void MatchSimulation::findPitchActors() {
   }
   if (engine::GameObject* target = engine::GameObject::find("Ball_intersection")) ballTarget = target->getComponent<BallTarget>();
   if (engine::GameObject* ball = engine::GameObject::find("BallGuapa")) disparo = ball->getComponent<Pelota>();
+  // The ball stills the crowd of the stadium this match is played in.
+  for (const Ref<engine::GameObject>* campo : {&campo1a, &campo2a, &campo3a})
+    if (disparo && !disparo->crowd && *campo && (*campo)->activeInHierarchy())
+      disparo->crowd = (*campo)->getComponentInChildren<CrowdAnimation>();
 }
 
 void MatchSimulation::onFirstFrame() {

@@ -87,6 +87,10 @@ void Pelota::onDestroy() {
 
 void Pelota::onFrame() {
   if (animating && fakeBall) transform().setPositionAndRotation(fakeBall->position(), fakeBall->rotation());
+}
+
+void Pelota::onLateFrame() {
+  // After the keeper's pose of this frame, so the held ball stays in his hand.
   if (_onHands && handBone) transform().setPosition(handBone->position());
 }
 

@@ -113,6 +113,7 @@ class Pelota : public engine::Behaviour {
   // ---- Engine steps -----------------------------------------------------------------------
   void onCreate() override;
   void onFrame() override;
+  void onLateFrame() override;
   void onDestroy() override;
   void onContactEnter(const engine::Contact& c) override;
   void onContactStay(const engine::Contact& c) override;

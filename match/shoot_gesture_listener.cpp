@@ -34,21 +34,6 @@ float wrapDegrees(float degrees) {
 
 }  // namespace
 
-int ShotGestureEvent::add(Handler handler) {
-  const int id = nextId_++;
-  if (handler) handlers_.emplace_back(id, std::move(handler));
-  return id;
-}
-
-void ShotGestureEvent::remove(int id) {
-  std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
-}
-
-void ShotGestureEvent::invoke(const ShootInfo& shot) const {
-  auto handlers = handlers_;
-  for (auto& [id, handler] : handlers) handler(shot);
-}
-
 Vector2 ShootGestureListener::ScreenToViewport(Vector2 screenPosition) {
   const engine::Input& input = engine::world().input();
   const float w = static_cast<float>(std::max(1, input.screenWidth()));

@@ -13,6 +13,7 @@
 #include "engine/math/vector3.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
+#include "match/notification.h"
 #include "match/shoot_info.h"
 
 namespace engine {
@@ -27,20 +28,7 @@ class JugadorMover;
 class UIShotIndicator;
 
 // Subscribers of an accepted swipe; each keeps the number `add` gave it to leave again.
-class ShotGestureEvent {
- public:
-  using Handler = std::function<void(const ShootInfo&)>;
-
-  int add(Handler handler);
-  void remove(int id);
-  // Calls a copy of the list, so a handler may subscribe or leave.
-  void invoke(const ShootInfo& shot) const;
-  size_t size() const { return handlers_.size(); }
-
- private:
-  std::vector<std::pair<int, Handler>> handlers_;
-  int nextId_ = 1;
-};
+using ShotGestureEvent = Notification<const ShootInfo&>;
 
 class ShootGestureListener : public engine::Behaviour {
  public:

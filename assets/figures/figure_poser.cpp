@@ -20,19 +20,24 @@ void FigurePoser::onCreate() {
 Transform* FigurePoser::bone(size_t index) const { return index < bones_.size() ? bones_[index].get() : nullptr; }
 
 void FigurePoser::apply(const BonePose& pose) {
+  // A bone left as it was keeps its version, so a figure holding still is not skinned again.
   for (size_t i = 0; i < bones_.size(); ++i)
-    if (Transform* b = bones_[i].get()) b->setLocalRotation(rest_[i] * pose[i]);
+    if (Transform* b = bones_[i].get()) {
+      const Quaternion turn = (rest_[i] * pose[i]).normalized();
+      if (!(b->localRotation() == turn)) b->setLocalRotation(turn);
+    }
 }
 
 void FigurePoser::receivePose(const PoseSample& sample) {
   if (bones_.empty()) onCreate();
-  BonePose pose = evaluatePose(poseKindFor(sample.state), sample.normalizedTime);
+  BonePose pose = evaluate(sample.state, sample.normalizedTime);
   if (!sample.nextState.empty() && sample.blend > 0) {
-    BonePose next = evaluatePose(poseKindFor(sample.nextState), sample.nextNormalizedTime);
+    BonePose next = evaluate(sample.nextState, sample.nextNormalizedTime);
     float w = clamp01(sample.blend);
     for (size_t i = 0; i < pose.size(); ++i) pose[i] = Quaternion::slerp(pose[i], next[i], w);
   }
   apply(pose);
+  posed();
 }
 
 }  // namespace assets::figures

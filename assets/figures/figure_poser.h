@@ -2,6 +2,7 @@
 // Poses the footballer figure from what its animation state machine plays: the named
 // state's pose at its normalised time, blended into the next state's while a transition
 // runs. Until an animator drives it, the figure stands idle.
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -19,6 +20,12 @@ class FigurePoser : public engine::Component, public engine::PoseReceiver {
 
   // The bone's transform, or null for a name the figure lacks.
   engine::Transform* bone(size_t index) const;
+
+ protected:
+  // The pose a state shows at a normalised time.
+  virtual BonePose evaluate(std::string_view state, float t) const { return evaluatePose(poseKindFor(state), t); }
+  // After the bones have taken the pose.
+  virtual void posed() {}
 
  private:
   void apply(const BonePose& pose);

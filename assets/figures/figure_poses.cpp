@@ -1,5 +1,7 @@
 #include "assets/figures/figure_poses.h"
 
+#include "assets/figures/pose_builder.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -10,33 +12,6 @@ namespace assets::figures {
 using engine::Quaternion;
 
 namespace {
-
-// Euler turns in degrees per bone, written by name.
-struct PoseBuilder {
-  std::array<engine::Vector3, kBones.size()> euler{};
-
-  void set(std::string_view bone, engine::Vector3 degrees) {
-    for (size_t i = 0; i < kBones.size(); ++i)
-      if (bone == kBones[i]) euler[i] = degrees;
-  }
-  // A hanging limb swung forward (positive) or back (negative).
-  void swing(std::string_view bone, float degrees) { set(bone, {-degrees, 0, 0}); }
-  // Both arms lifted away from the sides.
-  void armsOut(float degrees) {
-    set("mixamorig:LeftArm", {0, 0, -degrees});
-    set("mixamorig:RightArm", {0, 0, degrees});
-  }
-  BonePose build() const {
-    BonePose pose;
-    for (size_t i = 0; i < kBones.size(); ++i) pose[i] = Quaternion::euler(euler[i]);
-    return pose;
-  }
-};
-
-float wave(float t) { return std::sin(t * 2 * engine::kPi); }
-
-// 0 before `a`, 1 after `b`, smooth between.
-float ramp(float t, float a, float b) { return engine::smoothStep(0, 1, (t - a) / (b - a)); }
 
 BonePose idle(float t) {
   PoseBuilder p;
@@ -172,6 +147,55 @@ BonePose dance(float t) {
   return p.build();
 }
 
+// In the wall: hands held low in front, feet together, still.
+BonePose wall(float) {
+  PoseBuilder p;
+  p.set("mixamorig:LeftArm", {-25, 0, 12});
+  p.set("mixamorig:RightArm", {-25, 0, -12});
+  p.set("mixamorig:LeftForeArm", {-40, 0, 30});
+  p.set("mixamorig:RightForeArm", {-40, 0, -30});
+  p.set("mixamorig:Spine1", {3, 0, 0});
+  return p.build();
+}
+
+// A crouch, then up with the knees tucked and the arms high, and down again.
+BonePose wallJump(float t) {
+  PoseBuilder p;
+  const float crouch = ramp(t, 0, 0.08f) * (1 - ramp(t, 0.08f, 0.2f)) + ramp(t, 0.85f, 0.95f) * (1 - ramp(t, 0.95f, 1));
+  const float air = ramp(t, 0.1f, 0.3f) * (1 - ramp(t, 0.7f, 0.9f));
+  p.swing("mixamorig:LeftUpLeg", 40 * crouch + 30 * air);
+  p.swing("mixamorig:RightUpLeg", 40 * crouch + 30 * air);
+  p.swing("mixamorig:LeftLeg", -70 * crouch - 50 * air);
+  p.swing("mixamorig:RightLeg", -70 * crouch - 50 * air);
+  p.set("mixamorig:Spine", {15 * crouch, 0, 0});
+  p.armsOut(20 + 120 * air);
+  return p.build();
+}
+
+// Hands on the head, looking down.
+BonePose dejected(float t) {
+  PoseBuilder p;
+  p.armsOut(135);
+  p.swing("mixamorig:LeftForeArm", 110);
+  p.swing("mixamorig:RightForeArm", 110);
+  p.set("mixamorig:Head", {25 + 5 * wave(t), 0, 0});
+  p.set("mixamorig:Spine1", {12, 0, 0});
+  return p.build();
+}
+
+// Up from both feet, the head snapping forward at the top.
+BonePose header(float t) {
+  PoseBuilder p;
+  const float up = std::sin(engine::clamp01(t) * engine::kPi);
+  const float nod = ramp(t, 0.35f, 0.5f) * (1 - ramp(t, 0.6f, 0.9f));
+  p.set("mixamorig:Spine1", {-15 * up + 25 * nod, 0, 0});
+  p.set("mixamorig:Head", {-10 * up + 30 * nod, 0, 0});
+  p.armsOut(35 + 25 * up);
+  p.swing("mixamorig:LeftLeg", -35 * up);
+  p.swing("mixamorig:RightLeg", -35 * up);
+  return p.build();
+}
+
 bool contains(const std::string& text, std::initializer_list<const char*> words) {
   return std::any_of(words.begin(), words.end(), [&](const char* w) { return text.find(w) != std::string::npos; });
 }
@@ -188,6 +212,9 @@ PoseKind poseKindFor(std::string_view stateName) {
     if (contains(s, {"baile"})) return PoseKind::Dance;
     return PoseKind::Celebrate;
   }
+  if (contains(s, {"barrera"})) return contains(s, {"salto"}) ? PoseKind::WallJump : PoseKind::Wall;
+  if (contains(s, {"defeat", "derrota", "enfado"})) return PoseKind::Dejected;
+  if (contains(s, {"cabeza", "header"})) return PoseKind::Header;
   if (contains(s, {"dive", "estir", "salto", "fly", "vuelo"})) return PoseKind::Dive;
   if (contains(s, {"chilena", "bicycle"})) return PoseKind::Bicycle;
   if (contains(s, {"kick", "chut", "shoot", "tiro", "penal", "pase", "pass", "volea"})) return PoseKind::Kick;
@@ -213,6 +240,10 @@ BonePose evaluatePose(PoseKind kind, float t) {
     case PoseKind::FistPump: return fistPump(t);
     case PoseKind::PointSky: return pointSky(t);
     case PoseKind::Dance: return dance(t);
+    case PoseKind::Wall: return wall(t);
+    case PoseKind::WallJump: return wallJump(t);
+    case PoseKind::Dejected: return dejected(t);
+    case PoseKind::Header: return header(t);
   }
   return idle(t);
 }

@@ -135,7 +135,7 @@ void addShirtNumber(Transform& spine2, const TexturePtr& digits) {
 
 }  // namespace
 
-void buildFootballer(GameObject& root, const FootballerLook& look) {
+void buildFigureBody(GameObject& root, const FootballerLook& look) {
   std::map<std::string, Transform*> bones;
   for (const SkeletonBone& b : kSkeleton) {
     Transform* parent = b.parent ? bones.at(b.parent) : &root.transform();
@@ -167,6 +167,10 @@ void buildFootballer(GameObject& root, const FootballerLook& look) {
                                dressed("Piel", look.skin, Color::bytes(230, 190, 160))});
 
   addShirtNumber(*bones.at("mixamorig:Spine2"), look.digits);
+}
+
+void buildFootballer(GameObject& root, const FootballerLook& look) {
+  buildFigureBody(root, look);
   root.addComponent<FigurePoser>();
 }
 

@@ -38,6 +38,8 @@ struct FootballerLook {
   engine::TexturePtr boots, kit, skin, digits;
 };
 
+// Builds the figure's body and bones under `root`, without a pose driver.
+void buildFigureBody(engine::GameObject& root, const FootballerLook& look);
 // Builds the figure under `root` and adds its pose driver.
 void buildFootballer(engine::GameObject& root, const FootballerLook& look);
 

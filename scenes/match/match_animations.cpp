@@ -13,9 +13,6 @@ namespace {
 using engine::AnimatorController;
 using engine::Condition;
 
-// The celebration each trigger "Celebracion1" to "Celebracion5" starts.
-constexpr const char* kCelebraciones[] = {"CelebracionBrazos", "CelebracionAvion", "CelebracionPuno",
-                                          "CelebracionCielo", "CelebracionBaile"};
 // Where the controls end and the user may aim, and where the copy of the ball hands its
 // place back just before.
 constexpr float kApuntar = 0.97f, kDevolverPelota = 0.96f;

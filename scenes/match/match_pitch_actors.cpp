@@ -1,19 +1,16 @@
 #include "scenes/match/match_pitch_actors.h"
 
-#include <array>
 #include <string>
 
 #include "assets/figures/ball_paths.h"
 #include "assets/figures/footballer_figure.h"
 #include "engine/anim/animator.h"
-#include "engine/physics/capsule_collider.h"
 #include "engine/physics/constant_force.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/texture_library.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -23,10 +20,7 @@
 #include "match/colocar_jugadores_campo.h"
 #include "match/goal_keeper.h"
 #include "match/goal_keeper_horizontal_fly.h"
-#include "match/goal_keeper_level.h"
-#include "match/hand_touch_gk.h"
 #include "match/jugador_mover.h"
-#include "match/logica_barrera.h"
 #include "match/loock_at_script.h"
 #include "match/pelota.h"
 #include "match/pelota_fantasma.h"
@@ -34,7 +28,10 @@
 #include "match/spectacular_camera_controller.h"
 #include "scenes/match/match_animations.h"
 #include "scenes/match/match_goal_area.h"
+#include "scenes/match/match_keeper.h"
+#include "scenes/match/match_figures.h"
 #include "scenes/match/match_scene_data.h"
+#include "scenes/match/match_squads.h"
 
 namespace scenes {
 
@@ -42,31 +39,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-constexpr int kWallMembers = 4;
-constexpr float kWallSpacing = 0.6f;
-
-// Attackers face the goal, defenders the play, until the first play lays them out.
-constexpr std::array<Vector3, 3> kTeammates = {{{-7, 0, -10}, {4.5f, 0, -6.5f}, {10, 0, -13}}};
-constexpr std::array<Vector3, 4> kDefenders = {{{-4, 0, -7}, {1.5f, 0, -5}, {6.5f, 0, -8.5f}, {-1, 0, -12.5f}}};
-
-engine::TexturePtr texture(const std::string& path) { return engine::world().system<engine::TextureLibrary>().load(path); }
-
-// A footballer figure under `holder`, in the scene's kit until the match dresses it.
-GameObject& figure(const std::string& name, GameObject& holder, const std::string& skin) {
-  auto& model = GameObject::create(name, &holder.transform());
-  assets::figures::buildFootballer(model, {texture("Botas/negras"), texture("Equipaciones/Blanca"),
-                                           texture("Pieles/" + skin), texture("Dorsales/negro")});
-  model.addComponent<engine::BlobShadow>();
-  return model;
-}
-
-GameObject& placed(const std::string& name, Vector3 at, float yaw, GameObject* parent = nullptr) {
-  auto& object = GameObject::create(name, parent ? &parent->transform() : nullptr);
-  object.transform().setPosition(at);
-  object.transform().setEulerAngles({0, yaw, 0});
-  return object;
-}
 
 engine::Transform& localMark(const std::string& name, GameObject& parent, Vector3 at) {
   auto& object = GameObject::create(name, &parent.transform());
@@ -182,73 +154,6 @@ engine::Camera& celebrationCamera(const MatchSceneData& d) {
   return camera;
 }
 
-// The keeper stands on its line; the ball meets its body, and its hands may take it.
-GameObject& keeper(const MatchSceneData& d, const GoalArea& area) {
-  auto& keeper = placed("Porteraso", {0, 0, -0.5f}, 180);
-  GameObject& model = figure("Portero", keeper, "piel3");
-  engine::Transform* mesh = model.transform().find(assets::figures::kBodyRenderer);
-  mesh->gameObject().setName("portero_mesh");
-  mesh->gameObject().getComponent<engine::Renderer>()->material(assets::figures::kKitMaterial).mainTexture =
-      texture("TexturasPortero/portero_azuloscuro1");
-  keeper.addComponent<engine::Rigidbody>().setKinematic(true);
-  auto& body = GameObject::create("CuerpoPortero", &keeper.transform());
-  body.setTag("Goalkeeper");
-  auto& shape = body.addComponent<engine::CapsuleCollider>();
-  shape.setRadius(0.3f);
-  shape.setHeight(1.85f);
-  shape.setCenter({0, 0.93f, 0});
-  auto& portero = keeper.addComponent<GoalKeeper>();
-  portero.paloIzq = area.paloIzq;
-  portero.paloDer = area.paloDer;
-  for (const char* hand : {"mixamorig:LeftHand", "mixamorig:RightHand"}) {
-    engine::Transform* bone = assets::figures::findBone(model.transform(), hand);
-    if (!bone) continue;
-    auto& touch = GameObject::create("ManoPortero", bone);
-    auto& zone = touch.addComponent<engine::SphereCollider>();
-    zone.setRadius(0.14f);
-    zone.setTrigger(true);
-    touch.addComponent<HandTouchGK>().portero = &portero;
-  }
-  keeper.addComponent<GoalKeeperHorizontalFly>();
-  keeper.addComponent<GoalKeeperLevel>();
-  return keeper;
-}
-
-ColocarJugadoresCampo& players(const MatchSceneData& d, const GoalArea& area, Pelota& pelota) {
-  auto& defensas = GameObject::create("Defensas");
-  auto& jugadores = defensas.addComponent<ColocarJugadoresCampo>();
-  jugadores.ball = &pelota.transform();
-  jugadores.centroArea = area.centroArea;
-  jugadores.porteria = area.porteria;
-  for (size_t i = 0; i < kTeammates.size(); ++i) {
-    auto& mate = placed("Delantero" + std::to_string(i), kTeammates[i], 0);
-    figure("CuerpoDelantero", mate, i == 1 ? "piel3" : "piel2");
-    auto& companero = mate.addComponent<CompaneroAtacante>();
-    companero.bola = &pelota.transform();
-    jugadores.companeros.push_back(&companero);
-  }
-  for (size_t i = 0; i < kDefenders.size(); ++i) {
-    auto& defender = placed("Defensa" + std::to_string(i), kDefenders[i], 180);
-    figure("CuerpoDefensa", defender, i == 2 ? "piel4" : "piel1");
-    jugadores.defensas.push_back(&defender.addComponent<Defensa>());
-  }
-  // The wall's members stop the ball by their bodies alone.
-  auto& wall = placed("Barrera", ColocarJugadoresCampo::kBarreraFuera, 180);
-  wall.addComponent<LogicaBarrera>();
-  for (int i = 0; i < kWallMembers; ++i) {
-    auto& member = figure("Barrera" + std::to_string(i), wall, "piel2");
-    member.transform().setLocalPosition({(i - (kWallMembers - 1) / 2.0f) * kWallSpacing, 0, 0});
-    auto& shape = member.addComponent<engine::CapsuleCollider>();
-    shape.setRadius(0.28f);
-    shape.setHeight(1.85f);
-    shape.setCenter({0, 0.93f, 0});
-    jugadores.barreraMesh.push_back(&member);
-  }
-  jugadores.barrera = &wall;
-  pelota.barrera = wall.getComponent<LogicaBarrera>();
-  return jugadores;
-}
-
 ShootGestureListener& listener(const MatchSceneData& d, const GoalArea& area, Pelota& pelota, engine::Camera& camera) {
   auto& object = GameObject::create("ShootGestureListener");
   object.setTag(ShootGestureListener::kTag);
@@ -273,20 +178,21 @@ PitchActors buildPitchActors(const MatchSceneData& d, const GoalArea& area, Game
   rig.shootGestureListener = actors.listener;
   rig.lookAtTarget = &pelota.transform();
   rig.fakeBall = copy.transform().child(0);
+  rig.positionOffset = d.derivaCamara;
 
   JugadorMover& mover = footballer(d, area, actors, pelota, rig, celebrationCamera(d));
   mover.pelotaAnim = &copy;
-  actors.jugadores = &players(d, area, pelota);
+  actors.jugadores = &buildSquads(d, area, pelota);
 
-  GameObject& goalkeeper = keeper(d, area);
-  auto& target = GameObject::create("Ball_intersection").addComponent<BallTarget>();
+  const Keeper keeper = buildKeeper(d, area, pelota);
+  GameObject& goalkeeper = *keeper.keeper;
 
   pelota.spectacularCamera = &rig;
   pelota.player = actors.player;
   pelota.pelotaAnim = &copy;
   pelota.portero = goalkeeper.getComponent<GoalKeeper>();
   pelota.vueloPortero = goalkeeper.getComponent<GoalKeeperHorizontalFly>();
-  pelota.ballTarget = &target;
+  pelota.ballTarget = keeper.marker;
   pelota.handBone = assets::figures::findBone(goalkeeper.transform(), "mixamorig:RightHand");
 
   return actors;

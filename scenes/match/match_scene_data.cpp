@@ -13,6 +13,9 @@ const MatchSceneData& matchSceneData() {
     d.animacionTextoRot = engine::AnimationCurve({{0, 0, 0, 0}, {0.2f, 1, 0, 0}});
     d.animGlobos = engine::AnimationCurve({{0, 0, 2, 2}, {1, 1, 0, 0}});
     d.animCuadrosVal = engine::AnimationCurve({{0, 0, 0, 0}, {0.65f, 1.08f, 0, 0}, {1, 1, 0, 0}});
+    d.pesoAlcance = engine::AnimationCurve({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 1, 0, 0}});
+    d.pesoAlcancePorDistancia = engine::AnimationCurve({{0, 1, 0, 0}, {2, 1, 0, 0}, {5, 0, 0, 0}});
+    d.curvaEstirada = engine::AnimationCurve({{0, 0, 0, 0.6f}, {d.estiradaCompleta, 1, 1.2f, 0}, {1, 1, 0, 0}});
     return d;
   }();
   return data;

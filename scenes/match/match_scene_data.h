@@ -80,13 +80,52 @@ struct MatchSceneData {
   float duracionControlPecho = 1.8f, duracionControlChilena = 1.6f, duracionChilena = 1, contactoChilena = 0.45f;
   std::array<float, 3> toquesRegate{0.05f, 0.42f, 0.78f};
 
+  // ---- Teammates, defenders and the wall -----------------------------------------------------
+  // The zones in which a teammate and a defender notice the kicked ball, and the head's reach.
+  float zonaCompanero = 3.5f, zonaDefensa = 2.5f, alcanceCabeza = 1.4f;
+  // Where teammates aim at goal: inside the left and the right post, and the centre.
+  engine::Vector3 objetivoIzq{-2.6f, 1.1f, 0}, objetivoDer{2.6f, 1.1f, 0}, objetivoCentro{0, 1.1f, 0};
+  // The locomotion factor of a defender's marking run.
+  float velocidadMarcaje = 1;
+  // The layer of the goal reference the teammates' ray looks for; it meets nothing.
+  int capaReferencia = 14;
+  // A teammate's control and shot, struck at the contact frame; a header; a defender's chest
+  // control of a blocked ball.
+  float duracionControlCompanero = 0.9f, contactoControlCompanero = 0.6f;
+  float duracionRemate = 0.8f, duracionControlDefensa = 1;
+  // A wall member's jump clip: the take-off starts the rise, whose two halves of 0.347 s end
+  // just before the clip does.
+  float duracionSaltoBarrera = 0.85f, despegueBarrera = 0.1f, alturaSaltoBarrera = 0.5f;
+
+  // ---- The goalkeeper ---------------------------------------------------------------------
+  // The dive reaches its stretch in half a second (the copy's dive state, whose length times
+  // the dive); a weaker keeper's dive plays slower and gets there late.
+  float duracionEstirada = 0.5f;
+  // Share of the keeper's dive clip at which the stretch is reached (and the dive's sideways
+  // progress complete); the rest holds it.
+  float estiradaCompleta = 0.8f;
+  // The plane the marker is kept on, this far in front of the goal line: the keeper's own.
+  float planoPortero = -0.5f;
+  std::array<float, 3> velocidadEstiradaPorNivel{0.7f, 0.8f, 0.9f};
+  float duracionPasoPortero = 0.5f, duracionLevantarse = 1.2f;
+  // Where the hidden copy of the keeper stands, out of sight under the pitch.
+  engine::Vector3 copiaPortero{0, -30, 0};
+  // The hands' reach over the dive's time and over the ball's distance to the goal plane,
+  // and the dive's sideways progress over its time.
+  engine::AnimationCurve pesoAlcance, pesoAlcancePorDistancia, curvaEstirada;
+
   // ---- Cameras -------------------------------------------------------------------------------
   // The match camera rides behind and above the ball it is put on, tilted down.
   engine::Vector3 camaraLocal{0, 2.3f, -5.2f};
   float camaraInclinacion = 6;
+  // Where the rig drifts after a kick (no target object: from the origin), in front of the area.
+  engine::Vector3 derivaCamara{0, 0.5f, -11};
   float campoVision = 55;
   float campoVisionCelebracion = 62;
   float velocidadCorrecion = 0.02f, limiteAltura = 14;
+  // The stand behind the goal cheers at this speed (four steps a second at 1); the side stands
+  // sway one step in this many seconds, the right one a little slower.
+  float velocidadPublico = 1, pasoPublicoLateral = 0.3f;
   // The finger's trail, a metre in front of the camera.
   float anchoRastro = 0.012f, tiempoRastro = 0.35f;
 };

@@ -15,6 +15,8 @@
 #include "engine/render/texture_library.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "match/animacion_crowd.h"
+#include "match/crowd_animation.h"
 #include "scenes/match/match_scene_data.h"
 
 namespace scenes {
@@ -145,8 +147,17 @@ void stand(Transform* parent, const std::string& name, Vector3 front, float yaw,
   // About three quarters of a metre a seat and a metre a row.
   crowd->textureScale = {width / 18, slope / 4};
   // The quad faces the pitch; its top leans back by the rake's complement.
-  solid("Gradas", &root.transform(), engine::Mesh::quad(), {0, height / 2 + 0.6f, depth / 2}, {width, slope, 1}, crowd,
-        {90 - rake, 0, 0});
+  auto& people = solid("Gradas", &root.transform(), engine::Mesh::quad(), {0, height / 2 + 0.6f, depth / 2}, {width, slope, 1},
+                       crowd, {90 - rake, 0, 0});
+  // The stand behind the goal cheers in steps the ball stills while the user aims; the others
+  // sway back and forth all match, each at its own pace.
+  if (name == "GradaFondo") {
+    people.gameObject().addComponent<CrowdAnimation>().animationSpeed = matchSceneData().velocidadPublico;
+  } else {
+    auto& sway = people.gameObject().addComponent<animacion_crowd>();
+    sway.personillas = crowd;
+    sway.speed = matchSceneData().pasoPublicoLateral * (yaw < 0 ? 1.0f : 1.3f);
+  }
   solid("Muro", &root.transform(), engine::Mesh::cube(), {0, 0.3f, -0.2f}, {width, 1.2f, 0.4f}, concrete);
   solid("Fondo", &root.transform(), engine::Mesh::cube(), {0, (height + 0.6f) / 2, depth + 0.3f},
         {width, height + 0.6f, 0.6f}, concrete);

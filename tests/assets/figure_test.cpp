@@ -120,7 +120,8 @@ TEST(FigurePoses, StateNamesFindTheirPoseAndUnknownOnesStandIdle) {
       {"Run", PoseKind::Run},          {"CorrerDesmarque", PoseKind::Run}, {"PenaltyKick", PoseKind::Kick},
       {"Chute", PoseKind::Kick},       {"Celebracion1", PoseKind::Celebrate}, {"GoalKeeperDive", PoseKind::Dive},
       {"ControlPecho", PoseKind::Control}, {"Idle", PoseKind::Idle},     {"", PoseKind::Idle},
-      {"Whatever", PoseKind::Idle}};
+      {"Whatever", PoseKind::Idle},    {"BarreraQuieto", PoseKind::Wall}, {"BarreraSalto", PoseKind::WallJump},
+      {"Defeat3", PoseKind::Dejected}, {"RemateCabezaIzq", PoseKind::Header}};
   for (auto [name, kind] : cases) EXPECT_EQ(assets::figures::poseKindFor(name), kind) << name;
 }
 

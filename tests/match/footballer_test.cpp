@@ -137,6 +137,7 @@ class Celebration : public Footballer {
  protected:
   // A penalty scored, then what the footballer does.
   void score() {
+    emptyGoal();
     penalty();
     ASSERT_TRUE(aimAllowed());
     swipeAt({2.6f, 0.9f, 0});

@@ -14,6 +14,7 @@ class GoalArea : public match_test::PlayTest {
  protected:
   void SetUp() override {
     kickOff();
+    emptyGoal();
     penalty();
     ASSERT_TRUE(aimAllowed());
     body = ball->gameObject().getComponent<engine::Rigidbody>();

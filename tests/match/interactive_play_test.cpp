@@ -29,6 +29,7 @@ class InteractivePlay : public match_test::PlayTest {
 
 TEST_F(InteractivePlay, APenaltyShotIntoTheCornerIsAGoal) {
   kickOff();
+  emptyGoal();
   penalty();
   ASSERT_TRUE(aimAllowed());
   seconds(0.8);  // the approach
@@ -83,6 +84,7 @@ TEST_F(InteractivePlay, ACornerCrossedIntoTheAreaIsBookedAndTheMinutesGoOn) {
 
 TEST_F(InteractivePlay, ADribbleEndingInAShotScores) {
   kickOff();
+  emptyGoal();
   openPlay(3, {-8, -16});
   ASSERT_TRUE(aimAllowed(1)) << "the dribble lets the user shoot";
   seconds(0.6);
@@ -120,6 +122,7 @@ TEST_F(InteractivePlay, AShotWhoseKickNeverComesEndsAsAFailure) {
 
 TEST_F(InteractivePlay, NoSwipeKicksBetweenPlaysNotEvenAfterAGoalsReArming) {
   kickOff();
+  emptyGoal();
   penalty();
   ASSERT_TRUE(aimAllowed());
   swipeAt({-2.6f, 1.5f, 0});

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/game_object.h"
+#include "match/jugador_mover.h"
 #include "match/match_simulation.h"
 #include "play_fixture.h"
 #include "tests/support/leagues.h"
@@ -107,6 +109,8 @@ TEST_P(MatchScreensSmoke, EveryMatchScreenShowsItsTextsInTheLanguage) {
   expectGlyphsOn("CanvasPartido/Marcador/MarcadorLocal");
   expectLocalised("CanvasPartido/PanelDisparo/EtiquetaDisparo", "Match.Disparo");
 
+  // The goal's screens are the point here, not the first division's keeper.
+  engine::GameObject::find("Porteraso")->setActive(false);
   swipeAt({2.6f, 0.9f, 0}, 0.3f);
   ASSERT_TRUE(runUntil([&] { return sim->goal; }, 5));
   seconds(0.7);
@@ -165,6 +169,54 @@ TEST_P(MatchScreensSmoke, AThirdDivisionMatchIsPlayedByDayAndMayRain) {
   ASSERT_TRUE(handPlay(match_test::freeKickDraws(-17, -12)));
   shoot("third_division_rain");
   expectGlyphsOn("CanvasPartido/Marcador/Team2Name");
+}
+
+TEST_P(MatchScreensSmoke, TheOpponentsOnThePitch) {
+  if (std::string(GetParam()) != "English") GTEST_SKIP() << "one language shows the pitch";
+  intoTheMatch();
+  tap("BotonEmpezar");
+  // The keeper at full stretch for a penalty at the lower corner.
+  ASSERT_TRUE(handPlay(match_test::penaltyDraws()));
+  seconds(0.8);
+  swipeAt({-2.2f, 0.6f, 0}, 0.3f);
+  engine::Animator* keeper = engine::GameObject::find("Porteraso")->getComponent<engine::Animator>();
+  ASSERT_TRUE(runUntil([&] { return keeper->currentStateName() == "save" && keeper->normalizedTime() > 0.75f; }, 3));
+  shoot("keeper_dive");
+  sim->LlamarFin(0);
+  ASSERT_TRUE(runUntil([&] { return !sim->playOpen(); }, 2));
+
+  // The wall in the air.
+  ASSERT_TRUE(handPlay(match_test::freeKickDraws(0, -20)));
+  swipeAt({-0.3f, 1.85f, 0}, 0.75f);
+  std::vector<engine::Animator*> members;
+  for (engine::Animator* a : engine::GameObject::find("Barrera")->getComponentsInChildren<engine::Animator>()) members.push_back(a);
+  ASSERT_TRUE(runUntil(
+      [&] {
+        for (engine::Animator* a : members)
+          if (a->currentStateName() == "BarreraSalto" && a->normalizedTime() > 0.45f) return true;
+        return false;
+      },
+      4));
+  shoot("wall_jump");
+  sim->LlamarFin(0);
+  ASSERT_TRUE(runUntil([&] { return !sim->playOpen(); }, 2));
+
+  // The stands from a corner, the one behind the goal cheering.
+  ASSERT_TRUE(handPlay(match_test::cornerDraws(false)));
+  shoot("stands");
+  sim->LlamarFin(0);
+  ASSERT_TRUE(runUntil([&] { return !sim->playOpen(); }, 2));
+
+  // A goal's celebration camera, the teammates running and the defenders dejected.
+  engine::GameObject::find("Porteraso")->setActive(false);
+  ASSERT_TRUE(handPlay(match_test::penaltyDraws()));
+  seconds(0.8);
+  swipeAt({2.6f, 0.8f, 0}, 0.3f);
+  ASSERT_TRUE(runUntil([&] { return sim->goal; }, 4));
+  engine::Camera* celebration = engine::GameObject::find("PlayerNoDebug")->getComponent<JugadorMover>()->celebracion.get();
+  ASSERT_TRUE(runUntil([&] { return celebration->gameObject().activeSelf(); }, 3));
+  seconds(1.6);
+  shoot("celebration_camera");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchScreensSmoke, ::testing::Values("Spanish", "English", "German"),

@@ -88,6 +88,9 @@ class PlayTest : public test::GameTest {
     sim->EmpezarPartido();
   }
 
+  // The goalkeeper out of the way, for plays about what follows a goal rather than the save.
+  void emptyGoal() { engine::GameObject::find("Porteraso")->setActive(false); }
+
   // The next minute hands the user a play with these draws after the minute's own.
   void handPlay(std::vector<double> playDraws) {
     scriptPlay(world, *sim, std::move(playDraws));
