@@ -188,8 +188,10 @@ void GoalKeeper::onAnimatorIK(int) {
 // ---- the ball meets the keeper ----------------------------------------------------------------
 
 void GoalKeeper::onContactEnter(const engine::Contact& c) {
+  if (!c.gameObject || !c.gameObject->compareTag("Ball")) return;
   if (inTraining()) {
-    // The training ball stops dead on whatever it meets of the keeper.
+    // The training ball stops dead on whatever it meets of the keeper; nothing else it touches
+    // (the wall, a cone) stops the ball.
     if (engine::Rigidbody* body = ballBody()) {
       body->setVelocity({});
       body->setAngularVelocity({});
@@ -197,7 +199,6 @@ void GoalKeeper::onContactEnter(const engine::Contact& c) {
     }
     return;
   }
-  if (!c.gameObject || !c.gameObject->compareTag("Ball")) return;
   _isTouchedTheBall = 0;
   if (pelota) pelota->RemoveMovimiento();
   MatchSimulation* sim = con::sim.get();

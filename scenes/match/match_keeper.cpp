@@ -100,7 +100,7 @@ engine::AnimatorControllerPtr keeperCopyController(const MatchSceneData& d, int 
   return c;
 }
 
-Keeper buildKeeper(const MatchSceneData& d, const GoalArea& area, Pelota& ball) {
+Keeper buildKeeper(const MatchSceneData& d, const GoalArea& area, engine::Transform& ball) {
   auto& keeper = GameObject::create("Porteraso");
   keeper.transform().setPosition({0, 0, -0.5f});
   keeper.transform().setEulerAngles({0, 180, 0});
@@ -125,7 +125,7 @@ Keeper buildKeeper(const MatchSceneData& d, const GoalArea& area, Pelota& ball) 
   endPoint.transform().setPosition(markerObject.transform().position() + Vector3{0, 0, d.planoPortero});
   endPoint.transform().setEulerAngles({90, 0, 0});
   auto& marker = markerObject.addComponent<BallTarget>();
-  marker._ball = &ball.transform();
+  marker._ball = &ball;
   marker._ballTarget = &markerObject.transform();
   marker._ballTargetPrevious = &GameObject::create("Ball_previous").transform();
   marker._endPoint = &endPoint.transform();
@@ -143,7 +143,7 @@ Keeper buildKeeper(const MatchSceneData& d, const GoalArea& area, Pelota& ball) 
   clone._pointRight = &bone(copy, "mixamorig:RightHand");
 
   auto& portero = keeper.addComponent<GoalKeeper>();
-  portero._ball = &ball.transform();
+  portero._ball = &ball;
   portero._ballTarget = &markerObject.transform();
   portero._animatorSave = &copyAnimator;
   portero.paloIzq = area.paloIzq;

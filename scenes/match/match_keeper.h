@@ -7,9 +7,9 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
-class Pelota;
 class BallTarget;
 
 namespace scenes {
@@ -26,6 +26,7 @@ struct Keeper {
   BallTarget* marker = nullptr;
 };
 
-Keeper buildKeeper(const MatchSceneData& data, const GoalArea& area, Pelota& ball);
+// `ball` is the ball the keeper and the marker watch.
+Keeper buildKeeper(const MatchSceneData& data, const GoalArea& area, engine::Transform& ball);
 
 }  // namespace scenes

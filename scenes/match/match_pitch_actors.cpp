@@ -184,7 +184,7 @@ PitchActors buildPitchActors(const MatchSceneData& d, const GoalArea& area, Game
   mover.pelotaAnim = &copy;
   actors.jugadores = &buildSquads(d, area, pelota);
 
-  const Keeper keeper = buildKeeper(d, area, pelota);
+  const Keeper keeper = buildKeeper(d, area, pelota.transform());
   GameObject& goalkeeper = *keeper.keeper;
 
   pelota.spectacularCamera = &rig;
@@ -197,8 +197,6 @@ PitchActors buildPitchActors(const MatchSceneData& d, const GoalArea& area, Game
 
   return actors;
 }
-
-GameObject& buildGoalkeeper(const MatchSceneData& d, const GoalArea& area) { return keeper(d, area); }
 
 GameObject& buildFigure(const std::string& name, GameObject& holder, const std::string& skin) {
   return figure(name, holder, skin);

@@ -35,10 +35,8 @@ struct PitchActors {
 // `cameraRig` is the match camera's rig, which the ball and the footballer drive.
 PitchActors buildPitchActors(const MatchSceneData& data, const GoalArea& area, engine::GameObject& cameraRig);
 
-// The pieces the training scene shares with the match: the goalkeeper "Porteraso" with its
-// body collider, hands and level; a footballer figure under `holder` in the scene's kit; the
-// ball's look.
-engine::GameObject& buildGoalkeeper(const MatchSceneData& data, const GoalArea& area);
+// The pieces the training scene shares with the match (with the keeper of match_keeper.h): a
+// footballer figure under `holder` in the scene's kit; the ball's look.
 engine::GameObject& buildFigure(const std::string& name, engine::GameObject& holder, const std::string& skin);
 engine::MeshRenderer& buildBallModel(const std::string& name, engine::GameObject& holder, const MatchSceneData& data);
 // The swipe listener's finger trail and its references: the camera it projects through, the

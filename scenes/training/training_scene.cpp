@@ -33,6 +33,7 @@
 #include "match/ui_shot_indicator.h"
 #include "match/spectacular_cam_entreno.h"
 #include "scenes/match/match_goal_area.h"
+#include "scenes/match/match_keeper.h"
 #include "scenes/match/match_pitch_actors.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/match/match_scene_data.h"
@@ -247,8 +248,8 @@ void buildTrainingScene(engine::Scene&) {
   follow.positionOffset = d.positionOffset;
 
   GameObject& player = kicker(m, d);
-  GameObject& goalkeeper = buildGoalkeeper(m, area);
-  auto& target = GameObject::create("Ball_intersection").addComponent<BallTarget>();
+  const Keeper keeper = buildKeeper(m, area, pelota.transform());
+  GameObject& goalkeeper = *keeper.keeper;
   ColocarAtacantesEntreno& placer = passTargets(d, manager, pelota);
   GameObject& meta = finishLine(d);
   (void)meta;
@@ -257,7 +258,7 @@ void buildTrainingScene(engine::Scene&) {
   pelota.player = &player;
   pelota.portero = goalkeeper.getComponent<GoalKeeper>();
   pelota.vueloPortero = goalkeeper.getComponent<GoalKeeperHorizontalFly>();
-  pelota.ballTarget = &target;
+  pelota.ballTarget = keeper.marker;
   pelota.handBone = assets::figures::findBone(goalkeeper.transform(), "mixamorig:RightHand");
   pelota.centroArea = area.centroArea;
 

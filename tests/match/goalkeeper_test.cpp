@@ -199,6 +199,21 @@ TEST_F(KeeperTest, ACentralDiveHoldsTheBallAnyOtherContactOnlyStopsIt) {
   }
 }
 
+TEST_F(KeeperTest, InTrainingOnlyTheBallsOwnContactStopsIt) {
+  GameManager::Instance()->entrPotencia = true;
+  placeFor({0, 1, -3});
+  body->setVelocity({0, 0, 15});
+  engine::Contact other;
+  other.gameObject = &engine::GameObject::create("Cono");
+  portero->onContactEnter(other);
+  EXPECT_EQ(body->velocity().z, 15) << "a touch of something else leaves the ball in flight";
+  engine::Contact touch;
+  touch.gameObject = &ball->gameObject();
+  portero->onContactEnter(touch);
+  EXPECT_EQ(body->velocity().sqrMagnitude(), 0);
+  GameManager::Instance()->entrPotencia = false;
+}
+
 TEST_F(KeeperTest, EachSavesSlideAfterwardsRunsItsOwnSecond) {
   level->setLevel(1);
   seconds(0.6);
