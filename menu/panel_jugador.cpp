@@ -107,7 +107,11 @@ void PanelJugador::AnimationShow() { startRoutine(AnimacionPanel()); }
 
 void PanelJugador::onFirstFrame() { UpdateDatos(); }
 
-void PanelJugador::onFrame() { TurnByDrag(personaje.get(), posini, factorRotacion); }
+void PanelJugador::onFrame() {
+  // The locker lies over the footballer: a drag there belongs to the locker.
+  if (panelEquip && panelEquip->gameObject().activeInHierarchy()) return;
+  TurnByDrag(personaje.get(), posini, factorRotacion);
+}
 
 engine::Routine PanelJugador::AnimacionPanel() { return SlideIn(transform(), show, showSpeed, SlideAxis::Y); }
 

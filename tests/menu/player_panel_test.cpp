@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shop/panel_equipamiento.h"
 
 namespace {
 
@@ -141,6 +142,17 @@ TEST_F(PlayerPanel, ADragTurnsTheFootballerAwayFromWhereItBegan) {
   touch(engine::TouchPhase::Moved, 60);
   EXPECT_NEAR(turn(), start - factor, 0.01f) << "left of the start it turns back";
   touch(engine::TouchPhase::Ended, 60);
+}
+
+TEST_F(PlayerPanel, WithTheLockerOpenADragLeavesTheFootballerAlone) {
+  openPlayerPanel();
+  ASSERT_TRUE(jugador().panelEquip);
+  jugador().panelEquip->gameObject().setActive(true);
+  const float start = turn();
+  touch(engine::TouchPhase::Began, 100);
+  touch(engine::TouchPhase::Moved, 200);
+  touch(engine::TouchPhase::Ended, 200);
+  EXPECT_NEAR(turn(), start, 0.01f);
 }
 
 TEST_F(PlayerPanel, TheSlideInFallsIntoPlace) {
