@@ -151,7 +151,7 @@ void FinLiga::Show() {
   if (guardada_.division == 0) guardada_.division = t->division;
   const int d = guardada_.division;
   const int r = t->clasificacion;
-  const std::string c = GameText(t->leagueName);  // the country, in the player's language
+  const std::string c = t->leagueName;  // the country as the club table names it
   std::string message;
   bool cup = false;
   if (r == 1 && d == 1) {

@@ -112,7 +112,7 @@ void PanelPeriodico::Continuar() {
 void PanelPeriodico::extraEdition(int jornada) {
   GameManager& manager = *GameManager::Instance();
   const TeamsInfo& champion = manager.ligaJugador[primero];
-  const PaginaPeriodico page = PaginaDelCampeon(champion.name, champion.division, GameText(champion.leagueName), jornada - 1);
+  const PaginaPeriodico page = PaginaDelCampeon(champion.name, champion.division, champion.leagueName, jornada - 1);
   print(titular, page.titular);
   print(descripcion, page.descripcion);
   AnimationShow();

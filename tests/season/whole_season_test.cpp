@@ -189,7 +189,7 @@ TEST_F(WholeSeason, ThirtyMatchdaysThenTheSeasonsEndASigningAndTheNextSeason) {
       EXPECT_TRUE(open(newspaper())) << "the extra edition, matchday " << jornada;
       EXPECT_EQ(newspaper().titular->text(), upper("Periodico.Titular.Campeon", league()[order[0] - 1].name));
       EXPECT_EQ(newspaper().descripcion->text(),
-                upper("Periodico.Descripcion.Campeon", "3", text(country), std::to_string(jornada)));
+                upper("Periodico.Descripcion.Campeon", "3", country, std::to_string(jornada)));
       EXPECT_TRUE(record().ExtraExtra());
       seconds(0.6);
       tap("PanelPeriodico/Hoja/Diario/BotonContinuar");
