@@ -5,6 +5,7 @@
 #include "core/button_click.h"
 #include "core/game_manager.h"
 #include "core/game_text.h"
+#include "core/offer_salary.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -27,22 +28,6 @@ int CareerData::* const kInteresado[PanelFichajes::kPaises] = {
 // The salaries are drawn in this order.
 constexpr Pais kOrdenSueldos[] = {PanelFichajes::Alemania, PanelFichajes::Espana, PanelFichajes::Italia,
                                   PanelFichajes::Francia, PanelFichajes::Inglaterra};
-
-// Salaries of division 1 when the Spanish offer is one of the first five clubs of the table.
-constexpr int kClavesGrandes = 5;
-
-struct Rango {
-  int minimo, maximo;  // both included
-};
-
-std::optional<Rango> rangoSueldo(int divisio, int claveEspanola) {
-  switch (divisio) {
-    case 3: return Rango{20, 50};
-    case 2: return Rango{50, 80};
-    case 1: return claveEspanola <= kClavesGrandes ? Rango{120, 150} : Rango{80, 120};
-    default: return std::nullopt;
-  }
-}
 
 void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->setText(value);
@@ -94,7 +79,7 @@ void PanelFichajes::fillOffer(Pais pais, int key) {
 void PanelFichajes::DineroCobrara(int divisio) {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
-  const std::optional<Rango> rango = rangoSueldo(divisio, gm->equipoEspanol);
+  const std::optional<RangoSueldo> rango = RangoSueldoOferta(divisio, gm->equipoEspanol);
   if (!rango) return;
   for (Pais pais : kOrdenSueldos) ofertas[pais].cobra = engine::world().random().range(rango->minimo, rango->maximo + 1);
 }

@@ -7,6 +7,7 @@
 #include "core/button_click.h"
 #include "core/game_manager.h"
 #include "core/game_text.h"
+#include "core/offer_salary.h"
 #include "engine/platform/log.h"
 #include "engine/platform/services.h"
 #include "engine/platform/text_format.h"
@@ -382,22 +383,11 @@ void FinLiga::showCards() {
 }
 
 void FinLiga::DineroCobrara(int division) {
-  int from = 0, to = 0;
-  switch (division) {
-    case 3: from = 20, to = 50; break;
-    case 2: from = 50, to = 80; break;
-    case 1:
-      // On the Spanish offer's club key, as the salaries have always been set.
-      if (manager().equipoEspanol <= 5)
-        from = 120, to = 150;
-      else
-        from = 80, to = 120;
-      break;
-    default: return;
-  }
+  const std::optional<RangoSueldo> rango = RangoSueldoOferta(division, manager().equipoEspanol);
+  if (!rango) return;
   for (int FinLiga::*cobra :
        {&FinLiga::cobraAle, &FinLiga::cobraEsp, &FinLiga::cobraIta, &FinLiga::cobraFra, &FinLiga::cobraIng})
-    this->*cobra = gameRandom().range(from, to + 1);
+    this->*cobra = gameRandom().range(rango->minimo, rango->maximo + 1);
 }
 
 // ---- The choice ----------------------------------------------------------------------

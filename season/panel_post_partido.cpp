@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menu/league_result.h"
 #include "season/kit_clash.h"
 #include "season/league_rows.h"
 #include "season/panel_clasificacion.h"
@@ -18,37 +19,6 @@ namespace {
 
 // The player's club's name.
 constexpr engine::Color kPlayersClub{0, 1, 0, 1};
-
-struct Score {
-  int local;
-  int visitante;
-};
-
-Score drawnScore(const DataTemporalPartidos& scores, int match) {
-  constexpr int32_t DataTemporalPartidos::*kGoals[Partidos::kMatchesPerMatchday][2] = {
-      {&DataTemporalPartidos::golLocalMatch1, &DataTemporalPartidos::golVisitMatch1},
-      {&DataTemporalPartidos::golLocalMatch2, &DataTemporalPartidos::golVisitMatch2},
-      {&DataTemporalPartidos::golLocalMatch3, &DataTemporalPartidos::golVisitMatch3},
-      {&DataTemporalPartidos::golLocalMatch4, &DataTemporalPartidos::golVisitMatch4},
-      {&DataTemporalPartidos::golLocalMatch5, &DataTemporalPartidos::golVisitMatch5},
-      {&DataTemporalPartidos::golLocalMatch6, &DataTemporalPartidos::golVisitMatch6},
-      {&DataTemporalPartidos::golLocalMatch7, &DataTemporalPartidos::golVisitMatch7},
-      {&DataTemporalPartidos::golLocalMatch8, &DataTemporalPartidos::golVisitMatch8}};
-  return {scores.*kGoals[match - 1][0], scores.*kGoals[match - 1][1]};
-}
-
-void win(TeamsInfo& winner, TeamsInfo& loser) {
-  winner.PartidosTotales(winner.totalPartidos + 1);
-  winner.PartidosGanados(winner.partidosGanados + 1);
-  winner.Puntos(winner.puntos + 3);
-  loser.PartidosTotales(loser.totalPartidos + 1);
-}
-
-void draw(TeamsInfo& club) {
-  club.PartidosTotales(club.totalPartidos + 1);
-  club.PartidosEmpatados(club.partidosEmpatados + 1);
-  club.Puntos(club.puntos + 1);
-}
 
 }  // namespace
 
@@ -85,24 +55,17 @@ void PanelPostPartido::SimularPartidos(int jornada) {
     ShowKitIcon(row.visitanteEquip.get(), manager.equipaciones, kits.visitante);
 
     const bool playersMatch = fixtures.local == team || fixtures.visitante == team;
-    Score score{manager.gollocal, manager.golvisit};
+    Marcador score{manager.gollocal, manager.golvisit};
     if (!playersMatch) {
       manager.DataTemporalPartidos().SimulateMatch(fixtures.local, fixtures.visitante, n);
-      score = drawnScore(manager.DataTemporalPartidos(), n);
+      score = MarcadorDe(manager.DataTemporalPartidos(), n);
     }
 
     if (row.local) row.local->setText(engine::toUpper(home->name) + "  ");
     if (row.visitante) row.visitante->setText("  " + engine::toUpper(away->name));
     if (results[n - 1]) results[n - 1]->setText(std::to_string(score.local) + "   " + std::to_string(score.visitante));
 
-    if (score.local > score.visitante)
-      win(*home, *away);
-    else if (score.local < score.visitante)
-      win(*away, *home);
-    else {
-      draw(*away);
-      draw(*home);
-    }
+    EnterResult(*home, *away, score.local, score.visitante);
 
     // The player's club by its slot: another club's name may contain his club's name.
     if (fixtures.local == team && row.local) row.local->color = kPlayersClub;
