@@ -7,7 +7,6 @@
 // after a match (aim: under 150 MB).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 #include <memory>
@@ -27,6 +26,7 @@
 #include "match/shoot_gesture_listener.h"
 #include "scenes/build_list.h"
 #include "tests/support/match_career.h"
+#include "tests/support/peak_memory.h"
 #include "tests/support/play_swiper.h"
 
 namespace {
@@ -69,12 +69,6 @@ class MatchRun {
   MatchSimulation* sim_ = nullptr;
 };
 
-double peakResidentMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-}
-
 void wholeMatchAtX3(benchmark::State& state) {
   engine::LogCapture quiet;
   int frames = 0;
@@ -92,7 +86,7 @@ void wholeMatchAtX3(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["frames"] = frames;
-  state.counters["peak_rss_MB"] = peakResidentMegabytes();
+  state.counters["peak_rss_MB"] = test::peakResidentMegabytes();
 }
 
 // Frames of the minute loop, plays included; the clock goes back before the final minutes.

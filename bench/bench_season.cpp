@@ -1,6 +1,8 @@
 // A whole season headless as a user plays it: 30 matchdays from the hub's Play through the
 // fixtures and the pre-match screen into a real match at X3, every play swiped, and back to
-// the results, the table and the newspaper (aim: under 30 s of wall time); and the save after
+// the results, the table and the newspaper (aim: under 30 s of wall time), with the peak
+// resident memory of the process once it is over (aim: under 150 MB; the season runs first,
+// so the peak is the season's); and the save after
 // a matchday, its results in the table, into the SQLite store (aim: under 3 ms).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -22,6 +24,7 @@
 #include "scenes/build_list.h"
 #include "tests/support/run_until.h"
 #include "tests/support/match_road.h"
+#include "tests/support/peak_memory.h"
 #include "tests/support/started_career.h"
 
 namespace {
@@ -127,6 +130,7 @@ void BM_WholeSeasonAtX3(benchmark::State& state) {
       return;
     }
   }
+  state.counters["peak_rss_MB"] = test::peakResidentMegabytes();
 }
 BENCHMARK(BM_WholeSeasonAtX3)->Unit(benchmark::kSecond)->Iterations(1);
 
