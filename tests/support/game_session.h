@@ -50,6 +50,7 @@ class GameSession {
       return false;
     }
     database_ = opened.database;
+    if (onOpened) onOpened(*database_);
     engine::Services::Parts parts;
     parts.settings.set(engine::setting::kLanguage, language_);
     auto clock = std::make_unique<engine::ManualClock>();
@@ -159,6 +160,8 @@ class GameSession {
   }
 
   std::function<void()> afterEachFrame;
+  // Sees the database of each run as soon as it is open, before the game starts.
+  std::function<void(engine::SqliteDatabase&)> onOpened;
   long framesRun = 0;
   std::string openError;
   std::string lastMissing;  // the last object a tap did not find
