@@ -1,7 +1,8 @@
 // The whole career end to end, headless and seeded, through the real scenes on a real data
-// folder: the first run as a person takes it, then matchday after matchday played by the
-// match scene with swipes. After each matchday the game quits and starts again on the same
-// folder, and the career it reopens is exactly the one it left.
+// folder: the first run as a person takes it, then matchdays played by the match scene with
+// swipes, with the team menu's affinity action and a transfer between them. After each step
+// the game quits and starts again on the same folder, and the career it reopens is exactly
+// the one it left.
 #include <gtest/gtest.h>
 
 #include "tests/support/scripted_career.h"
@@ -10,7 +11,7 @@
 namespace {
 
 constexpr uint64_t kSeed = 19;
-constexpr int kMatchdays = 3;
+constexpr int kSeasonMatchdays = 30;
 
 // The keys whose values differ between two saved careers, with both values.
 std::string differences(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after) {
@@ -27,47 +28,106 @@ std::string differences(const std::map<std::string, std::string>& before, const 
 
 class WholeCareer : public ::testing::Test {
  protected:
+  void SetUp() override {
+    ASSERT_TRUE(session.start()) << session.openError;
+    ASSERT_TRUE(career.openMainMenu()) << career.failure;
+  }
+
+  GamePersistentData& record() { return session.manager().GamePersistentData(); }
+
+  // The first run: the career is begun, and reopens so.
+  void firstRun() {
+    ASSERT_TRUE(career.startCareer("Lucía Ramos", "9", 2)) << career.failure;
+    EXPECT_TRUE(record().Iniciado());
+    EXPECT_EQ(record().Nombre(), "Lucía Ramos");
+    EXPECT_EQ(record().DorsalDerecha(), 9);
+    EXPECT_EQ(record().Jornada(), 1);
+    reopenedAsItWas("after the first run");
+  }
+
+  // The next matchday, played and reopened.
+  void matchday() {
+    const int jornada = record().Jornada(), played = record().TotalPartidos(), coins = record().Coins();
+    const std::string when = "matchday " + std::to_string(jornada) + " of season " + std::to_string(season);
+    ASSERT_TRUE(career.playMatchday()) << when << ": " << career.failure;
+    EXPECT_EQ(record().TotalPartidos(), played + 1) << when;
+    EXPECT_GT(record().Coins(), coins) << when << ": a salary was paid";
+    if (jornada == kSeasonMatchdays) {
+      ++season;
+      EXPECT_EQ(record().Jornada(), 1) << when << ": the next season begins";
+    } else {
+      EXPECT_EQ(record().Jornada(), jornada + 1) << when;
+    }
+    reopenedAsItWas("after " + when);
+  }
+
+  // The career as its save writes it, but for the league set's copy of the player's league.
+  // The save keeps the player's league in rows of its own ("TeamInfo", compared), and the
+  // copy only when the leagues are saved: within a run the copy is the player's very rows,
+  // after a restart it holds what was saved last. So it reopens otherwise after a transfer
+  // (which catches the new league up) or a new career's first matches played in one run.
+  std::map<std::string, std::string> savedCareer() {
+    std::map<std::string, std::string> saved = career.saved();
+    const TeamsInfo& club = session.manager().ligaJugador[0];
+    for (const CareerData::LeagueEntry& league : CareerData::Leagues())
+      if (league.pais == club.LeagueName() && league.division == club.Division())
+        for (int row = 0; row < LeagueTable::kRows; ++row) saved.erase(league.prefix + std::to_string(row));
+    return saved;
+  }
+
   // Quits, starts again on the same folder and opens the main menu; the career it reopens is
   // the one left.
   void reopenedAsItWas(const std::string& when) {
-    const auto before = career.saved();
-    const GamePersistentData left = session.manager().GamePersistentData();
+    const auto before = savedCareer();
+    const GamePersistentData left = record();
     ASSERT_TRUE(session.restart()) << session.openError;
     ASSERT_TRUE(career.openMainMenu()) << when << ": " << career.failure;
-    const GamePersistentData& back = session.manager().GamePersistentData();
-    EXPECT_EQ(back.Jornada(), left.Jornada()) << when;
-    EXPECT_EQ(back.TotalPartidos(), left.TotalPartidos()) << when;
-    EXPECT_EQ(back.Coins(), left.Coins()) << when;
-    EXPECT_EQ(back.Stamina(), left.Stamina()) << when;
-    EXPECT_EQ(back.TiempoCuentaAtras(), left.TiempoCuentaAtras()) << when;
-    EXPECT_EQ(differences(before, career.saved()), "") << when << ": the career reopened otherwise";
+    EXPECT_EQ(record().Jornada(), left.Jornada()) << when;
+    EXPECT_EQ(record().TotalPartidos(), left.TotalPartidos()) << when;
+    EXPECT_EQ(record().Coins(), left.Coins()) << when;
+    EXPECT_EQ(record().Stamina(), left.Stamina()) << when << ": the energy";
+    EXPECT_EQ(record().TiempoCuentaAtras(), left.TiempoCuentaAtras()) << when << ": the energy's countdown";
+    EXPECT_EQ(differences(before, savedCareer()), "") << when << ": the career reopened otherwise";
   }
 
   test::TempFolder folder;
   test::GameSession session{folder.path(), kSeed};
   test::ScriptedCareer career{session};
+  int season = 1;
 };
 
-TEST_F(WholeCareer, AFirstRunThenMatchdaysEachReopenedAfterARestartAsTheyWereLeft) {
-  ASSERT_TRUE(session.start()) << session.openError;
-  ASSERT_TRUE(career.openMainMenu()) << career.failure;
-  ASSERT_TRUE(career.startCareer("Lucía Ramos", "9", 2)) << career.failure;
-  const GamePersistentData& record = session.manager().GamePersistentData();
-  EXPECT_TRUE(record.Iniciado());
-  EXPECT_EQ(record.Nombre(), "Lucía Ramos");
-  EXPECT_EQ(record.DorsalDerecha(), 9);
-  EXPECT_EQ(record.Jornada(), 1);
-  reopenedAsItWas("after the first run");
+TEST_F(WholeCareer, AFirstRunMatchdaysAnAffinityActionAndATransferEachReopenAsTheyWereLeft) {
+  firstRun();
+  matchday();
 
-  for (int matchday = 1; matchday <= kMatchdays; ++matchday) {
-    const int coins = session.manager().GamePersistentData().Coins();
-    ASSERT_TRUE(career.playMatchday()) << "matchday " << matchday << ": " << career.failure;
-    const GamePersistentData& now = session.manager().GamePersistentData();
-    EXPECT_EQ(now.Jornada(), matchday + 1);
-    EXPECT_EQ(now.TotalPartidos(), matchday);
-    EXPECT_GT(now.Coins(), coins) << "a salary was paid";
-    reopenedAsItWas("after matchday " + std::to_string(matchday));
-  }
+  const float coach = record().Entrenador();
+  const int energy = record().Stamina();
+  ASSERT_TRUE(career.talkToTheCoach()) << career.failure;
+  EXPECT_GT(record().Entrenador(), coach);
+  EXPECT_EQ(record().Stamina(), energy - 1);
+  EXPECT_TRUE(record().AffinityCoach());
+  reopenedAsItWas("after the coach's action");
+  matchday();
+
+  const std::string club = session.manager().ligaJugador[record().Team() - 1].Name();
+  ASSERT_TRUE(career.signForAnotherClub(1)) << career.failure;
+  EXPECT_TRUE(record().Traspasado());
+  EXPECT_NE(session.manager().ligaJugador[record().Team() - 1].Name(), club);
+  reopenedAsItWas("after the mid-season transfer");
+  matchday();
+}
+
+// Every matchday of two seasons and the first of the third. A match takes twenty times as
+// long under the sanitizers, so there the shorter career above stands for it.
+TEST_F(WholeCareer, TwoWholeSeasonsAndTheNextSeasonsFirstMatchdayEachReopenAsTheyWereLeft) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "two seasons take too long under the sanitizers; the Release suite plays them";
+#endif
+  firstRun();
+  for (int n = 0; n < 2 * kSeasonMatchdays + 1 && !HasFatalFailure(); ++n) matchday();
+  EXPECT_EQ(season, 3);
+  EXPECT_EQ(record().Jornada(), 2);
+  EXPECT_EQ(record().TotalPartidos(), 2 * kSeasonMatchdays + 1);
 }
 
 }  // namespace

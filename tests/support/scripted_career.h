@@ -2,7 +2,8 @@
 // A career played as a person plays it, through the real scenes of a GameSession: the first
 // run (consent, the new career with its name, shirt number, look and offer, the tutorial),
 // then matchdays from the hub's Play through a whole match, every play taken with a swipe at
-// the fastest speed, back to the hub. Each step answers whether it got through; when it did
+// the fastest speed, back to the hub; between them, the team menu's affinity action and
+// transfer request. Each step answers whether it got through; when it did
 // not, `failure` says where. The career test, the kill test and the season benchmark all play
 // this one career.
 #include <map>
@@ -53,8 +54,7 @@ class ScriptedCareer {
                              "TutorialInicio/Panel1"})
       if (!s_.tap(step)) return missing("the tutorial");
     s_.seconds(1);
-    if (!s_.shown("PanelPrincipal/PanelAbajo/BotonPlay")) return fail("the hub has no Play after the tutorial");
-    return true;
+    return backAtTheHub("after the tutorial");
   }
 
   // The next matchday from the hub back to the hub.
@@ -73,6 +73,24 @@ class ScriptedCareer {
     if (!s_.runUntilScene("MainMenu", 10)) return fail("the match did not lead back into the main menu");
     s_.frames(3);
     return afterTheMatch();
+  }
+
+  // A word with the coach, from the team menu, and back to the hub.
+  bool talkToTheCoach() {
+    if (!openTeamMenu()) return false;
+    if (!s_.tap("PanelEquipo/Panel/BotonEntrenador")) return missing("the coach's action");
+    s_.seconds(3);  // the pop-up goes
+    if (!s_.tap("TopBar/BotonAtras")) return missing("the way back");
+    return backAtTheHub("after the coach's action");
+  }
+
+  // A transfer requested from the team menu and the offer of `slot` (1 to 5) signed.
+  bool signForAnotherClub(int slot) {
+    if (!openTeamMenu()) return false;
+    if (!s_.tap("PanelEquipo/Panel/BotonTraspaso") || !s_.tap("PanelTraspaso/Caja/BotonSi")) return missing("the request");
+    if (!s_.tap("PanelFichajes/Panel/Oferta" + std::to_string(slot))) return missing("the offers");
+    s_.seconds(3);  // the contract pop-up goes
+    return backAtTheHub("after the signing");
   }
 
   // Everything the career keeps, as its save writes it, by key; the leaving time, which
@@ -94,8 +112,16 @@ class ScriptedCareer {
     if (s_.shown("PanelPostPartido") && !s_.tap("PanelPostPartido/Panel/BotonContinuar")) return missing("the results");
     if (s_.shown("FinLiga") && !s_.tap("FinLiga/Panel/BotonContinuar")) return missing("the end of season");
     s_.seconds(1);
-    if (!s_.shown("PanelPrincipal/PanelAbajo/BotonPlay")) return fail("the hub has no Play after the matchday");
+    return backAtTheHub("after the matchday");
+  }
+
+  bool openTeamMenu() {
+    if (!s_.tap("Boton3")) return missing("the team menu");
+    s_.seconds(1);  // it slides in
     return true;
+  }
+  bool backAtTheHub(const std::string& when) {
+    return s_.shown("PanelPrincipal/PanelAbajo/BotonPlay") || fail("the hub has no Play " + when);
   }
 
   bool fail(const std::string& why) {
