@@ -133,7 +133,7 @@ struct Watch {
   // Quits as the game does (its pause saves, as the last step of the run's last frame) and
   // starts again on the folder.
   auto quit = [&] {
-    engine::endRun(session.world());
+    engine::endRun(session.world);
     watch.frameEnded();
     session.quit();
   };

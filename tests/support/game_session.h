@@ -4,11 +4,13 @@
 // manual clock and a seeded random source, so a run repeats itself exactly. Quitting ends the
 // run as the binary does (the game pauses, which saves, then quits) and closes the folder;
 // starting again opens it anew. Free of any test framework, so the career test, the kill
-// test and the benchmarks drive the same game the same way.
+// test and the benchmarks drive the same game the same way. `world` names the world of the
+// current run: each run's world is built in the same place, as a game test's restart does.
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "core/game_manager.h"
@@ -36,7 +38,7 @@ class GameSession {
 
   GameSession(std::filesystem::path folder, uint64_t seed, std::string language = "English")
       : folder_(std::move(folder)), seed_(seed), language_(std::move(language)) {}
-  ~GameSession() { quit(); }
+  ~GameSession() { quit(); }  // the empty world goes with `ownedWorld_`
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
@@ -65,20 +67,23 @@ class GameSession {
     parts.links = std::make_unique<engine::RecordingLinkOpener>();
     services_ = std::make_unique<engine::Services>(std::move(parts));
     engine::installServices(services_.get());
-    world_ = std::make_unique<engine::World>();
-    world_->random().seed(seed_ + static_cast<uint64_t>(runs_++));
-    world_->input().setScreen(540, 960, 160);
-    world_->resources().setDataRoot(GAME_DATA_ROOT);
-    scenes::registerAll(*world_);
-    world_->loadNow(0);
+    rebuildWorld();
+    running_ = true;
+    world.random().seed(seed_ + static_cast<uint64_t>(runs_++));
+    world.input().setScreen(540, 960, 160);
+    world.resources().setDataRoot(GAME_DATA_ROOT);
+    scenes::registerAll(world);
+    world.loadNow(0);
     return true;
   }
 
-  // Ends the run as the binary does, and closes the folder. Nothing when no run is open.
+  // Ends the run as the binary does, and closes the folder; an empty world waits for the next
+  // run. Nothing when no run is open.
   void quit() {
-    if (!world_) return;
-    engine::endRun(*world_);
-    world_.reset();
+    if (!running_) return;
+    running_ = false;
+    engine::endRun(world);
+    rebuildWorld();
     engine::installServices(nullptr);
     services_.reset();
     database_.reset();
@@ -87,21 +92,20 @@ class GameSession {
     quit();
     return start();
   }
-  bool running() const { return world_ != nullptr; }
+  bool running() const { return running_; }
 
-  engine::World& world() { return *world_; }
   engine::Services& services() { return *services_; }
   // The open database, for reading what it holds between frames.
   engine::SqliteDatabase& database() { return *database_; }
   GameManager& manager() { return *GameManager::Instance(); }
-  std::string scene() { return world_->scenes().activeName(); }
+  std::string scene() { return world.scenes().activeName(); }
 
   // One frame; the wall clock moves with it. `afterEachFrame` sees every frame of every run.
   void frame() {
     clock_->advance(engine::TimeSpan::fromSeconds(kFrame));
     now_ = clock_->universalNow();
-    world_->step(kFrame);
-    services_->pump(world_->time().unscaledTime);
+    world.step(kFrame);
+    services_->pump(world.time().unscaledTime);
     ++framesRun;
     if (afterEachFrame) afterEachFrame();
   }
@@ -129,21 +133,21 @@ class GameSession {
 
   // Touches the centre of a UI object, down and up a frame apart; false when it is not there.
   bool tap(const std::string& object) {
-    auto at = world_->system<engine::UiSystem>().screenCenterOf(object);
+    auto at = world.system<engine::UiSystem>().screenCenterOf(object);
     if (!at) {
       lastMissing = object + " in " + scene();
       return false;
     }
-    world_->input().pointerDown(0, *at);
+    world.input().pointerDown(0, *at);
     frame();
-    world_->input().pointerUp(0, *at);
+    world.input().pointerUp(0, *at);
     frame();
     return true;
   }
   // Taps a field, types into it and ends the edit.
   bool type(const std::string& field, const std::string& text) {
     if (!tap(field)) return false;
-    world_->input().typeText(text);
+    world.input().typeText(text);
     frames(2);
     return true;
   }
@@ -167,6 +171,12 @@ class GameSession {
   std::string lastMissing;  // the last object a tap did not find
 
  private:
+  std::unique_ptr<engine::World> ownedWorld_ = std::make_unique<engine::World>();
+
+ public:
+  engine::World& world = *ownedWorld_;
+
+ private:
   std::filesystem::path folder_;
   uint64_t seed_;
   std::string language_;
@@ -175,7 +185,12 @@ class GameSession {
   std::shared_ptr<engine::SqliteDatabase> database_;
   std::unique_ptr<engine::Services> services_;
   engine::ManualClock* clock_ = nullptr;
-  std::unique_ptr<engine::World> world_;
+  bool running_ = false;
+
+  void rebuildWorld() {
+    world.~World();
+    new (&world) engine::World();
+  }
 };
 
 }  // namespace test

@@ -65,7 +65,7 @@ class ScriptedCareer {
     if (!s_.tap("BotonEmpezar")) return missing("the kick-off");
     for (int presses = 0; presses < 3 && s_.textOf("CanvasPartido/Estado/BotonVelocidad/Velocidad") != "X3"; ++presses)
       s_.tap("BotonVelocidad");
-    PlaySwiper swiper(s_.world());
+    PlaySwiper swiper(s_.world);
     if (!s_.runUntil([&] { return s_.shown("BotonParaFin"); }, 600, [&] { swiper.beforeFrame(); }))
       return fail("the match never reached its end screen");
     s_.seconds(2);  // the salary counts up
