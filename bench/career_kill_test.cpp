@@ -122,7 +122,7 @@ struct Watch {
   Watch watch;
   watch.out = out;
   watch.killAtStatement = killAtStatement;
-  test::GameSession session(folder, options.seed);
+  test::CareerSession session(folder, options.seed);
   test::ScriptedCareer career(session);
   session.onOpened = [&watch](engine::SqliteDatabase& database) { watch.watch(database); };
   session.afterEachFrame = [&watch] { watch.frameEnded(); };
@@ -250,7 +250,7 @@ Reopened reopen(const std::filesystem::path& folder, const Options& options) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
       if (entry.path().filename().string().find(".damaged-") != std::string::npos)
         problems += "the store was damaged and moved aside\n";
-    test::GameSession session(folder, options.seed);
+    test::CareerSession session(folder, options.seed);
     test::ScriptedCareer career(session);
     if (!session.start()) return text + " 0\nthe game cannot open the folder: " + session.openError + "\n";
     if (!career.openMainMenu()) return text + " 0\nthe game did not reopen: " + career.failure + "\n";

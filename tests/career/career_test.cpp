@@ -75,6 +75,17 @@ class WholeCareer : public ::testing::Test {
     return saved;
   }
 
+  // Out of energy, the player closes the game and comes back three hours later: the energy has
+  // recharged meanwhile.
+  void comeBackLater() {
+    const int energy = record().Stamina();
+    session.quit();
+    session.timePasses(engine::TimeSpan::fromHours(3));
+    ASSERT_TRUE(session.start()) << session.openError;
+    ASSERT_TRUE(career.openMainMenu()) << career.failure;
+    EXPECT_GT(record().Stamina(), energy) << "the energy recharged while the game was closed";
+  }
+
   // Quits, starts again on the same folder and opens the main menu; the career it reopens is
   // the one left.
   void reopenedAsItWas(const std::string& when) {
@@ -91,14 +102,24 @@ class WholeCareer : public ::testing::Test {
   }
 
   test::TempFolder folder;
-  test::GameSession session{folder.path(), kSeed};
+  test::CareerSession session{folder.path(), kSeed};
   test::ScriptedCareer career{session};
   int season = 1;
 };
 
-TEST_F(WholeCareer, AFirstRunMatchdaysAnAffinityActionAndATransferEachReopenAsTheyWereLeft) {
+TEST_F(WholeCareer, AFirstRunMatchdaysTheShopAnAffinityActionAndATransferEachReopenAsTheyWereLeft) {
   firstRun();
   matchday();
+  // The shop tutorial after the first match: its gift bought boots, and they are worn.
+  EXPECT_TRUE(record().TutorialTienda());
+  EXPECT_TRUE(session.manager().botasCompradas[0].comprado);
+  EXPECT_TRUE(session.manager().botasCompradas[0].equipado);
+
+  const int coins = record().Coins(), energyBefore = record().Stamina();
+  ASSERT_TRUE(career.buyAnEnergyDrink()) << career.failure;
+  EXPECT_LT(record().Coins(), coins);
+  EXPECT_GT(record().Stamina(), energyBefore);
+  reopenedAsItWas("after a drink bought in the shop");
 
   const float coach = record().Entrenador();
   const int energy = record().Stamina();
@@ -124,7 +145,10 @@ TEST_F(WholeCareer, TwoWholeSeasonsAndTheNextSeasonsFirstMatchdayEachReopenAsThe
   GTEST_SKIP() << "two seasons take too long under the sanitizers; the Release suite plays them";
 #endif
   firstRun();
-  for (int n = 0; n < 2 * kSeasonMatchdays + 1 && !HasFatalFailure(); ++n) matchday();
+  for (int n = 0; n < 2 * kSeasonMatchdays + 1 && !HasFatalFailure(); ++n) {
+    if (record().Stamina() < 2) comeBackLater();
+    matchday();
+  }
   EXPECT_EQ(season, 3);
   EXPECT_EQ(record().Jornada(), 2);
   EXPECT_EQ(record().TotalPartidos(), 2 * kSeasonMatchdays + 1);

@@ -29,6 +29,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "scenes/build_list.h"
+#include "tests/support/run_until.h"
 
 namespace test {
 
@@ -36,8 +37,10 @@ class GameSession {
  public:
   static constexpr float kFrame = 0.02f;  // one fixed step per frame
 
-  GameSession(std::filesystem::path folder, uint64_t seed, std::string language = "English")
-      : folder_(std::move(folder)), seed_(seed), language_(std::move(language)) {}
+  // The folder, the seed and the language are set before `start` (a road mixed into the
+  // session constructs it with none).
+  explicit GameSession(std::filesystem::path folder = {}, uint64_t seed = 19, std::string language = "English")
+      : folder(std::move(folder)), seed(seed), language(std::move(language)) {}
   ~GameSession() { quit(); }  // the empty world goes with `ownedWorld_`
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -46,7 +49,7 @@ class GameSession {
   // be opened (the message is in `openError`).
   bool start() {
     quit();
-    engine::SqliteDatabase::Opened opened = engine::openGameDatabase(folder_);
+    engine::SqliteDatabase::Opened opened = engine::openGameDatabase(folder);
     if (!opened.database) {
       openError = opened.error;
       return false;
@@ -54,7 +57,7 @@ class GameSession {
     database_ = opened.database;
     if (onOpened) onOpened(*database_);
     engine::Services::Parts parts;
-    parts.settings.set(engine::setting::kLanguage, language_);
+    parts.settings.set(engine::setting::kLanguage, language);
     auto clock = std::make_unique<engine::ManualClock>();
     clock->set(now_);
     clock_ = clock.get();
@@ -69,7 +72,7 @@ class GameSession {
     engine::installServices(services_.get());
     rebuildWorld();
     running_ = true;
-    world.random().seed(seed_ + static_cast<uint64_t>(runs_++));
+    world.random().seed(seed + static_cast<uint64_t>(runs_++));
     world.input().setScreen(540, 960, 160);
     world.resources().setDataRoot(GAME_DATA_ROOT);
     scenes::registerAll(world);
@@ -120,12 +123,7 @@ class GameSession {
   // feeds what a person does meanwhile.
   template <class Condition, class Each = void (*)()>
   bool runUntil(Condition condition, double maxSeconds, Each beforeEachFrame = [] {}) {
-    for (double t = 0; t < maxSeconds; t += kFrame) {
-      if (condition()) return true;
-      beforeEachFrame();
-      frame();
-    }
-    return condition();
+    return runFramesUntil(condition, maxSeconds, kFrame, beforeEachFrame, [this] { frame(); });
   }
   bool runUntilScene(const std::string& name, double maxSeconds = 20) {
     return runUntil([&] { return scene() == name; }, maxSeconds);
@@ -163,6 +161,9 @@ class GameSession {
     return text ? text->text() : "<no text " + object + ">";
   }
 
+  std::filesystem::path folder;
+  uint64_t seed;
+  std::string language;
   std::function<void()> afterEachFrame;
   // Sees the database of each run as soon as it is open, before the game starts.
   std::function<void(engine::SqliteDatabase&)> onOpened;
@@ -177,9 +178,6 @@ class GameSession {
   engine::World& world = *ownedWorld_;
 
  private:
-  std::filesystem::path folder_;
-  uint64_t seed_;
-  std::string language_;
   int runs_ = 0;
   engine::DateTime now_ = engine::ManualClock().universalNow();
   std::shared_ptr<engine::SqliteDatabase> database_;

@@ -1,9 +1,11 @@
 #pragma once
 // A career played as a person plays it, through the real scenes of a GameSession: the first
 // run (consent, the new career with its name, shirt number, look and offer, the tutorial),
-// then matchdays from the hub's Play through a whole match, every play taken with a swipe at
-// the fastest speed, back to the hub; between them, the team menu's affinity action and
-// transfer request. Each step answers whether it got through; when it did
+// then matchdays by the game tests' road (the fixtures, an event refused, the pre-match
+// screen, every play taken with a swipe at the fastest speed), the results and the newspaper,
+// the shop tutorial after the first (whose gift buys boots and puts them on) and the season's
+// end with a signing; between them, the team menu's affinity action and transfer
+// request, and a drink bought in the shop. Each step answers whether it got through; when it did
 // not, `failure` says where. The career test, the kill test and the season benchmark all play
 // this one career.
 #include <map>
@@ -13,13 +15,26 @@
 #include "engine/platform/memory_store.h"
 #include "match/match_simulation.h"
 #include "tests/support/game_session.h"
-#include "tests/support/play_swiper.h"
+#include "tests/support/match_road.h"
 
 namespace test {
 
+// The session with the road of a matchday the game's tests take, from the hub into the match
+// and from the match back into the main menu.
+class CareerSession : public MatchRoad<GameSession> {
+ public:
+  CareerSession(std::filesystem::path dataFolder, uint64_t runSeed) {
+    folder = std::move(dataFolder);
+    seed = runSeed;
+  }
+  using MatchRoad<GameSession>::roadIntoMatch;
+  using MatchRoad<GameSession>::playMatchToEnd;
+  using MatchRoad<GameSession>::shown;
+};
+
 class ScriptedCareer {
  public:
-  explicit ScriptedCareer(GameSession& session) : s_(session) {}
+  explicit ScriptedCareer(CareerSession& session) : s_(session) {}
 
   std::string failure;  // the first step that did not get through, and why
 
@@ -57,20 +72,12 @@ class ScriptedCareer {
     return backAtTheHub("after the tutorial");
   }
 
-  // The next matchday from the hub back to the hub.
+  // The next matchday from the hub back to the hub, at the match's fastest speed.
   bool playMatchday() {
-    if (!s_.tap("BotonPlay")) return missing("Play");
-    if (!s_.runUntilScene("PlayScenePruebas", 10)) return fail("Play did not lead into the match");
+    s_.manager().MatchSpeed(3);
+    if (!s_.roadIntoMatch()) return fail("Play did not lead into the match (" + s_.lastMissing + ")");
     s_.frames(2);
-    if (!s_.tap("BotonEmpezar")) return missing("the kick-off");
-    for (int presses = 0; presses < 3 && s_.textOf("CanvasPartido/Estado/BotonVelocidad/Velocidad") != "X3"; ++presses)
-      s_.tap("BotonVelocidad");
-    PlaySwiper swiper(s_.world);
-    if (!s_.runUntil([&] { return s_.shown("BotonParaFin"); }, 600, [&] { swiper.beforeFrame(); }))
-      return fail("the match never reached its end screen");
-    s_.seconds(2);  // the salary counts up
-    s_.tap("BotonParaFin");
-    if (!s_.runUntilScene("MainMenu", 10)) return fail("the match did not lead back into the main menu");
+    if (!s_.playMatchToEnd()) return fail("the match did not reach its end and lead back into the main menu");
     s_.frames(3);
     return afterTheMatch();
   }
@@ -93,6 +100,20 @@ class ScriptedCareer {
     return backAtTheHub("after the signing");
   }
 
+  // The energy drink bought in the shop's drinks, and back to the hub.
+  bool buyAnEnergyDrink() {
+    if (!s_.tap("Boton4")) return missing("the shop");
+    s_.seconds(0.5);  // it slides in
+    if (!s_.tap("BotonBebidas")) return missing("the drinks");
+    s_.seconds(1.5);
+    if (!s_.tap("BebidaEnergia")) return missing("the energy drink");
+    if (!s_.tap("BotonBebidas")) return missing("the drinks");  // folds them back
+    s_.seconds(1.5);
+    if (!s_.tap("TopBar/BotonAtras")) return missing("the way back");
+    s_.seconds(0.5);
+    return backAtTheHub("after the shop");
+  }
+
   // Everything the career keeps, as its save writes it, by key; the leaving time, which
   // every pause sets anew, is left out.
   std::map<std::string, std::string> saved() {
@@ -109,10 +130,44 @@ class ScriptedCareer {
  private:
   // The hub after the match: the results, and after the season's last matchday its end.
   bool afterTheMatch() {
-    if (s_.shown("PanelPostPartido") && !s_.tap("PanelPostPartido/Panel/BotonContinuar")) return missing("the results");
-    if (s_.shown("FinLiga") && !s_.tap("FinLiga/Panel/BotonContinuar")) return missing("the end of season");
-    s_.seconds(1);
+    s_.seconds(0.3);
+    if (!s_.tap("PanelPostPartido/BotonContinuar")) return missing("the results");
+    s_.seconds(0.6);
+    // The newspaper, and once a season its extra edition.
+    for (int page = 0; page < 2 && s_.shown("PanelPeriodico"); ++page) {
+      if (!s_.tap("PanelPeriodico/Hoja/Diario/BotonContinuar")) return missing("the newspaper");
+      s_.seconds(0.6);
+    }
+    if (s_.shown("TutorialTienda/Panel1") && !takeTheShopTutorial()) return false;
+    if (s_.shown("FinLiga") && !endTheSeason()) return false;
+    s_.seconds(0.5);
     return backAtTheHub("after the matchday");
+  }
+
+  // The end of the season: its table, the promotions and relegations, and the first of the
+  // five offers signed; the contract pop-up goes.
+  bool endTheSeason() {
+    if (!s_.tap("FinLiga/Panel/PantallaFinLiga/BotonContinuar")) return missing("the season's end");
+    s_.seconds(1);
+    if (!s_.tap("FinLiga/Panel/PantallaDeAscensos/BotonContinuar")) return missing("the promotions");
+    s_.seconds(1);
+    if (!s_.tap("FinLiga/Panel/PantallaFichajes/Oferta1")) return missing("the season's offers");
+    s_.seconds(3);
+    return true;
+  }
+
+  // The shop tutorial's eight panels, each button pressed as the coach asks: into the shop,
+  // boots bought with the gift, into the locker, the boots put on; it ends on the player panel.
+  bool takeTheShopTutorial() {
+    for (const char* panel : {"Panel1", "Panel0", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6"}) {
+      if (!s_.tap(std::string("TutorialTienda/") + panel + "/Boton")) return missing("the shop tutorial");
+      s_.seconds(1.5);
+    }
+    if (!s_.tap("TutorialTienda/Panel7")) return missing("the shop tutorial's end");
+    s_.seconds(1.5);
+    if (!s_.tap("TopBar/BotonAtras")) return missing("the way back from the player panel");
+    s_.seconds(0.5);
+    return true;
   }
 
   bool openTeamMenu() {
@@ -130,7 +185,7 @@ class ScriptedCareer {
   }
   bool missing(const std::string& step) { return fail(step + ": no " + s_.lastMissing); }
 
-  GameSession& s_;
+  CareerSession& s_;
 };
 
 }  // namespace test
