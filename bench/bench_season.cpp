@@ -83,6 +83,7 @@ class Season : public test::MatchRoad<Game> {
     test::setUpStartedCareer(manager);
     GamePersistentData& record = manager.GamePersistentData();
     record.potencia = record.precision = record.resistencia = 75;
+    record.TutorialTienda(true);  // the shop's own tests take its tutorial after the first newspaper
     manager.MatchSpeed(3);
     manager.SaveLigas();
     manager.SaveData();
