@@ -102,8 +102,8 @@ std::string writeScript(const std::string& name, const std::string& text) {
 
 TEST(GameBinary, HeadlessScriptRunsAndQuits) {
   auto script = writeScript("game_quit.script", "wait 0.2\ntap 100 100\nquit\n");
-  auto data = std::filesystem::temp_directory_path() / "game_binary_data";
-  EXPECT_EQ(runGame("--headless --script " + script + " --data-dir " + data.string()), 0);
+  const test::TempFolder data;  // its own: a second copy of the game is refused a folder in use
+  EXPECT_EQ(runGame("--headless --script " + script + " --data-dir " + data.path().string()), 0);
 }
 
 TEST(GameBinary, BadScriptLineExitsWithTwo) {
@@ -170,8 +170,8 @@ TEST(GameBinary, OpensAWindowAndQuitsCleanly) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the windowed run is covered under Xvfb";
   auto shot = std::filesystem::temp_directory_path() / "game_window.png";
   std::filesystem::remove(shot);
-  auto data = std::filesystem::temp_directory_path() / "game_window_data";
-  EXPECT_EQ(runGame("--frames 5 --screenshot " + shot.string() + " --data-dir " + data.string()), 0);
+  const test::TempFolder data;
+  EXPECT_EQ(runGame("--frames 5 --screenshot " + shot.string() + " --data-dir " + data.path().string()), 0);
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
