@@ -19,6 +19,7 @@
 #include "match/face_toward.h"
 #include "match/jugador_mover.h"
 #include "match/match_simulation.h"
+#include "match/pelota.h"
 #include "match/player_shadows.h"
 
 namespace {
@@ -315,6 +316,16 @@ Vector3 CompaneroAtacante::ChooseAim() const {
 bool CompaneroAtacante::TouchCounts() {
   MatchSimulation* sim = simulation();
   return sim && sim->playOpen() && !sim->goal;
+}
+
+void CompaneroAtacante::CompletarPase(Pelota* ball) {
+  MatchSimulation* sim = simulation();
+  if (sim->jugadores) {
+    sim->jugadores->StopDelanteros();
+    sim->jugadores->StopDefensas();
+  }
+  sim->LlamarPase(kPase);
+  if (ball) ball->RemoveMovimiento();
 }
 
 void CompaneroAtacante::RemateCabeza() {

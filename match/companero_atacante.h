@@ -20,6 +20,7 @@ class CompaneroCabeza;
 class CompaneroCuerpo;
 class CompaneroPies;
 class MatchSimulation;
+class Pelota;
 
 class CompaneroAtacante : public engine::Behaviour {
  public:
@@ -98,6 +99,9 @@ class CompaneroAtacante : public engine::Behaviour {
   engine::Vector3 ChooseAim() const;
   // Touches count only in an open play with no goal yet.
   static bool TouchCounts();
+  // A touch too far from goal to shoot: the runs stop, the pass is booked and `ball` loses
+  // the shot's curl. Called while a touch counts.
+  static void CompletarPase(Pelota* ball);
   void RemateCabeza();
   // Sends the ball at `aim` scaled by `variacion` and ends the touch: the play fails after a
   // while unless the shot scores.

@@ -32,12 +32,7 @@ void CompaneroCuerpo::onContactEnter(const engine::Contact& c) {
   if (!CompaneroAtacante::TouchCounts()) return;
   MatchSimulation* sim = con::sim.get();
   if (direccion.sqrMagnitude() > CompaneroAtacante::kShotRange2) {
-    if (sim->jugadores) {
-      sim->jugadores->StopDelanteros();
-      sim->jugadores->StopDefensas();
-    }
-    sim->LlamarPase(CompaneroAtacante::kPase);
-    if (pelota) pelota->RemoveMovimiento();
+    CompaneroAtacante::CompletarPase(pelota.get());
     sim->chutado = false;
     giroAPorteria = false;
     return;

@@ -49,12 +49,7 @@ void CompaneroPies::onContactEnter(const engine::Contact& c) {
     padre->haChutado = true;
     return;
   }
-  if (sim->jugadores) {
-    sim->jugadores->StopDelanteros();
-    sim->jugadores->StopDefensas();
-  }
-  sim->LlamarPase(CompaneroAtacante::kPase);
-  if (dechute) dechute->RemoveMovimiento();
+  CompaneroAtacante::CompletarPase(dechute.get());
   giroAPorteria = false;
 }
 
