@@ -67,17 +67,20 @@ class StoreFolder {
  public:
   StoreFolder() : path_(std::filesystem::temp_directory_path() / ("bench_core_" + std::to_string(getpid()))) {
     std::filesystem::create_directories(path_);
-    auto opened = engine::openGameDatabase(path_);
-    store_ = std::make_unique<engine::SqliteStore>(opened.database);
+    database_ = engine::openGameDatabase(path_).database;
+    store_ = std::make_unique<engine::SqliteStore>(database_);
   }
   ~StoreFolder() {
     store_.reset();
     std::filesystem::remove_all(path_);
   }
   engine::SqliteStore& store() { return *store_; }
+  // The store as a new run opens it: nothing of the table read yet.
+  void reopen() { store_ = std::make_unique<engine::SqliteStore>(database_); }
 
  private:
   std::filesystem::path path_;
+  std::shared_ptr<engine::SqliteDatabase> database_;
   std::unique_ptr<engine::SqliteStore> store_;
 };
 
@@ -106,5 +109,22 @@ void BM_LoadCareer(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadCareer)->Unit(benchmark::kMillisecond);
+
+// The load at a start: the store reads its table from the database first, in one pass.
+void BM_LoadCareerFromTheDatabase(benchmark::State& state) {
+  StoreFolder folder;
+  const CareerData saved = careerUnderWay();
+  career_save::SaveData(folder.store(), saved, {}, "Spanish");
+  career_save::SaveLigas(folder.store(), saved);
+  CareerData data = careerUnderWay();
+  for (auto _ : state) {
+    state.PauseTiming();
+    folder.reopen();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(career_save::LoadData(folder.store(), data, kNow));
+    career_save::LoadLigas(folder.store(), data);
+  }
+}
+BENCHMARK(BM_LoadCareerFromTheDatabase)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/json_reading.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/platform/json_text.h"
@@ -21,6 +22,143 @@ std::optional<Json> parseObject(std::string_view text, std::string_view recordNa
   }
   return parsed;
 }
+
+namespace {
+
+// A left-to-right reader of a flat object's text; any step that fails gives up the whole.
+class FlatReader {
+ public:
+  explicit FlatReader(std::string_view text) : text_(text) {}
+
+  std::optional<FlatObject> object() {
+    FlatObject flat;
+    skipSpace();
+    if (!take('{')) return std::nullopt;
+    skipSpace();
+    if (take('}')) return finished(std::move(flat));
+    flat.members.reserve(16);
+    for (;;) {
+      std::string_view name;
+      Json value;
+      skipSpace();
+      if (!text(name)) return std::nullopt;
+      skipSpace();
+      if (!take(':')) return std::nullopt;
+      skipSpace();
+      if (!this->value(value)) return std::nullopt;
+      flat.members.emplace_back(name, std::move(value));
+      skipSpace();
+      if (take('}')) return finished(std::move(flat));
+      if (!take(',')) return std::nullopt;
+    }
+  }
+
+ private:
+  std::optional<FlatObject> finished(FlatObject flat) {
+    skipSpace();
+    if (at_ != text_.size()) return std::nullopt;
+    return flat;
+  }
+
+  bool take(char c) {
+    if (at_ >= text_.size() || text_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+
+  bool word(std::string_view w) {
+    if (text_.substr(at_, w.size()) != w) return false;
+    at_ += w.size();
+    return true;
+  }
+
+  void skipSpace() {
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r'))
+      ++at_;
+  }
+
+  // A plain text (json_text.h): no escapes.
+  bool text(std::string_view& out) {
+    if (!take('"')) return false;
+    const size_t end = text_.find('"', at_);
+    if (end == std::string_view::npos) return false;
+    out = text_.substr(at_, end - at_);
+    at_ = end + 1;
+    return isPlainText(out);
+  }
+
+  bool digits() {
+    const size_t start = at_;
+    while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
+    return at_ > start;
+  }
+
+  // JSON's number grammar; integers as unsigned or (negative) signed 64-bit values, others as
+  // doubles, as the library keeps them.
+  bool number(Json& out) {
+    const size_t start = at_;
+    const bool negative = take('-');
+    if (take('0')) {
+      if (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') return false;
+    } else if (!digits()) {
+      return false;
+    }
+    bool whole = true;
+    if (take('.')) {
+      whole = false;
+      if (!digits()) return false;
+    }
+    if (take('e') || take('E')) {
+      whole = false;
+      if (!take('+')) take('-');
+      if (!digits()) return false;
+    }
+    const char* first = text_.data() + start;
+    const char* last = text_.data() + at_;
+    if (whole && negative) return parsed<int64_t>(first, last, out);
+    if (whole) return parsed<uint64_t>(first, last, out);
+    return parsed<double>(first, last, out);
+  }
+
+  // Out of range is given up: the library reads such integers as doubles.
+  template <class Number>
+  static bool parsed(const char* first, const char* last, Json& out) {
+    Number n{};
+    const auto [end, error] = std::from_chars(first, last, n);
+    if (error != std::errc() || end != last) return false;
+    out = n;
+    return true;
+  }
+
+  bool value(Json& out) {
+    if (at_ >= text_.size()) return false;
+    switch (text_[at_]) {
+      case '"': {
+        std::string_view t;
+        if (!text(t)) return false;
+        out = std::string(t);
+        return true;
+      }
+      case 't': out = true; return word("true");
+      case 'f': out = false; return word("false");
+      case 'n': out = nullptr; return word("null");
+      default: return number(out);
+    }
+  }
+
+  std::string_view text_;
+  size_t at_ = 0;
+};
+
+}  // namespace
+
+const Json* FlatObject::find(std::string_view name) const {
+  for (auto member = members.rbegin(); member != members.rend(); ++member)
+    if (member->first == name) return &member->second;
+  return nullptr;
+}
+
+std::optional<FlatObject> parseFlatObject(std::string_view text) { return FlatReader(text).object(); }
 
 void warnWrongType(std::string_view member, std::string_view expected) {
   log::warning("json: member \"" + std::string(member) + "\" is not " + std::string(expected) +

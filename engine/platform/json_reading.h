@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine::json {
 
@@ -15,6 +17,19 @@ using Json = nlohmann::json;
 
 // Parsed text, or nothing (with a warning) when it is not a JSON object.
 std::optional<Json> parseObject(std::string_view text, std::string_view recordName);
+
+// The members of an object whose values are all numbers, texts, booleans or null, in text
+// order, read as the library reads them; names are views into the text parsed.
+struct FlatObject {
+  std::vector<std::pair<std::string_view, Json>> members;
+  // The value of the last member so named (the library keeps the last), or null.
+  const Json* find(std::string_view name) const;
+};
+// A flat object, or nothing when the text is not plainly one: a value that is an object or
+// a list, an escape or a byte outside printable ASCII in a text, a number the library reads
+// beyond 64 bits, or any text that is not valid JSON. Nothing is logged: such text is left to
+// parseObject. A save's records are flat, and this reads them several times faster.
+std::optional<FlatObject> parseFlatObject(std::string_view text);
 void warnWrongType(std::string_view member, std::string_view expected);
 
 bool readBool(const Json& j, bool& target, std::string_view member);

@@ -18,7 +18,10 @@
 // of these. Other types take part by specialising engine::JsonValue<T> with
 //   static json::OrderedJson write(const T&);
 //   static bool read(const json::Json&, T&, std::string_view member);
-// (an asset reference, for instance, is written as its stable asset name).
+// (an asset reference, for instance, is written as its stable asset name). The kinds above
+// append their text straight (`append`), without building a document: a save writes hundreds
+// of records. A flat record (no member an object or a list) is read without the library's
+// document too (json_reading.h).
 #include <concepts>
 #include <limits>
 #include <optional>
@@ -56,7 +59,7 @@ struct JsonValue;
 
 template <>
 struct JsonValue<bool> {
-  static json::OrderedJson write(bool v) { return v; }
+  static void append(std::string& out, bool v) { out += v ? "true" : "false"; }
   static bool read(const json::Json& j, bool& v, std::string_view m) { return json::readBool(j, v, m); }
 };
 
@@ -65,7 +68,7 @@ template <class T>
 struct JsonValue<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>>> {
   using Integer = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
   static_assert(sizeof(Integer) < 8 || std::is_signed_v<Integer>, "unsigned 64-bit fields are not supported");
-  static json::OrderedJson write(T v) { return static_cast<int64_t>(v); }
+  static void append(std::string& out, T v) { json::appendInteger(out, static_cast<int64_t>(v)); }
   static bool read(const json::Json& j, T& v, std::string_view m) {
     int64_t value = 0;
     constexpr int64_t low = std::numeric_limits<Integer>::min();
@@ -78,13 +81,13 @@ struct JsonValue<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T
 
 template <>
 struct JsonValue<float> {
-  static json::OrderedJson write(float v) { return json::asShortestDouble(v); }
+  static void append(std::string& out, float v) { json::appendNumber(out, json::asShortestDouble(v)); }
   static bool read(const json::Json& j, float& v, std::string_view m) { return json::readFloat(j, v, m); }
 };
 
 template <>
 struct JsonValue<double> {
-  static json::OrderedJson write(double v) { return v; }
+  static void append(std::string& out, double v) { json::appendNumber(out, v); }
   static bool read(const json::Json& j, double& v, std::string_view m) {
     return json::readDouble(j, v, m);
   }
@@ -92,27 +95,44 @@ struct JsonValue<double> {
 
 template <>
 struct JsonValue<std::string> {
-  static json::OrderedJson write(const std::string& v) { return v; }
+  static void append(std::string& out, const std::string& v) { json::appendText(out, v); }
   static bool read(const json::Json& j, std::string& v, std::string_view m) {
     return json::readString(j, v, m);
   }
 };
 
-// Adds the listed fields of a record to an object, and reads them back.
-template <Record T>
-void writeFields(json::OrderedJson& object, const T& record) {
-  const auto one = [&](const auto& f) {
-    using Member = std::remove_cvref_t<decltype(record.*(f.member))>;
-    object.emplace(f.name, JsonValue<Member>::write(record.*(f.member)));
-  };
-  std::apply([&](const auto&... fields) { (one(fields), ...); }, RecordFields<T>::list());
+// The compact text of a value: straight for the kinds above, through the document its own
+// JsonValue writes for any other type.
+template <class T>
+void appendJson(std::string& out, const T& v) {
+  if constexpr (requires { JsonValue<T>::append(out, v); })
+    JsonValue<T>::append(out, v);
+  else
+    json::appendCompactText(out, JsonValue<T>::write(v));
 }
 
+// Writes the listed fields of a record as an object, and reads them back from members found
+// by name (`find` answers the member's value, or null).
 template <Record T>
-void readFields(const json::Json& object, T& record) {
+void appendFields(std::string& out, const T& record) {
+  out += '{';
+  bool first = true;
   const auto one = [&](const auto& f) {
-    const auto found = object.find(f.name);
-    if (found == object.end()) return;
+    if (!first) out += ',';
+    first = false;
+    json::appendText(out, f.name);
+    out += ':';
+    appendJson(out, record.*(f.member));
+  };
+  std::apply([&](const auto&... fields) { (one(fields), ...); }, RecordFields<T>::list());
+  out += '}';
+}
+
+template <Record T, class Find>
+void readFieldsFound(const Find& find, T& record) {
+  const auto one = [&](const auto& f) {
+    const json::Json* found = find(f.name);
+    if (!found) return;
     using Member = std::remove_cvref_t<decltype(record.*(f.member))>;
     JsonValue<Member>::read(*found, record.*(f.member), f.name);
   };
@@ -120,12 +140,18 @@ void readFields(const json::Json& object, T& record) {
 }
 
 template <Record T>
+void readFields(const json::Json& object, T& record) {
+  readFieldsFound(
+      [&](std::string_view name) -> const json::Json* {
+        const auto found = object.find(name);
+        return found == object.end() ? nullptr : &*found;
+      },
+      record);
+}
+
+template <Record T>
 struct JsonValue<T> {
-  static json::OrderedJson write(const T& v) {
-    json::OrderedJson object = json::OrderedJson::object();
-    writeFields(object, v);
-    return object;
-  }
+  static void append(std::string& out, const T& v) { appendFields(out, v); }
   static bool read(const json::Json& j, T& v, std::string_view m) {
     if (!j.is_object()) {
       json::warnWrongType(m, "an object");
@@ -145,10 +171,13 @@ struct RecordFields<Color> {
 
 template <class T>
 struct JsonValue<std::vector<T>> {
-  static json::OrderedJson write(const std::vector<T>& list) {
-    json::OrderedJson array = json::OrderedJson::array();
-    for (const T& item : list) array.push_back(JsonValue<T>::write(item));
-    return array;
+  static void append(std::string& out, const std::vector<T>& list) {
+    out += '[';
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) out += ',';
+      appendJson(out, list[i]);
+    }
+    out += ']';
   }
   // Elements start as new objects; one of the wrong type stays new.
   static bool read(const json::Json& j, std::vector<T>& list, std::string_view m) {
@@ -165,16 +194,22 @@ struct JsonValue<std::vector<T>> {
 
 template <Record T>
 std::string toJson(const T& record) {
-  return json::compactText(JsonValue<T>::write(record));
+  std::string out;
+  appendFields(out, record);
+  return out;
 }
 
 // `recordName` only names the record in warnings.
 template <Record T>
 std::optional<T> fromJson(std::string_view text, std::string_view recordName = "record") {
   if (text.empty()) return std::nullopt;
+  T record{};
+  if (const std::optional<json::FlatObject> flat = json::parseFlatObject(text)) {
+    readFieldsFound([&](std::string_view name) { return flat->find(name); }, record);
+    return record;
+  }
   const std::optional<json::Json> object = json::parseObject(text, recordName);
   if (!object) return std::nullopt;
-  T record{};
   readFields(*object, record);
   return record;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/career_save.h"
+#include "core/save_records.h"
 #include "engine/platform/memory_store.h"
 #include "engine/platform/time_zone.h"
 
@@ -164,6 +165,36 @@ TEST(SavedCareerText, EveryStoredKeyAndTextIsTheReferences) {
   std::ofstream(testing::TempDir() + "saved_career.txt", std::ios::binary) << saved;
   FAIL() << "saved line " << line + 1 << ":\n  " << mine << "\nreference:\n  " << theirs
          << "\n(the whole save is in " << testing::TempDir() << "saved_career.txt)";
+}
+
+// Every record of the reference save, as older builds wrote it, reads as the library's
+// document of its text reads: the flat reader of a save's records changes nothing read.
+template <class T>
+void readsAsTheDocument(const std::string& key, const std::string& text) {
+  T document{};
+  const std::optional<engine::json::Json> parsed = engine::json::parseObject(text, key);
+  ASSERT_TRUE(parsed) << key;
+  engine::readFields(*parsed, document);
+  const std::optional<T> read = engine::fromJson<T>(text, key);
+  ASSERT_TRUE(read) << key;
+  EXPECT_EQ(engine::toJson(*read), engine::toJson(document)) << key;
+}
+
+TEST(SavedCareerText, EveryRecordOfTheReferenceReadsAsTheLibrarysDocumentReadsIt) {
+  std::istringstream lines(readReference());
+  int records = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line;
+    const std::string key = line.substr(0, tab), value = line.substr(tab + 1);
+    if (!value.starts_with("text {")) continue;
+    const std::string text = value.substr(5);
+    ++records;
+    if (key == "GamePersistentData") readsAsTheDocument<GamePersistentData>(key, text);
+    else if (key.find("Comprado") != std::string::npos) readsAsTheDocument<EquipInfo>(key, text);
+    else readsAsTheDocument<TeamsInfo>(key, text);
+  }
+  EXPECT_EQ(records, 1 + 16 * 16 + 6 + 12 + 6 + 16);
 }
 
 }  // namespace

@@ -287,4 +287,49 @@ INSTANTIATE_TEST_SUITE_P(Texts, JsonRecordBrokenText,
                                          "null", " ", "{\"text\":\"\xFF\"}", std::string("{\"a\":1}\0x", 9),
                                          std::string(100000, '[') + std::string(100000, ']')));
 
+// The flat reader takes only what the library reads, and reads it as the library does: each
+// text either gives no flat object, or the members the library's document holds, value for
+// value and type for type (the last of two members of one name).
+TEST(JsonFlatObject, ReadsWhatTheLibraryReadsOrLeavesItToTheLibrary) {
+  using engine::json::Json;
+  const std::string texts[] = {
+      R"({"key":7,"name":"Real Club","ok":true,"no":false,"none":null,"ratio":0.25})",
+      " \t\n{ \"a\" : -3 , \"b\":1e-4,\"c\":1.5E+15 }\r\n",
+      R"({})", R"({"n":-0,"z":-0.0,"zero":0,"e":0e0})",
+      R"({"max":18446744073709551615,"min":-9223372036854775808})",
+      R"({"over":18446744073709551616})", R"({"under":-9223372036854775809})", R"({"huge":1e400})",
+      R"({"tiny":1e-400})", R"({"lead":01})", R"({"dot":1.})", R"({"exp":1e})", R"({"plus":+1})", R"({"neg":-})",
+      R"({"a":1,"a":2})", "{\"name\":\"Atl\xC3\xA9tico M\xC3\xBCnchen \xE5\x8C\x97 \xF0\x9F\x98\x80\"}",
+      R"({"esc":"a\"b"})", R"({"esc":"a\\b"})", R"({"u":"\u00e9"})", "{\"bad\":\"\xFF\"}",
+      "{\"cut\":\"\xC3\"}", "{\"over\":\"\xC0\xAF\"}", "{\"surrogate\":\"\xED\xA0\x80\"}",
+      "{\"nonchar\":\"\xEF\xBF\xBE\"}", "{\"ctl\":\"a\x01\"}", "{\"del\":\"a\x7F\"}",
+      R"({"inner":{"key":1}})", R"({"list":[1,2]})", R"({"a":1}x)", R"({"a":1,})", R"({"a" 1})", R"({a:1})",
+      R"({"a":tru})", R"({"a":nul})", std::string("{\"a\":\"x\0y\"}", 12), R"([1])", R"("text")", "", "{",
+  };
+  for (const std::string& text : texts) {
+    const std::optional<engine::json::FlatObject> flat = engine::json::parseFlatObject(text);
+    if (!flat) continue;
+    const Json library = Json::parse(text, nullptr, false);
+    ASSERT_TRUE(library.is_object()) << text;
+    size_t names = 0;
+    for (const auto& [name, value] : library.items()) {
+      ++names;
+      const Json* found = flat->find(name);
+      ASSERT_NE(found, nullptr) << text << ": " << name;
+      EXPECT_EQ(found->type(), value.type()) << text << ": " << name;
+      EXPECT_EQ(found->dump(), value.dump()) << text << ": " << name;
+    }
+    size_t distinct = 0;
+    for (size_t i = 0; i < flat->members.size(); ++i) {
+      bool later = false;
+      for (size_t j = i + 1; j < flat->members.size(); ++j) later = later || flat->members[j].first == flat->members[i].first;
+      distinct += later ? 0 : 1;
+    }
+    EXPECT_EQ(distinct, names) << text;
+  }
+  // The plain forms a save writes are read flat, not left to the library.
+  for (const char* plain : {R"({"key":7,"name":"Real Club"})", "{\"name\":\"Espa\xC3\xB1" "a\"}", R"({"a":-1.5e-7})"})
+    EXPECT_TRUE(engine::json::parseFlatObject(plain)) << plain;
+}
+
 }  // namespace
