@@ -43,6 +43,14 @@ class CareerData {
   // A new season for the player in the table of `pais` and `division`, with club `tempEquipo`.
   void EmpezarNuevaLiga(std::string_view pais, int division);
   void ResetearDatosLigas();
+  // Within a run the player's league is the very table of his country and division; the
+  // save keeps its rows twice, under "TeamInfo" with every save and in the league set when the
+  // leagues are saved, so a restart reads two tables, the set's copy as it was last saved.
+  // After a career's load this makes them the same rows again, the player's own (the later),
+  // when the career is begun and a table holds his league's clubs row for row. At a season's
+  // end the player's league keeps the final table apart from the rearranged set (their clubs
+  // differ), and stays apart.
+  void RejoinPlayerLeague();
 
   // The match speed, 1 to 3; any other value stores 1.
   int MatchSpeed() const { return matchSpeed; }
@@ -67,7 +75,7 @@ class CareerData {
   LeagueTable ligaItaliana1, ligaItaliana2, ligaItaliana3;
   LeagueTable ligaInglesa1, ligaInglesa2, ligaInglesa3;
   // The player's league: after a season start, a transfer or a new career the very table of
-  // one country; after a restart rows of its own.
+  // one country, and so again after a restart (RejoinPlayerLeague).
   LeagueTable ligaJugador;
 
   ::Partidos partidos;

@@ -42,6 +42,7 @@ void showLoadingScreen(GameManager& manager, int escena) {
 void GameManager::onCreate() {
   LoadData();
   LoadLigas();
+  RejoinPlayerLeague();
   engine::Resources& resources = engine::world().resources();
   TeamsDB::Initialize(resources);
   Localization::Initialize(resources);

@@ -132,3 +132,20 @@ void CareerData::EmpezarNuevaLiga(std::string_view pais, int division) {
 void CareerData::ResetearDatosLigas() {
   for (const LeagueEntry& league : Leagues()) zeroStandings(this->*league.table);
 }
+
+void CareerData::RejoinPlayerLeague() {
+  if (!gamePersistentData.Iniciado()) return;
+  // Keys from 1 are clubs; rows never filled (a save without its leagues) hold 0.
+  const auto sameClubs = [&](const LeagueTable& table) {
+    for (int i = 0; i < LeagueTable::kRows; ++i)
+      if (table[i].key < 1 || table[i].key != ligaJugador[i].key) return false;
+    return true;
+  };
+  for (const LeagueEntry& league : Leagues()) {
+    LeagueTable& table = this->*league.table;
+    if (!sameClubs(table)) continue;
+    table = ligaJugador;
+    return;
+  }
+}
+

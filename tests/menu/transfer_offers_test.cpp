@@ -156,8 +156,8 @@ TEST_F(TransferOffers, AnotherDivisionDrawsNoSalaryAndKeepsTheLastOnes) {
   for (int p = 0; p < PanelFichajes::kPaises; ++p) EXPECT_EQ(fichajes().ofertas[p].cobra, before[p]);
 }
 
-// Signing within the league, with the player's league being one of the tables, and after a
-// restart, when it is rows of its own.
+// Signing within the league, with the player's league being one of the tables, in one run
+// and after a restart (which reads it and the table apart, and makes them one again).
 class WithinTheLeague : public TransferOffers, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(WithinTheLeague, OnlyTheSlotChangesAndTheSeasonsStandingsStay) {
@@ -168,7 +168,7 @@ TEST_P(WithinTheLeague, OnlyTheSlotChangesAndTheSeasonsStandingsStay) {
   if (GetParam()) {
     restartGame();
     openMainMenu();
-    ASSERT_FALSE(manager().ligaJugador.sameTableAs(manager().ligaEspanola3));
+    ASSERT_TRUE(manager().ligaJugador.sameTableAs(manager().ligaEspanola3));
   }
   const std::vector<Standing> before = standings(manager().ligaJugador);
   const std::string left = clubRow().name;
