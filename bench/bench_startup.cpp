@@ -1,8 +1,13 @@
 // A cold start: from launch to the main menu's first frame, with consent given and the
 // start-up interstitial answered at once. Headless, and with a window (rendered every
 // frame). Both step the same fixed frame time, so the splash's own wait costs frames, not
-// wall-clock seconds. Aim: under 150 ms headless.
+// wall-clock seconds. Each launch runs in a process of its own, as a real start does: what
+// the game makes once per run (its synthesised sounds) is not left over from the launch
+// before. The window is opened outside the timing. Aims: under 100 ms headless, under
+// 250 ms in a window under the software driver.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -25,7 +30,7 @@ constexpr int kFrameLimit = 60 * 30;
 
 // A data folder that holds only the consent, as after a first run.
 std::filesystem::path preparedDataFolder() {
-  const auto folder = std::filesystem::temp_directory_path() / "bench_startup_data";
+  const auto folder = std::filesystem::temp_directory_path() / ("bench_startup_data_" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   auto opened = engine::Services::openDesktop(folder.string());
@@ -67,33 +72,92 @@ int launchToMainMenu(const std::filesystem::path& folder, engine::Window* window
   return frames;
 }
 
-void run(benchmark::State& state, engine::Window* window) {
-  engine::LogCapture quiet;
+// A launch in a process of its own: the child opens its window (if any), reports ready,
+// launches when told to go and reports the frames the menu took (0: it never opened; -1: no
+// window). The parent's timer runs from the go to the report.
+class ChildLaunch {
+ public:
+  ChildLaunch(const std::filesystem::path& folder, bool windowed) {
+    if (pipe(toChild_) != 0 || pipe(fromChild_) != 0) return;
+    pid_ = fork();
+    // Each side keeps only its own ends, so either sees the other go.
+    closeEnd(pid_ == 0 ? toChild_[1] : toChild_[0]);
+    closeEnd(pid_ == 0 ? fromChild_[0] : fromChild_[1]);
+    if (pid_ == 0) runChild(folder, windowed);
+  }
+  ~ChildLaunch() {
+    for (int* fd : {&toChild_[0], &toChild_[1], &fromChild_[0], &fromChild_[1]}) closeEnd(*fd);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+  // Whether the child is ready: its window open, or none wanted.
+  bool ready() { return receive() == kReady; }
+  // The frames the menu took to open.
+  int launch() {
+    const int go = 1;
+    if (write(toChild_[1], &go, sizeof go) != static_cast<ssize_t>(sizeof go)) return 0;
+    return receive();
+  }
+
+ private:
+  static constexpr int kReady = -2, kNoWindow = -1;
+
+  static void closeEnd(int& fd) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+  [[noreturn]] void runChild(const std::filesystem::path& folder, bool windowed) {
+    std::unique_ptr<engine::Window> window;
+    if (windowed) window = engine::Window::open("Football Career");
+    send(windowed && !window ? kNoWindow : kReady);
+    int go = 0;
+    if (read(toChild_[0], &go, sizeof go) == static_cast<ssize_t>(sizeof go)) {
+      engine::LogCapture quiet;
+      send(launchToMainMenu(folder, window.get()));
+    }
+    _exit(0);  // no exit handlers: they belong to the parent
+  }
+  void send(int value) {
+    if (write(fromChild_[1], &value, sizeof value) != static_cast<ssize_t>(sizeof value)) _exit(1);
+  }
+  int receive() {
+    int value = 0;
+    if (pid_ <= 0 || read(fromChild_[0], &value, sizeof value) != static_cast<ssize_t>(sizeof value)) return 0;
+    return value;
+  }
+
+  int toChild_[2] = {-1, -1}, fromChild_[2] = {-1, -1};
+  pid_t pid_ = -1;
+};
+
+void run(benchmark::State& state, bool windowed) {
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const auto folder = preparedDataFolder();
-    state.ResumeTiming();
-    frames = launchToMainMenu(folder, window);
-    if (frames == 0) {
+    {
+      ChildLaunch child(folder, windowed);
+      if (!child.ready()) {
+        state.SkipWithError("no window can be opened here");
+        break;
+      }
+      state.ResumeTiming();
+      frames = child.launch();
+      state.PauseTiming();
+    }
+    std::filesystem::remove_all(folder);
+    if (frames <= 0) {
       state.SkipWithError("the main menu never opened");
       break;
     }
+    state.ResumeTiming();
   }
   state.counters["frames"] = frames;
 }
 
-void BM_ColdStartHeadless(benchmark::State& state) { run(state, nullptr); }
+void BM_ColdStartHeadless(benchmark::State& state) { run(state, false); }
 BENCHMARK(BM_ColdStartHeadless)->Unit(benchmark::kMillisecond);
 
-void BM_ColdStartWindow(benchmark::State& state) {
-  auto window = engine::Window::open("Football Career");
-  if (!window) {
-    state.SkipWithError("no window can be opened here");
-    return;
-  }
-  run(state, window.get());
-}
+void BM_ColdStartWindow(benchmark::State& state) { run(state, true); }
 BENCHMARK(BM_ColdStartWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
