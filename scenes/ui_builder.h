@@ -17,7 +17,8 @@
 //                       kSmallStyle / kNumberStyle / kButtonTextStyle)
 //   a static label      label(name, parent, place, key, style)
 //   an icon             icon(name, parent, place, iconTexture(Icon::Trophy)); a shirt in a
-//                       club's colours: assets::textures::makeKitIcon; boots: makeBootsIcon
+//                       club's colours: assets::textures::makeKitIcon; boots: makeBootsIcon;
+//                       in a section that opens later, lazyIcon (painted when first shown)
 //   icon and text       iconRow(name, parent, place, picture, value)
 //   money and energy    coinCounter / energyCounter(name, parent, place): return the number
 //   an on/off switch    toggleSlider
@@ -30,6 +31,7 @@
 #include "scenes/ui/controls.h"
 #include "scenes/ui/icons.h"
 #include "scenes/ui/kit_textures.h"
+#include "scenes/ui/on_first_show.h"
 #include "scenes/ui/panel_entrance.h"
 #include "scenes/ui/style.h"
 #include "scenes/ui/surfaces.h"

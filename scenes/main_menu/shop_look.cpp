@@ -29,7 +29,8 @@ engine::RectTransform& scrollList(const std::string& name, engine::Transform& pa
 
 engine::Image& shopPicture(const std::string& name, engine::Transform& parent, const ui::Place& place,
                            const std::string& path) {
-  return ui::icon(name, parent, place, engine::world().system<engine::TextureLibrary>().load(path));
+  // Painted when its section first opens: the shop holds dozens, the locker the same again.
+  return ui::lazyIcon(name, parent, place, [path] { return engine::world().system<engine::TextureLibrary>().load(path); });
 }
 
 void priceTag(engine::Transform& button, const ui::Place& place) {

@@ -16,7 +16,7 @@ namespace scenes::look {
 // anchored across its top, `contentHeight` high.
 engine::RectTransform& scrollList(const std::string& name, engine::Transform& parent, const ui::Place& place,
                                   float contentHeight);
-// A picture of the shop ("Tienda/…", "Iconos/…"), shown whole.
+// A picture of the shop ("Tienda/…", "Iconos/…"), shown whole, painted when first shown.
 engine::Image& shopPicture(const std::string& name, engine::Transform& parent, const ui::Place& place,
                            const std::string& path);
 // The price tag "Image (1)" with the coin and the price "Text (2)".

@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/ui/kit_textures.h"
+#include "scenes/ui/on_first_show.h"
 #include "scenes/ui/surfaces.h"
 
 namespace scenes::ui {
@@ -36,6 +37,16 @@ engine::Image& icon(const std::string& name, engine::Transform& parent, const Pl
   engine::Image& image = box(name, parent, place, engine::Color::white());
   image.sprite.texture = std::move(picture);
   image.raycastTarget = false;
+  return image;
+}
+
+engine::Image& lazyIcon(const std::string& name, engine::Transform& parent, const Place& place,
+                        std::function<engine::TexturePtr()> picture) {
+  engine::Image& image = icon(name, parent, place, nullptr);
+  engine::Ref<engine::Image> shown(&image);
+  onFirstShow(image.gameObject(), [shown, picture = std::move(picture)] {
+    if (shown && !shown->sprite.texture) shown->sprite.texture = picture();
+  });
   return image;
 }
 

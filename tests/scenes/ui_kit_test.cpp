@@ -121,6 +121,32 @@ TEST_F(UiKitTest, CountersShowAnIconAndANumberThatFits) {
   EXPECT_TRUE(allTextsFit(world));
 }
 
+TEST_F(UiKitTest, ALazyIconIsPaintedOnceWhenFirstShownAndKeepsAPictureSetBefore) {
+  int paints = 0;
+  auto painter = [&paints] {
+    ++paints;
+    return std::make_shared<engine::Texture>(4, 4, "pintado");
+  };
+  engine::GameObject& hidden = ui::element("Oculto", screen, {{0.5f, 0.5f}, {400, 400}, {0, 0}}).gameObject();
+  hidden.setActive(false);
+  engine::Image& icon = ui::lazyIcon("Icono", hidden.transform(), {{0.5f, 0.5f}, {100, 100}, {0, 0}}, painter);
+  engine::Image& preset = ui::lazyIcon("Fijado", hidden.transform(), {{0.5f, 0.5f}, {100, 100}, {0, 0}}, painter);
+  preset.sprite.texture = std::make_shared<engine::Texture>(4, 4, "fijado");
+  EXPECT_FALSE(icon.sprite.texture);
+  EXPECT_EQ(paints, 0) << "nothing painted while hidden";
+
+  hidden.setActive(true);
+  ASSERT_TRUE(icon.sprite.texture);
+  EXPECT_EQ(icon.sprite.texture->name(), "pintado");
+  EXPECT_EQ(preset.sprite.texture->name(), "fijado") << "a picture set before the first show stays";
+  hidden.setActive(false);
+  hidden.setActive(true);
+  EXPECT_EQ(paints, 1) << "painted once";
+
+  ui::lazyIcon("Visible", screen, {{0.5f, 0.5f}, {100, 100}, {0, 0}}, painter);
+  EXPECT_EQ(paints, 2) << "shown at once, painted at once";
+}
+
 TEST_F(UiKitTest, PopUpBackdropTakesTheTouchesMeantForWhatIsBehind) {
   ui::primaryButton("Detras", screen, {{0.5f, 0.5f}, {600, 140}, {0, 0}}, "", [this] { ++clicks; });
   ui::Modal popUp = ui::modal("Aviso", screen, "Caja", {800, 500});

@@ -55,7 +55,11 @@ class Locker : public test::ShopTest {
 
 TEST_F(Locker, ListsWhatIsOwnedOneRowEach) {
   EXPECT_TRUE(locker().gameObject().activeInHierarchy());
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(locker().botonesBotas[i]->activeSelf(), i < 3) << "boots " << i;
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(locker().botonesBotas[i]->activeSelf(), i < 3) << "boots " << i;
+    const engine::Image& picture = *locker().botonesBotas[i]->transform().find("Icono")->gameObject().getComponent<engine::Image>();
+    EXPECT_EQ(static_cast<bool>(picture.sprite.texture), i < 3) << "painted as the row first shows, boots " << i;
+  }
   EXPECT_EQ(listHeight(locker().panelBotas), 3 * PanelEquipamiento::kAlturaFila);
   EXPECT_EQ(listHeight(locker().panelPelos), 2 * PanelEquipamiento::kAlturaFila) << "the colour row and style 5";
   engine::Transform* bonus = locker().botonesBotas[1]->transform().find("Text (1)");
