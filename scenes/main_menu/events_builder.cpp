@@ -54,11 +54,15 @@ void buildEvents(engine::Transform& canvas, MainMenuManager& hub) {
   engine::GameObject& object = sl::holder("EventosJuego", canvas);
   auto& panel = object.addComponent<EventosJuego>();
   engine::Ref<EventosJuego> ref(&panel);
-  panel.imgMaletin = sl::picture(SeasonPicture::Briefcase);
-  panel.imgPatrocinio = sl::picture(SeasonPicture::Sponsor);
-  panel.imgEventSociales = sl::picture(SeasonPicture::Party);
-  panel.imgEntrevistas = sl::picture(SeasonPicture::Microphone);
-  panel.imgEntrenos = sl::picture(SeasonPicture::Cone);
+  // Painted when the first event opens (the panel shows itself before it draws one).
+  ui::onFirstShow(object, [ref] {
+    if (!ref) return;
+    ref->imgMaletin = sl::picture(SeasonPicture::Briefcase);
+    ref->imgPatrocinio = sl::picture(SeasonPicture::Sponsor);
+    ref->imgEventSociales = sl::picture(SeasonPicture::Party);
+    ref->imgEntrevistas = sl::picture(SeasonPicture::Microphone);
+    ref->imgEntrenos = sl::picture(SeasonPicture::Cone);
+  });
   panel.tamanoRespuestasLargas = kLongAnswers;
   panel.fuenteRespuestasLargas = kLongAnswerSize;
 
@@ -97,8 +101,8 @@ void buildEvents(engine::Transform& canvas, MainMenuManager& hub) {
   // The outcome page.
   engine::GameObject& outcome = ui::filling("PanelPostEvento", card).gameObject();
   panel.panelPostEvento = &outcome;
-  panel.billete = &ui::icon("Billete", outcome.transform(), {{0.5f, 1}, {160, 160}, {-330, kResultY}},
-                            sl::picture(SeasonPicture::Banknote))
+  panel.billete = &ui::lazyIcon("Billete", outcome.transform(), {{0.5f, 1}, {160, 160}, {-330, kResultY}},
+                                [] { return sl::picture(SeasonPicture::Banknote); })
                        .gameObject();
   panel.billete->setActive(false);
   panel.textPostEvento =

@@ -64,8 +64,8 @@ void buildNewspaper(engine::Transform& canvas, MainMenuManager&) {
   // Headline, photo, article.
   panel.titular = &ui::text("Titular", s, {{0.5f, 1}, {kInner, 300}, {0, -280 - 150}}, "",
                             {76, kInk, TextAlignment::MiddleCenter, true, true, ui::kTitleMinSize});
-  engine::Image& photo = ui::icon("Foto", s, {{0.5f, 1}, {kInner, kInner / 2}, {0, -600 - kInner / 4}},
-                                  sl::picture(SeasonPicture::StadiumPhoto));
+  engine::Image& photo = ui::lazyIcon("Foto", s, {{0.5f, 1}, {kInner, kInner / 2}, {0, -600 - kInner / 4}},
+                                      [] { return sl::picture(SeasonPicture::StadiumPhoto); });
   photo.raycastTarget = false;
   ui::box("Filete2", s, {{0.5f, 1}, {kInner, 3}, {0, -600 - kInner / 2 - 24}}, kInk).raycastTarget = false;
   panel.descripcion = &ui::text("Descripcion", s, {{0.5f, 1}, {kInner, 330}, {0, -600 - kInner / 2 - 48 - 165}}, "",

@@ -80,6 +80,26 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{Nivel::D2, {2, 100, 3}, true, 175, "Eventos.Patrocinio.5"},
                       AmountCase{Nivel::D1Top, {2, 150, 3}, false, 150, "Eventos.Patrocinio.8"}));
 
+struct PictureCase {
+  std::vector<double> draws;
+  const char* picture;
+};
+
+class EventPictures : public Events, public ::testing::WithParamInterface<PictureCase> {};
+
+// The pictures are painted when the panel first opens: the first event of a run shows its own.
+TEST_P(EventPictures, TheFirstEventShownHasItsPicture) {
+  const PictureCase& c = GetParam();
+  draw(c.draws);
+  ASSERT_TRUE(events().iconoEvento->sprite.texture);
+  EXPECT_EQ(events().iconoEvento->sprite.texture->name(), c.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, EventPictures,
+                         ::testing::Values(PictureCase{{1, 50}, "maletin"}, PictureCase{{2, 60, 2}, "patrocinio"},
+                                           PictureCase{{3, 1}, "evento_social"}, PictureCase{{4, 1}, "entrevista"},
+                                           PictureCase{{5, 1}, "entreno_extra"}));
+
 TEST_F(Events, TheEnergyBadgeShowsTheCostOfTheKindsThatHaveOne) {
   draw({2, 60, 2});  // a sponsorship of cost 2
   EXPECT_TRUE(events().iconoEnergia->activeSelf());
@@ -129,6 +149,8 @@ TEST_P(EventOutcomes, EachAnswerChangesWhatItSays) {
   record().Stamina(10);
   draw(c.draws);
   answer(c.accept, c.answerDraws);
+  if (events().billete->activeInHierarchy())
+    EXPECT_TRUE(events().billete->getComponent<engine::Image>()->sprite.texture) << "the banknote has its picture";
   EXPECT_FLOAT_EQ(record().Aficion(), c.fansAfter);
   EXPECT_FLOAT_EQ(record().Entrenador(), c.coachAfter);
   EXPECT_EQ(record().Coins(), 100 + c.coinsGained);

@@ -3,6 +3,7 @@
 // next season.
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "season/newspaper_page.h"
 #include "season_test.h"
 #include "shop/top_bar.h"
@@ -64,6 +65,9 @@ TEST_F(SeasonsLastNewspaper, OpensTheSeasonsEndAndItsChoiceBringsBackTheTopBarTo
   ASSERT_EQ(record().Jornada(), 31);
   tap("PanelPostPartido/BotonContinuar");
   seconds(0.6);
+  engine::GameObject* photo = engine::GameObject::find("Canvas/PanelPeriodico/Hoja/Diario/Foto");
+  ASSERT_NE(photo, nullptr);
+  EXPECT_TRUE(photo->getComponent<engine::Image>()->sprite.texture) << "the photo is painted as the paper opens";
   tap("PanelPeriodico/Hoja/Diario/BotonContinuar");  // the extra edition
   seconds(0.6);
   tap("PanelPeriodico/Hoja/Diario/BotonContinuar");
