@@ -64,16 +64,17 @@ engine::Image& disc(const std::string& name, engine::Transform& parent, const ui
 
 engine::Image& icon(const std::string& name, engine::Transform& parent, const ui::Place& place,
                     assets::textures::MenuIcon which) {
-  engine::Image& image = ui::icon(name, parent, place,
-                                  engine::world().system<engine::TextureLibrary>().load(
-                                      std::string("Iconos/") + assets::textures::menuIconName(which)));
+  // Painted when first shown: most icons stand in menus that open later.
+  engine::Image& image = ui::lazyIcon(name, parent, place, [which] {
+    return engine::world().system<engine::TextureLibrary>().load(std::string("Iconos/") + assets::textures::menuIconName(which));
+  });
   image.raycastTarget = false;
   return image;
 }
 
 engine::Image& icon(const std::string& name, engine::Transform& parent, const ui::Place& place,
                     assets::textures::Icon which) {
-  engine::Image& image = ui::icon(name, parent, place, ui::iconTexture(which));
+  engine::Image& image = ui::lazyIcon(name, parent, place, [which] { return ui::iconTexture(which); });
   image.raycastTarget = false;
   return image;
 }

@@ -48,6 +48,7 @@ engine::Button& button(const std::string& name, engine::Transform& parent, const
                        const std::string& labelKey, std::function<void()> onClick);
 // A round spot tinted by `color` (the colour may change later).
 engine::Image& disc(const std::string& name, engine::Transform& parent, const ui::Place& place, engine::Color color);
+// An icon, taking no touches, painted when it is first shown.
 engine::Image& icon(const std::string& name, engine::Transform& parent, const ui::Place& place,
                     assets::textures::MenuIcon which);
 engine::Image& icon(const std::string& name, engine::Transform& parent, const ui::Place& place,
