@@ -39,8 +39,8 @@ void buildLoadingPanel(engine::Transform& canvas) {
   screen.visitante = &ui::text("Visitante", panel.transform(), {{0.5f, 0.56f}, {nameWidth, 140}, {0, -170}}, "", clubStyle);
   // A tip beneath, on its own card.
   ui::card("TarjetaConsejo", panel.transform(), {{0.5f, 0.2f}, {ui::kContentWidth, 340}, {0, 0}});
-  ui::icon("IconoConsejo", panel.transform(), {{0.5f, 0.2f}, {72, 72}, {0, 170 - ui::kMargin - 36}},
-           ui::iconTexture(assets::textures::Icon::Star));
+  ui::lazyIcon("IconoConsejo", panel.transform(), {{0.5f, 0.2f}, {72, 72}, {0, 170 - ui::kMargin - 36}},
+               [] { return ui::iconTexture(assets::textures::Icon::Star); });
   screen.tips = &ui::text("Tips", panel.transform(), {{0.5f, 0.2f}, {nameWidth, 200}, {0, -50}}, "", ui::kBodyStyle);
   // The clubs' names lie over the card, not in it: the panel fades in as one.
   ui::entrance(panel.gameObject());
