@@ -134,17 +134,21 @@ void run(benchmark::State& state, bool windowed) {
   for (auto _ : state) {
     state.PauseTiming();
     const auto folder = preparedDataFolder();
+    bool ready = false;
     {
       ChildLaunch child(folder, windowed);
-      if (!child.ready()) {
-        state.SkipWithError("no window can be opened here");
-        break;
+      ready = child.ready();
+      if (ready) {
+        state.ResumeTiming();
+        frames = child.launch();
+        state.PauseTiming();
       }
-      state.ResumeTiming();
-      frames = child.launch();
-      state.PauseTiming();
     }
     std::filesystem::remove_all(folder);
+    if (!ready) {
+      state.SkipWithError("no window can be opened here");
+      break;
+    }
     if (frames <= 0) {
       state.SkipWithError("the main menu never opened");
       break;
