@@ -320,10 +320,10 @@ void FinLiga::OfertasFinTemporada() {
   gm.tempEquipo = t->key;
   divisio = next;
   const std::string pais = t->leagueName;
+  // The rearranged leagues, the record that says so and the offers drawn are saved together.
+  auto group = engine::services().store().group();
   if (!guardada_.ligasActualizadas) {
     keepFinalTable();
-    // The rearranged leagues and the record that says so are saved together.
-    auto group = engine::services().store().group();
     gm.ActualizarLigas(pais);
     guardada_.ligasActualizadas = true;
     save();
@@ -404,6 +404,7 @@ void FinLiga::BotonContinuar() {
                          std::to_string(division) + "; it plays there");
     division = holding;
   }
+  auto group = engine::services().store().group();  // the new season and the record together
   gm.EmpezarNuevaLiga(pais, division);
   if (mainmenu) mainmenu->UpdateValues();
   closeIntoTheNextSeason();
@@ -422,6 +423,7 @@ void FinLiga::sign(int card) {
     return;
   }
   gm.tempEquipo = key;
+  auto group = engine::services().store().group();  // the new season and the signing's terms together
   gm.EmpezarNuevaLiga(offer.pais, division);
   if (mainmenu) mainmenu->UpdateValues();
   ::GamePersistentData& record = gm.GamePersistentData();
