@@ -1,9 +1,11 @@
 // The whole career end to end, headless and seeded, through the real scenes on a real data
 // folder: the first run as a person takes it, then matchdays played by the match scene with
-// swipes, with the team menu's affinity action and a transfer between them. After each step
-// the game quits and starts again on the same folder, and the career it reopens is exactly
-// the one it left.
+// swipes, with a training, the team menu's affinity action and a transfer between them, and
+// every kind of event on the way answered. After each step the game quits and starts again on
+// the same folder, and the career it reopens is exactly the one it left.
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 #include "tests/support/scripted_career.h"
 #include "tests/support/temp_folder.h"
@@ -75,6 +77,28 @@ class WholeCareer : public ::testing::Test {
     return saved;
   }
 
+  // A training of `tipo` taken between matchdays, reopened.
+  void training(int tipo) {
+    static constexpr const char* kNames[] = {"", "power", "precision", "stamina"};
+    const std::string when = std::string("a ") + kNames[tipo] + " training in season " + std::to_string(season);
+    int* statistics[] = {nullptr, &record().potencia, &record().precision, &record().resistencia};
+    const int statistic = *statistics[tipo], energy = record().Stamina();
+    ASSERT_TRUE(career.train(tipo)) << when << ": " << career.failure;
+    EXPECT_EQ(record().Stamina(), energy - 1) << when;
+    EXPECT_GE(*statistics[tipo], statistic) << when << ": its stars are added";
+    EXPECT_LE(*statistics[tipo], statistic + 3) << when;
+    reopenedAsItWas("after " + when);
+  }
+
+  // Each event answered on the road is reopened at once, at the pre-match screen; the road
+  // then presses Play again from the hub.
+  void reopenAfterEachEvent() {
+    career.steerEvents = true;
+    career.afterAnEvent = [this] {
+      reopenedAsItWas("after event " + std::to_string(career.events.total()) + " (" + career.events.summary() + ")");
+    };
+  }
+
   // Out of energy, the player closes the game and comes back three hours later: the energy has
   // recharged meanwhile.
   void comeBackLater() {
@@ -128,6 +152,7 @@ TEST_F(WholeCareer, AFirstRunMatchdaysTheShopAnAffinityActionAndATransferEachReo
   EXPECT_EQ(record().Stamina(), energy - 1);
   EXPECT_TRUE(record().AffinityCoach());
   reopenedAsItWas("after the coach's action");
+  training(test::ScriptedCareer::kPower);
   matchday();
 
   const std::string club = session.manager().ligaJugador[record().Team() - 1].Name();
@@ -145,13 +170,25 @@ TEST_F(WholeCareer, TwoWholeSeasonsAndTheNextSeasonsFirstMatchdayEachReopenAsThe
   GTEST_SKIP() << "two seasons take too long under the sanitizers; the Release suite plays them";
 #endif
   firstRun();
+  reopenAfterEachEvent();
   for (int n = 0; n < 2 * kSeasonMatchdays + 1 && !HasFatalFailure(); ++n) {
-    if (record().Stamina() < 2) comeBackLater();
+    // A matchday may take four: Play, an event's answer, Play again after its restart.
+    if (record().Stamina() < 4) comeBackLater();
     matchday();
+    // A training in each season, between its matchdays 10 and 11.
+    if (record().Jornada() != 11 || HasFatalFailure()) continue;
+    if (record().Stamina() < 1) comeBackLater();
+    training(season == 1 ? test::ScriptedCareer::kPrecision : test::ScriptedCareer::kStamina);
   }
   EXPECT_EQ(season, 3);
   EXPECT_EQ(record().Jornada(), 2);
   EXPECT_EQ(record().TotalPartidos(), 2 * kSeasonMatchdays + 1);
+  const test::EventAnswers& answers = career.events;
+  for (int kind = 1; kind <= test::kEventKinds; ++kind)
+    EXPECT_GT(answers.answered(kind), 0) << test::eventKindName(kind) << " never answered: " << answers.summary()
+                                         << " (" << career.unsteered << " steers taken by other draws)";
+  EXPECT_GT(std::accumulate(answers.accepted.begin(), answers.accepted.end(), 0), 0) << answers.summary();
+  EXPECT_GT(std::accumulate(answers.refused.begin(), answers.refused.end(), 0), 0) << answers.summary();
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ inline const char* eventKindName(int kind) {
 
 // The kind of the event whose question the panel shows; 0 when no question is up.
 inline int eventKindAsked() {
-  engine::GameObject* question = engine::GameObject::find("EventosJuego/Panel/PanelEvento");
-  engine::GameObject* panel = engine::GameObject::find("EventosJuego");
-  if (!question || !question->activeInHierarchy() || !panel) return 0;
-  return panel->getComponent<EventosJuego>()->eventAleatorio;
+  engine::GameObject* object = engine::GameObject::find("EventosJuego");
+  EventosJuego* panel = object ? object->getComponent<EventosJuego>() : nullptr;
+  if (!panel || !panel->panelEvento || !panel->panelEvento->activeInHierarchy()) return 0;
+  return panel->eventAleatorio;
 }
 
 // Makes the next press of the fixtures' Play draw an event of `kind`: the draw that lets it come

@@ -1,10 +1,11 @@
 #pragma once
 // How a test plays the next matchday from the main menu's hub, as a user does: Play shows the
-// fixtures, Play again goes on (a random event on the way is refused), the pre-match screen's
-// button loads the match, every play is taken with a swipe, and the end screen leads back into
-// the main menu. This is the one place that knows that road, so that when the presses before a
-// match or the plays within it change, only this changes. Mixed into a fixture with a world,
-// taps, frames and waits: a game test (`MatchRoad<>`), or the season benchmark's own.
+// fixtures, Play again goes on (a random event on the way is refused, unless the fixture answers
+// it), the pre-match screen's button loads the match, every play is taken with a swipe, and the
+// end screen leads back into the main menu. This is the one place that knows that road, so that
+// when the presses before a match or the plays within it change, only this changes. Mixed into a
+// fixture with a world, taps, frames and waits: a game test (`MatchRoad<>`), or the season
+// benchmark's own.
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,14 +39,23 @@ class MatchRoad : public Base {
     return object && object->activeInHierarchy();
   }
 
+  // Just before the press of Play that may draw an event; and what is done with an event on
+  // the way, which must end at the pre-match screen (unset: it is refused).
+  std::function<void()> beforeTheDraw, answerTheEvent;
+
   // From the hub into the match scene. False when the match scene did not open.
   bool roadIntoMatch() {
     this->tap("BotonPlay");
     this->seconds(0.3);  // the fixtures slide in
+    if (beforeTheDraw) beforeTheDraw();
     this->tap("BotonPlay");
     if (shown("EventosJuego")) {
-      this->tap("EventosJuego/Panel/PanelEvento/PanelBotones/BotonNegarse");
-      if (shown("EventosJuego/Panel/PanelPostEvento")) this->tap("EventosJuego/Panel/PanelPostEvento/BotonContinuar");
+      if (answerTheEvent) {
+        answerTheEvent();
+      } else {
+        this->tap("EventosJuego/Panel/PanelEvento/PanelBotones/BotonNegarse");
+        if (shown("EventosJuego/Panel/PanelPostEvento")) this->tap("EventosJuego/Panel/PanelPostEvento/BotonContinuar");
+      }
     }
     if (!shown("PanelPrePartido")) return false;
     this->tap("PanelPrePartido/Panel/BotonContinuar");

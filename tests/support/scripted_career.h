@@ -1,21 +1,25 @@
 #pragma once
 // A career played as a person plays it, through the real scenes of a GameSession: the first
 // run (consent, the new career with its name, shirt number, look and offer, the tutorial),
-// then matchdays by the game tests' road (the fixtures, an event refused, the pre-match
-// screen, every play taken with a swipe at the fastest speed), the results and the newspaper,
-// the shop tutorial after the first (whose gift buys boots and puts them on) and the season's
-// end with a signing; between them, the team menu's affinity action and transfer
-// request, and a drink bought in the shop. Each step answers whether it got through; when it did
-// not, `failure` says where. The career test, the kill test and the season benchmark all play
-// this one career.
+// then matchdays by the game tests' road (the fixtures, an event on the way answered, accepted
+// and refused in turn, the pre-match screen, every play taken with a swipe at the fastest
+// speed), the results and the newspaper, the shop tutorial after the first (whose gift buys
+// boots and puts them on) and the season's end with a signing; between them, a training taken
+// with swipes or taps, the team menu's affinity action and transfer request, and a drink bought
+// in the shop. Each step answers whether it got through; when it did not, `failure` says where.
+// The career test and the kill test play this one career.
+#include <array>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "core/career_save.h"
 #include "engine/platform/memory_store.h"
 #include "match/match_simulation.h"
+#include "tests/support/career_events.h"
 #include "tests/support/game_session.h"
 #include "tests/support/match_road.h"
+#include "tests/support/training_swiper.h"
 
 namespace test {
 
@@ -30,13 +34,33 @@ class CareerSession : public MatchRoad<GameSession> {
   using MatchRoad<GameSession>::roadIntoMatch;
   using MatchRoad<GameSession>::playMatchToEnd;
   using MatchRoad<GameSession>::shown;
+  using MatchRoad<GameSession>::beforeTheDraw;
+  using MatchRoad<GameSession>::answerTheEvent;
 };
 
 class ScriptedCareer {
  public:
-  explicit ScriptedCareer(CareerSession& session) : s_(session) {}
+  static constexpr int kPower = 1, kPrecision = 2, kStamina = 3;
+  // The order in which a steered career meets the kinds: the briefcase last, as its penalty may
+  // take all the fans an event needs to come.
+  static constexpr std::array<int, kEventKinds> kSteeredKinds{EventosJuego::kSocial, EventosJuego::kEntrevista,
+                                                              EventosJuego::kEntreno, EventosJuego::kPatrocinio,
+                                                              EventosJuego::kMaletin};
+
+  explicit ScriptedCareer(CareerSession& session) : s_(session) {
+    s_.beforeTheDraw = [this] { steerTheEvent(); };
+    s_.answerTheEvent = [this] { answerTheEvent(); };
+  }
 
   std::string failure;  // the first step that did not get through, and why
+  // Every event met on the road is answered, accepted and refused in turn. When steered, each
+  // event that may come does, of a kind not answered yet, until every kind has been.
+  bool steerEvents = false;
+  EventAnswers events;
+  int unsteered = 0;  // steered draws something else took first
+  // Runs once an event is answered, at the pre-match screen; the road goes on from there, or
+  // from the hub when this restarted the game.
+  std::function<void()> afterAnEvent;
 
   // From launch into the main menu: through consent and the initial loading screen when no
   // consent is recorded, else through the splash's interstitial.
@@ -75,11 +99,36 @@ class ScriptedCareer {
   // The next matchday from the hub back to the hub, at the match's fastest speed.
   bool playMatchday() {
     s_.manager().MatchSpeed(3);
-    if (!s_.roadIntoMatch()) return fail("Play did not lead into the match (" + s_.lastMissing + ")");
+    const bool intoTheMatch = s_.roadIntoMatch();
+    s_.world.random().clearScript();  // a steer no event took
+    if (!intoTheMatch) return fail("Play did not lead into the match (" + s_.lastMissing + ")");
     s_.frames(2);
     if (!s_.playMatchToEnd()) return fail("the match did not reach its end and lead back into the main menu");
     s_.frames(3);
     return afterTheMatch();
+  }
+
+  // A training of `tipo` (kPower, kPrecision, kStamina) chosen on the hub's training panel,
+  // taken in the training scene with swipes or taps, and back to the hub.
+  bool train(int tipo) {
+    if (!s_.tap("Boton2")) return missing("the training panel");
+    s_.seconds(0.5);  // it slides in
+    if (!s_.tap("PanelEntrenar/Panel/BotonEntreno" + std::to_string(tipo))) return missing("the training");
+    if (!s_.runUntilScene("sceneEntrenamientos", 8)) return fail("the training scene never opened");
+    s_.frames(3);
+    if (!s_.tap("PanelStart/Caja/BotonEmpezar")) return missing("the training's start");
+    TrainingSwiper swiper(s_.world);
+    auto results = [] {
+      engine::GameObject* panel = engine::GameObject::find("CanvasEntreno/PanelFin");
+      return panel && panel->activeInHierarchy();
+    };
+    if (!s_.runUntil(results, 60, [&] { swiper.beforeFrame(); }))
+      return fail("the training did not reach its results");
+    s_.seconds(0.5);
+    if (!s_.tap("CanvasEntreno/PanelFin/Caja/BotonContinuar")) return missing("the training's results");
+    if (!s_.runUntilScene("MainMenu", 10)) return fail("the training did not lead back into the main menu");
+    s_.seconds(0.5);
+    return backAtTheHub("after the training");
   }
 
   // A word with the coach, from the team menu, and back to the hub.
@@ -128,9 +177,35 @@ class ScriptedCareer {
   }
 
  private:
+  void steerTheEvent() {
+    steered_ = 0;
+    const int kind = steerEvents ? events.nextUnanswered(kSteeredKinds) : 0;
+    if (kind && steerTheNextEvent(s_.world, s_.manager().GamePersistentData(), kind)) steered_ = kind;
+  }
+  void answerTheEvent() {
+    s_.world.random().clearScript();
+    int kind = 0;
+    const bool accepted = test::answerTheEvent(s_, acceptNext_, kind);
+    if (steered_ && kind != steered_) ++unsteered;
+    acceptNext_ = !acceptNext_;
+    if (kind) ++(accepted ? events.accepted : events.refused)[static_cast<size_t>(kind)];
+    if (!afterAnEvent) return;
+    afterAnEvent();
+    if (s_.shown("PanelPrePartido")) return;
+    // Back from a restart: Play again (a new press, which costs its energy again).
+    s_.manager().MatchSpeed(3);
+    s_.tap("BotonPlay");
+    s_.seconds(0.3);
+    s_.tap("BotonPlay");
+  }
+
   // The hub after the match: the results, and after the season's last matchday its end.
   bool afterTheMatch() {
     s_.seconds(0.3);
+    // A briefcase taken before the match and found out: its penalty notice, over the results.
+    if (s_.shown("EventosJuego/Panel/PanelPostEvento") &&
+        !s_.tap("EventosJuego/Panel/PanelPostEvento/BotonContinuar"))
+      return missing("the briefcase's penalty");
     if (!s_.tap("PanelPostPartido/BotonContinuar")) return missing("the results");
     s_.seconds(0.6);
     // The newspaper, and once a season its extra edition.
@@ -186,6 +261,8 @@ class ScriptedCareer {
   bool missing(const std::string& step) { return fail(step + ": no " + s_.lastMissing); }
 
   CareerSession& s_;
+  int steered_ = 0;  // the kind the next event was steered to
+  bool acceptNext_ = true;
 };
 
 }  // namespace test
