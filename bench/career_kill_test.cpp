@@ -1,12 +1,16 @@
-// The kill test: the scripted career (a first run, then matchdays, the game quit and started
-// again after each) runs in a child process on a data folder of its own and is killed with
-// SIGKILL at a seeded random moment; then the folder is opened again. Each time it must hold
+// The kill test: the scripted career (a first run, then matchdays with a training after the
+// first, the game quit and started again after each) runs in a child process on a data folder
+// of its own and is killed with SIGKILL at a seeded random moment; then the folder is opened
+// again. Each time it must hold
 // a whole career: as the last frame before the kill left it, or as the frame being run when it
 // died left it (all a frame saves belongs together), never a mix or a damaged store, and the
 // game must reopen it. A new career not yet begun may be cut anywhere: it is set up again.
 // The moments, in turn: anywhere in the run; as one of the store's statements starts (inside
-// the saves); close before a save lands.
-//   career_kill_test [--count N] [--seed S] [--matchdays M]
+// the saves); close before a save lands. With `--season 1` the career is first played, unkilled,
+// up to its season's last matchday, and each run starts from a copy of that folder: the kills
+// fall in the season's last matchday, its end (the table, the promotions, an offer signed) and
+// the next season's first matchdays, M matchdays in all.
+//   career_kill_test [--count N] [--seed S] [--matchdays M] [--season 0|1]
 // It prints the kills that went wrong and a summary, and exits non-zero on any.
 #include <poll.h>
 #include <signal.h>
@@ -38,10 +42,23 @@ using Clock = std::chrono::steady_clock;
 // A kill aimed at a save falls up to this long before the state it makes is seen.
 constexpr double kNearASaveMs = 4;
 
+constexpr int kSeasonMatchdays = 30;
+
 struct Options {
   int count = 100;
   uint64_t seed = 19;
   int matchdays = 3;
+  bool season = false;
+};
+
+// What one child run plays: the first run when the folder holds no career yet (then a
+// training after the first matchday), then matchdays, the game quit and started again after
+// each and when out of energy, coming back three hours later. The wall clock starts at
+// `clockTicks` when set, where the run that left the folder stopped it.
+struct Part {
+  bool firstRun = true;
+  int matchdays = 3;
+  int64_t clockTicks = 0;
 };
 
 // A fingerprint of everything the store holds: every key and value, in key order.
@@ -86,8 +103,12 @@ struct Watch {
         std::to_string(std::chrono::duration<double, std::milli>(Clock::now() - started).count()) + " " +
         std::to_string(digest));
   }
+  // The store's state as it opens is a committed one too (a folder a run starts from).
   void watch(engine::SqliteDatabase& opened) {
     database = &opened;
+    const uint64_t digest = digestOf(opened);
+    if (digest != committedDigest) report("commit", digest);
+    committedDigest = digest;
     sqlite3_trace_v2(opened.handle(), SQLITE_TRACE_STMT, &Watch::statementStarts, this);
     sqlite3_wal_hook(opened.handle(), &Watch::transactionCommitted, this);
   }
@@ -113,17 +134,18 @@ struct Watch {
   }
 };
 
-// The career, played in this (child) process, reporting to `out`; the last line is "end" and
-// the number of statements the store ran. With `killAtStatement` the run kills itself as that
-// statement starts.
-[[noreturn]] void playTheCareer(const std::filesystem::path& folder, const Options& options, int out,
+// The career's part, played in this (child) process, reporting to `out`; the last lines are
+// "clock" and the wall clock's ticks, then "end" and the number of statements the store ran.
+// With `killAtStatement` the run kills itself as that statement starts.
+[[noreturn]] void playTheCareer(const std::filesystem::path& folder, uint64_t seed, const Part& part, int out,
                                 int64_t killAtStatement) {
   engine::LogCapture quiet;
   Watch watch;
   watch.out = out;
   watch.killAtStatement = killAtStatement;
-  test::CareerSession session(folder, options.seed);
+  test::CareerSession session(folder, seed);
   test::ScriptedCareer career(session);
+  if (part.clockTicks) session.timePasses(engine::TimeSpan::fromTicks(part.clockTicks - session.now().ticks()));
   session.onOpened = [&watch](engine::SqliteDatabase& database) { watch.watch(database); };
   session.afterEachFrame = [&watch] { watch.frameEnded(); };
   auto failed = [&](const std::string& why) {
@@ -143,13 +165,28 @@ struct Watch {
     if (!career.openMainMenu()) failed(career.failure);
   };
   if (!session.start()) failed("the folder did not open: " + session.openError);
-  if (!career.openMainMenu() || !career.startCareer("Kill Test", "5", 4)) failed(career.failure);
-  restart();
-  for (int matchday = 1; matchday <= options.matchdays; ++matchday) {
-    if (!career.playMatchday()) failed("matchday " + std::to_string(matchday) + ": " + career.failure);
+  if (!career.openMainMenu()) failed(career.failure);
+  if (part.firstRun) {
+    if (!career.startCareer("Kill Test", "5", 4)) failed(career.failure);
     restart();
   }
+  for (int matchday = 1; matchday <= part.matchdays; ++matchday) {
+    if (session.manager().GamePersistentData().Stamina() < 2) {
+      quit();
+      session.timePasses(engine::TimeSpan::fromHours(3));
+      if (!session.start() || !career.openMainMenu()) failed("coming back later: " + career.failure);
+    }
+    const bool seasonsLast = session.manager().GamePersistentData().Jornada() == kSeasonMatchdays;
+    if (!career.playMatchday()) failed("matchday " + std::to_string(matchday) + ": " + career.failure);
+    if (seasonsLast && session.manager().GamePersistentData().Jornada() != 1) failed("the season did not end");
+    restart();
+    if (part.firstRun && matchday == 1 && part.matchdays > 1) {
+      if (!career.train(test::ScriptedCareer::kPower)) failed("the training: " + career.failure);
+      restart();
+    }
+  }
   quit();
+  watch.say("clock " + std::to_string(session.now().ticks()));
   watch.say("end " + std::to_string(watch.statements));
   _exit(0);
 }
@@ -158,6 +195,7 @@ struct Run {
   std::vector<Saved> commits, frames;
   std::string ending;  // "end N", "failed ...", or empty when killed
   bool killed = false;
+  int64_t clockTicks = 0;  // where the run left the wall clock
 };
 
 // Reads whole lines from the child into the run; false at the end of the pipe.
@@ -171,7 +209,8 @@ bool readLines(int fd, std::string& pending, Run& run) {
     std::istringstream fields(line);
     std::string kind;
     Saved s;
-    if (fields >> kind >> s.ms >> s.digest && (kind == "commit" || kind == "frame"))
+    if (line.rfind("clock ", 0) == 0) run.clockTicks = std::strtoll(line.c_str() + 6, nullptr, 10);
+    else if (fields >> kind >> s.ms >> s.digest && (kind == "commit" || kind == "frame"))
       (kind == "commit" ? run.commits : run.frames).push_back(s);
     else run.ending = line;
   }
@@ -186,15 +225,16 @@ struct KillPlan {
   double afterMs = 0;
 };
 
-// Plays the career in a child on `folder`, killed with SIGKILL as planned (never when empty).
-Run runChild(const std::filesystem::path& folder, const Options& options, std::optional<KillPlan> plan) {
+// Plays the career's part in a child on `folder`, killed with SIGKILL as planned (never when
+// empty).
+Run runChild(const std::filesystem::path& folder, uint64_t seed, const Part& part, std::optional<KillPlan> plan) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {{}, {}, "failed no pipe", false};
   std::cout.flush();
   const pid_t child = fork();
   if (child == 0) {
     close(pipeEnds[0]);
-    playTheCareer(folder, options, pipeEnds[1], plan ? plan->atStatement : 0);
+    playTheCareer(folder, seed, part, pipeEnds[1], plan ? plan->atStatement : 0);
   }
   close(pipeEnds[1]);
   if (child < 0) {
@@ -281,6 +321,7 @@ std::optional<Options> parse(int argc, char** argv) {
     if (name == "--count") options.count = static_cast<int>(value);
     else if (name == "--seed") options.seed = static_cast<uint64_t>(value);
     else if (name == "--matchdays") options.matchdays = static_cast<int>(value);
+    else if (name == "--season" && value <= 1) options.season = value == 1;
     else return std::nullopt;
   }
   return options;
@@ -297,16 +338,35 @@ bool holds(const std::vector<Saved>& states, uint64_t digest) {
 int main(int argc, char** argv) {
   const std::optional<Options> parsed = parse(argc, argv);
   if (!parsed) {
-    std::cerr << "usage: career_kill_test [--count N] [--seed S] [--matchdays M]\n";
+    std::cerr << "usage: career_kill_test [--count N] [--seed S] [--matchdays M] [--season 0|1]\n";
     return 2;
   }
   const Options options = *parsed;
+
+  // With a season, the folder every run starts from: the career up to the season's last matchday.
+  test::TempFolder start;
+  Part part{true, options.matchdays, 0};
+  if (options.season) {
+    const Run prelude = runChild(start.path(), options.seed, Part{true, kSeasonMatchdays - 1, 0}, std::nullopt);
+    if (prelude.ending.rfind("end", 0) != 0 || !prelude.clockTicks) {
+      std::cerr << "the season does not play to its last matchday: " << prelude.ending << "\n";
+      return 1;
+    }
+    part = Part{false, options.matchdays, prelude.clockTicks};
+    std::cout << "the season up to its last matchday: " << static_cast<int>(prelude.frames.back().ms) << " ms\n";
+  }
+  auto runFolder = [&](test::TempFolder& folder) {
+    if (options.season)
+      std::filesystem::copy(start.path(), folder.path(),
+                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  };
 
   // The run as it goes when nothing stops it: every state its store passes through.
   Run reference;
   {
     test::TempFolder folder;
-    reference = runChild(folder.path(), options, std::nullopt);
+    runFolder(folder);
+    reference = runChild(folder.path(), options.seed, part, std::nullopt);
   }
   int64_t statements = 0;
   if (std::sscanf(reference.ending.c_str(), "end %" SCNd64, &statements) != 1 || reference.commits.size() < 2) {
@@ -334,7 +394,8 @@ int main(int argc, char** argv) {
                                        std::uniform_real_distribution<double>(0, kNearASaveMs)(random));
     }
     test::TempFolder folder;
-    const Run run = runChild(folder.path(), options, plan);
+    runFolder(folder);
+    const Run run = runChild(folder.path(), options.seed, part, plan);
     std::vector<std::string> problems;
     if (run.ending.rfind("failed", 0) == 0) problems.push_back("the run itself failed: " + run.ending);
     if (!run.killed && problems.empty()) {

@@ -118,6 +118,7 @@ class GameSession {
   void seconds(double s) { frames(static_cast<int>(std::ceil(s / kFrame - 1e-4))); }
   // Wall-clock time passing while the game is closed.
   void timePasses(engine::TimeSpan span) { now_ = now_ + span; }
+  engine::DateTime now() const { return now_; }
 
   // Runs until the condition holds; false when it has not within the time. `beforeEachFrame`
   // feeds what a person does meanwhile.
