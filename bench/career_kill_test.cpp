@@ -1,15 +1,15 @@
 // The kill test: the scripted career (a first run, then matchdays with a training after the
 // first, the game quit and started again after each) runs in a child process on a data folder
 // of its own and is killed with SIGKILL at a seeded random moment; then the folder is opened
-// again. Each time it must hold
-// a whole career: as the last frame before the kill left it, or as the frame being run when it
-// died left it (all a frame saves belongs together), never a mix or a damaged store, and the
-// game must reopen it. A new career not yet begun may be cut anywhere: it is set up again.
-// The moments, in turn: anywhere in the run; as one of the store's statements starts (inside
-// the saves); close before a save lands. With `--season 1` the career is first played, unkilled,
-// up to its season's last matchday, and each run starts from a copy of that folder: the kills
-// fall in the season's last matchday, its end (the table, the promotions, an offer signed) and
-// the next season's first matchdays, M matchdays in all.
+// again. Each time it must hold a whole career: as the last frame before the kill left it, or
+// as the frame being run when it died left it (all a frame saves belongs together), never a
+// mix or a damaged store, and the game must reopen it. A new career not yet begun may be cut
+// anywhere: it is set up again. The moments, in turn: anywhere in the run; as one of the
+// store's statements starts (inside the saves); close before a save lands. With `--season 1`
+// the career is first played, unkilled, up to its season's last matchday, and each run starts
+// from a copy of that folder: the kills fall in the season's last matchday, its end (the
+// table, the promotions, an offer signed) and the next season's first matchdays, M matchdays
+// in all.
 //   career_kill_test [--count N] [--seed S] [--matchdays M] [--season 0|1]
 // It prints the kills that went wrong and a summary, and exits non-zero on any.
 #include <poll.h>
@@ -153,14 +153,15 @@ struct Watch {
     _exit(1);
   };
   // Quits as the game does (its pause saves, as the last step of the run's last frame) and
-  // starts again on the folder.
+  // starts again on the folder, `away` later.
   auto quit = [&] {
     engine::endRun(session.world);
     watch.frameEnded();
     session.quit();
   };
-  auto restart = [&] {
+  auto restart = [&](engine::TimeSpan away = {}) {
     quit();
+    session.timePasses(away);
     if (!session.start()) failed("the folder did not open again: " + session.openError);
     if (!career.openMainMenu()) failed(career.failure);
   };
@@ -171,11 +172,7 @@ struct Watch {
     restart();
   }
   for (int matchday = 1; matchday <= part.matchdays; ++matchday) {
-    if (session.manager().GamePersistentData().Stamina() < 2) {
-      quit();
-      session.timePasses(engine::TimeSpan::fromHours(3));
-      if (!session.start() || !career.openMainMenu()) failed("coming back later: " + career.failure);
-    }
+    if (session.manager().GamePersistentData().Stamina() < 2) restart(engine::TimeSpan::fromHours(3));
     const bool seasonsLast = session.manager().GamePersistentData().Jornada() == kSeasonMatchdays;
     if (!career.playMatchday()) failed("matchday " + std::to_string(matchday) + ": " + career.failure);
     if (seasonsLast && session.manager().GamePersistentData().Jornada() != 1) failed("the season did not end");
