@@ -152,7 +152,6 @@ TEST_F(WholeCareer, AFirstRunMatchdaysTheShopAnAffinityActionAndATransferEachReo
   EXPECT_EQ(record().Stamina(), energy - 1);
   EXPECT_TRUE(record().AffinityCoach());
   reopenedAsItWas("after the coach's action");
-  training(test::ScriptedCareer::kPower);
   matchday();
 
   const std::string club = session.manager().ligaJugador[record().Team() - 1].Name();
@@ -161,6 +160,13 @@ TEST_F(WholeCareer, AFirstRunMatchdaysTheShopAnAffinityActionAndATransferEachReo
   EXPECT_NE(session.manager().ligaJugador[record().Team() - 1].Name(), club);
   reopenedAsItWas("after the mid-season transfer");
   matchday();
+}
+
+// The trainings between matchdays are in the two seasons below; this one, after the first run,
+// runs under the sanitizers too.
+TEST_F(WholeCareer, AFirstRunAndAPowerTrainingReopenAsTheyWereLeft) {
+  firstRun();
+  training(test::ScriptedCareer::kPower);
 }
 
 // Every matchday of two seasons and the first of the third. A match takes twenty times as
