@@ -131,7 +131,8 @@ class WholeCareer : public ::testing::Test {
   int season = 1;
 };
 
-TEST_F(WholeCareer, AFirstRunMatchdaysTheShopAnAffinityActionAndATransferEachReopenAsTheyWereLeft) {
+// The shorter careers run under the sanitizers too, so each stays within a few matches.
+TEST_F(WholeCareer, AFirstRunMatchdaysTheShopAndAnAffinityActionEachReopenAsTheyWereLeft) {
   firstRun();
   matchday();
   // The shop tutorial after the first match: its gift bought boots, and they are worn.
@@ -153,7 +154,11 @@ TEST_F(WholeCareer, AFirstRunMatchdaysTheShopAnAffinityActionAndATransferEachReo
   EXPECT_TRUE(record().AffinityCoach());
   reopenedAsItWas("after the coach's action");
   matchday();
+}
 
+TEST_F(WholeCareer, AMidSeasonTransferBetweenMatchdaysReopensAsItWasLeft) {
+  firstRun();
+  matchday();
   const std::string club = session.manager().ligaJugador[record().Team() - 1].Name();
   ASSERT_TRUE(career.signForAnotherClub(1)) << career.failure;
   EXPECT_TRUE(record().Traspasado());
@@ -162,15 +167,15 @@ TEST_F(WholeCareer, AFirstRunMatchdaysTheShopAnAffinityActionAndATransferEachReo
   matchday();
 }
 
-// The trainings between matchdays are in the two seasons below; this one, after the first run,
-// runs under the sanitizers too.
+// The trainings between matchdays are in the two seasons below; this one stands for them under
+// the sanitizers.
 TEST_F(WholeCareer, AFirstRunAndAPowerTrainingReopenAsTheyWereLeft) {
   firstRun();
   training(test::ScriptedCareer::kPower);
 }
 
 // Every matchday of two seasons and the first of the third. A match takes twenty times as
-// long under the sanitizers, so there the shorter career above stands for it.
+// long under the sanitizers, so there the shorter careers above stand for it.
 TEST_F(WholeCareer, TwoWholeSeasonsAndTheNextSeasonsFirstMatchdayEachReopenAsTheyWereLeft) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "two seasons take too long under the sanitizers; the Release suite plays them";
