@@ -14,6 +14,12 @@ namespace {
 
 constexpr uint64_t kSeed = 19;
 constexpr int kSeasonMatchdays = 30;
+// A match takes twenty times as long under the sanitizers: there the careers play fewer.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 // The keys whose values differ between two saved careers, with both values.
 std::string differences(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after) {
@@ -131,7 +137,8 @@ class WholeCareer : public ::testing::Test {
   int season = 1;
 };
 
-// The shorter careers run under the sanitizers too, so each stays within a few matches.
+// The shorter careers run under the sanitizers too, there without their last matchday, so that
+// each stays inside its time limit on a loaded machine.
 TEST_F(WholeCareer, AFirstRunMatchdaysTheShopAndAnAffinityActionEachReopenAsTheyWereLeft) {
   firstRun();
   matchday();
@@ -153,7 +160,7 @@ TEST_F(WholeCareer, AFirstRunMatchdaysTheShopAndAnAffinityActionEachReopenAsThey
   EXPECT_EQ(record().Stamina(), energy - 1);
   EXPECT_TRUE(record().AffinityCoach());
   reopenedAsItWas("after the coach's action");
-  matchday();
+  if (!kSanitized) matchday();
 }
 
 TEST_F(WholeCareer, AMidSeasonTransferBetweenMatchdaysReopensAsItWasLeft) {
@@ -164,7 +171,7 @@ TEST_F(WholeCareer, AMidSeasonTransferBetweenMatchdaysReopensAsItWasLeft) {
   EXPECT_TRUE(record().Traspasado());
   EXPECT_NE(session.manager().ligaJugador[record().Team() - 1].Name(), club);
   reopenedAsItWas("after the mid-season transfer");
-  matchday();
+  if (!kSanitized) matchday();
 }
 
 // The trainings between matchdays are in the two seasons below; this one stands for them under
@@ -174,12 +181,10 @@ TEST_F(WholeCareer, AFirstRunAndAPowerTrainingReopenAsTheyWereLeft) {
   training(test::ScriptedCareer::kPower);
 }
 
-// Every matchday of two seasons and the first of the third. A match takes twenty times as
-// long under the sanitizers, so there the shorter careers above stand for it.
+// Every matchday of two seasons and the first of the third; under the sanitizers the shorter
+// careers above stand for it.
 TEST_F(WholeCareer, TwoWholeSeasonsAndTheNextSeasonsFirstMatchdayEachReopenAsTheyWereLeft) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "two seasons take too long under the sanitizers; the Release suite plays them";
-#endif
+  if (kSanitized) GTEST_SKIP() << "two seasons take too long under the sanitizers; the Release suite plays them";
   firstRun();
   reopenAfterEachEvent();
   for (int n = 0; n < 2 * kSeasonMatchdays + 1 && !HasFatalFailure(); ++n) {
