@@ -26,6 +26,7 @@ class HeadlessBackend : public RenderBackend {
     std::vector<Surface> surfaces;
   };
 
+  bool drawsVertices() const override { return false; }
   void beginFrame(int screenWidth, int screenHeight) override;
   void drawView(const CameraView& view, const std::vector<DrawItem>& items, const SceneLighting& light) override;
   void drawOverlay(const DrawList2D& list, int screenWidth, int screenHeight) override;

@@ -42,6 +42,8 @@ struct SceneLighting {
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
+  // Whether the backend reads the vertices of the meshes it is handed.
+  virtual bool drawsVertices() const { return true; }
   virtual void beginFrame(int screenWidth, int screenHeight) = 0;
   // `items` hold the opaque surfaces first, then the transparent ones from far to near.
   virtual void drawView(const CameraView& view, const std::vector<DrawItem>& items, const SceneLighting& light) = 0;

@@ -46,7 +46,7 @@ SceneLighting RenderSystem::lighting() const {
 
 void RenderSystem::drawCamera(const Camera& camera, const SceneLighting& light) {
   CameraView view = camera.view();
-  ViewContext context{&camera, view.position, camera.transform().forward()};
+  ViewContext context{&camera, view.position, camera.transform().forward(), backend_->drawsVertices()};
   items_.clear();
   for (Renderer* r : renderers_) {
     if (!r->isActiveAndEnabled()) continue;

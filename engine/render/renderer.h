@@ -16,6 +16,9 @@ struct ViewContext {
   const Camera* camera = nullptr;
   Vector3 cameraPosition;
   Vector3 cameraForward;
+  // False when the backend only records which surfaces are drawn (headless): a renderer may
+  // then leave vertices it would build for the view unbuilt.
+  bool vertices = true;
 };
 
 class Renderer : public Component {

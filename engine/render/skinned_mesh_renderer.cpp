@@ -2,10 +2,22 @@
 
 namespace engine {
 
-void SkinnedMeshRenderer::pose() {
+void SkinnedMeshRenderer::shape() {
   const Mesh& source = *mesh;
   Mesh& posed = *posed_;
   posed.setName(source.name());
+  if (posed.uvs.size() != source.uvs.size() || posed.submeshes.size() != source.submeshes.size() ||
+      posed.colors.size() != source.colors.size()) {
+    posed.uvs = source.uvs;
+    posed.colors = source.colors;
+    posed.submeshes = source.submeshes;
+  }
+}
+
+void SkinnedMeshRenderer::pose() {
+  shape();
+  const Mesh& source = *mesh;
+  Mesh& posed = *posed_;
   Matrix4 own = transform().localToWorld();
   boneMatrices_.resize(bones.size());
   for (size_t b = 0; b < bones.size(); ++b) boneMatrices_[b] = bones[b] ? bones[b]->localToWorld() : own;
@@ -19,13 +31,8 @@ void SkinnedMeshRenderer::pose() {
     posed.vertices[i] = m.multiplyPoint3x4(source.vertices[i]);
     posed.normals[i] = hasNormals ? m.multiplyVector(source.normals[i]).normalized() : Vector3::up();
   }
-  if (posed.uvs.size() != source.uvs.size() || posed.submeshes.size() != source.submeshes.size() ||
-      posed.colors.size() != source.colors.size()) {
-    posed.uvs = source.uvs;
-    posed.colors = source.colors;
-    posed.submeshes = source.submeshes;
-  }
   posed.touch();
+  stale_ = false;
 }
 
 uint64_t SkinnedMeshRenderer::poseStamp() const {
@@ -39,13 +46,22 @@ uint64_t SkinnedMeshRenderer::poseStamp() const {
   return stamp;
 }
 
+const MeshPtr& SkinnedMeshRenderer::posedMesh() {
+  if (stale_ && mesh) pose();
+  return posed_;
+}
+
 void SkinnedMeshRenderer::collect(const ViewContext& view, std::vector<DrawItem>& out) {
   if (!mesh) return;
   const uint64_t stamp = poseStamp();
   if (!posedOnce_ || stamp != posedStamp_) {
-    pose();
+    stale_ = true;
     posedStamp_ = stamp;
     posedOnce_ = true;
+  }
+  if (stale_) {
+    if (view.vertices) pose();
+    else shape();
   }
   collectMesh(posed_, Matrix4::identity(), view, out);
 }

@@ -17,10 +17,13 @@ class SkinnedMeshRenderer : public MeshRenderer {
   std::vector<int> vertexBones;  // per vertex of `mesh`: an index into `bones`
 
   void collect(const ViewContext& view, std::vector<DrawItem>& out) override;
-  // The posed mesh in world space, as the last view drew it.
-  const MeshPtr& posedMesh() const { return posed_; }
+  // The posed mesh in world space, as the last frame drew it. A view that reads no vertices
+  // (headless) leaves the posing to this call, from the bones as they stand.
+  const MeshPtr& posedMesh();
 
  private:
+  // The posed mesh's name, uvs, colours and submeshes, all but the vertices.
+  void shape();
   void pose();
   // Changes whenever a transform on the way from a bone or the renderer up to its root
   // changes, or the mesh does.
@@ -28,6 +31,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
   uint64_t posedStamp_ = 0;
   bool posedOnce_ = false;
+  bool stale_ = true;  // the bones moved since the vertices were last posed
   MeshPtr posed_ = std::make_shared<Mesh>();
   std::vector<Matrix4> boneMatrices_;
 };

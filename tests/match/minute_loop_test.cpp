@@ -94,8 +94,9 @@ TEST_P(MinuteDraw, GivesGoalsToTheLeaderOrRarelyTheOtherAndCardsToTheOther) {
   EXPECT_EQ(lines(1)[0], c.line1);
   EXPECT_EQ(lines(2)[0], c.line2);
   EXPECT_EQ(sim->minSinJugar, 1);
-  if (c.goals1 + c.goals2 > 0)
+  if (c.goals1 + c.goals2 > 0) {
     EXPECT_EQ(sim->resultado->text(), std::to_string(c.goals1) + "     " + std::to_string(c.goals2));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
