@@ -36,8 +36,37 @@ Matrix4 scaledAboutCentre(const Matrix4& world, const Rect2D& rect, float scale)
   return world * Matrix4::translation(centre) * Matrix4::scaling({scale, scale, 1}) * Matrix4::translation(-centre);
 }
 
-void visit(GameObject& object, const Matrix4& world, const Rect2D& rect, const Inherited& above,
-           std::vector<UiElement>& out) {
+// The components the layout reads, found in one pass: the layout meets every element every
+// frame, and one cast per kind and component was most of its time. None of these kinds
+// derives from another, so a component that is one of them is none of the others.
+struct UiParts {
+  CanvasGroup* group = nullptr;
+  Graphic* graphic = nullptr;
+  Selectable* selectable = nullptr;
+  RectTransform* rect = nullptr;
+  RectMask* mask = nullptr;
+};
+
+template <class T>
+bool take(Component* c, T*& slot) {
+  if (slot) return false;
+  slot = dynamic_cast<T*>(c);
+  return slot != nullptr;
+}
+
+UiParts partsOf(const GameObject& object) {
+  UiParts parts;
+  for (const auto& owned : object.components()) {
+    Component* c = owned.get();
+    if (c->destroyRequested()) continue;
+    take(c, parts.rect) || take(c, parts.graphic) || take(c, parts.selectable) || take(c, parts.group) ||
+        take(c, parts.mask);
+  }
+  return parts;
+}
+
+void visit(GameObject& object, const UiParts& parts, const Matrix4& world, const Rect2D& rect,
+           const Inherited& above, std::vector<UiElement>& out) {
   UiElement e;
   e.object = &object;
   e.world = world;
@@ -48,24 +77,23 @@ void visit(GameObject& object, const Matrix4& world, const Rect2D& rect, const I
   e.blocksRaycasts = above.blocksRaycasts;
   e.clipped = above.clipped;
   e.clip = above.clip;
-  if (const auto* group = object.getComponent<CanvasGroup>(); group && group->enabled()) {
+  if (const CanvasGroup* group = parts.group; group && group->enabled()) {
     e.alpha *= clamp01(group->alpha);
     e.interactable = e.interactable && group->interactable;
     e.blocksRaycasts = e.blocksRaycasts && group->blocksRaycasts;
   }
-  if (Graphic* graphic = object.getComponent<Graphic>(); graphic && graphic->enabled()) e.graphic = graphic;
-  if (Selectable* selectable = object.getComponent<Selectable>()) {
+  if (Graphic* graphic = parts.graphic; graphic && graphic->enabled()) e.graphic = graphic;
+  if (Selectable* selectable = parts.selectable) {
     e.selectable = selectable;
     selectable->prepareLayout();
     // Drawn scaled with everything on it; hit and recorded at full size.
     if (const float scale = selectable->drawnScale(); scale != 1 && std::isfinite(scale) && scale > 0)
       e.world = scaledAboutCentre(world, rect, scale);
   }
-  if (auto* rectTransform = object.getComponent<RectTransform>())
-    rectTransform->recordLayout(above.world, world, rect, e.corners);
+  if (parts.rect) parts.rect->recordLayout(above.world, world, rect, e.corners);
 
   Inherited below{e.world, rect, e.alpha, e.interactable, e.blocksRaycasts, e.clipped, e.clip};
-  if (const auto* mask = object.getComponent<RectMask>(); mask && mask->enabled()) {
+  if (const RectMask* mask = parts.mask; mask && mask->enabled()) {
     Rect2D bounds = boundsOf(e.corners);
     below.clip = e.clipped ? intersection(e.clip, bounds) : bounds;
     below.clipped = true;
@@ -77,10 +105,10 @@ void visit(GameObject& object, const Matrix4& world, const Rect2D& rect, const I
     GameObject& child = t.child(i)->gameObject();
     if (!child.activeInHierarchy()) continue;
     Transform& ct = child.transform();
-    auto* childRect = child.getComponent<RectTransform>();
-    Rect2D placed = childRect ? childRect->placeIn(rect) : centredRect(rect.width, rect.height);
+    const UiParts childParts = partsOf(child);
+    Rect2D placed = childParts.rect ? childParts.rect->placeIn(rect) : centredRect(rect.width, rect.height);
     Matrix4 childWorld = e.world * Matrix4::trs(ct.localPosition(), ct.localRotation(), ct.localScale());
-    visit(child, childWorld, placed, below, out);
+    visit(child, childParts, childWorld, placed, below, out);
   }
 }
 
@@ -91,7 +119,7 @@ void layoutCanvas(Canvas& canvas, std::vector<UiElement>& out) {
   Transform& t = canvas.transform();
   Inherited top;
   top.world = t.parent() ? t.parent()->localToWorld() : Matrix4::identity();
-  visit(canvas.gameObject(), t.localToWorld(), canvas.rect(), top, out);
+  visit(canvas.gameObject(), partsOf(canvas.gameObject()), t.localToWorld(), canvas.rect(), top, out);
 }
 
 }  // namespace engine

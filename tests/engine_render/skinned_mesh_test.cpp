@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/headless_backend.h"
+#include "engine/render/render_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "tests/support/world_test.h"
 
@@ -51,6 +53,34 @@ TEST_F(SkinnedMesh, ABoneThatGoesLeavesItsVerticesOnTheRenderer) {
   world.destroyNow(bone->gameObject());
   frame();
   EXPECT_NEAR(posedTop(), 0.5f, 1e-4f);
+}
+
+// A backend that draws vertices, reduced to counting the top of what it is handed.
+class VertexBackend : public HeadlessBackend {
+ public:
+  explicit VertexBackend(float* top) : top_(top) {}
+  bool drawsVertices() const override { return true; }
+  void drawView(const CameraView& view, const std::vector<DrawItem>& items, const SceneLighting& light) override {
+    for (const DrawItem& d : items) *top_ = d.mesh->vertexCount() ? d.mesh->boundsMax().y : -1;
+    HeadlessBackend::drawView(view, items, light);
+  }
+
+ private:
+  float* top_;
+};
+
+TEST_F(SkinnedMesh, AHeadlessFrameNamesTheSurfacesAndABackendThatDrawsVerticesGetsThemPosed) {
+  renderer->setSharedMaterials({Material::make("Piel", Color::white())});
+  bone->setLocalPosition({0, 2, 0});
+  frame();
+  EXPECT_EQ(world.system<RenderSystem>().lastFrame().drawItems, 1);
+  EXPECT_NEAR(posedTop(), 2.5f, 1e-4f);  // posed when asked for
+
+  float top = 0;
+  world.system<RenderSystem>().setBackend(std::make_unique<VertexBackend>(&top));
+  bone->setLocalPosition({0, 3, 0});
+  frame();
+  EXPECT_NEAR(top, 3.5f, 1e-4f);  // posed within the frame that drew it
 }
 
 }  // namespace
