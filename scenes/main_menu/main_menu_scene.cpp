@@ -93,6 +93,9 @@ void buildMainMenu(engine::Scene&) {
   buildLocker(hub);
   Opciones& options = buildOptionsPanel(canvas);
   buildTopBar(canvas, hub, options);
+  // Over the top bar: the back key taps the topmost way back, and the offers have their own
+  // (the hub's Back does nothing while they are open).
+  if (engine::Transform* offers = canvas.find("PanelFichajes")) offers->setAsLastSibling();
   // Opened over the top bar, which a new career hides until the club is chosen.
   options.transform().setAsLastSibling();
   engine::Ref<PanelPartidos> fixtures = hub.menuPartidos;

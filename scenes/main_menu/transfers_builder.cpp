@@ -61,7 +61,8 @@ PanelFichajes& buildTransfers(engine::Transform& canvas) {
             {look::kBody, look::kTextSecondary, TextAlignment::MiddleCenter});
   for (int pais = 0; pais < PanelFichajes::kPaises; ++pais) offerCard(card, panel, static_cast<PanelFichajes::Pais>(pais));
   ui::destructiveButton("BotonQuedarse", card, {{0.5f, 0}, {kInner, 160}, {0, 48 + 80}}, "Fichar.Cancelar",
-                        [ref] { if (ref) ref->Atras(); });
+                        [ref] { if (ref) ref->Atras(); })
+      .answersBackKey = true;
   object.setActive(false);
   return panel;
 }

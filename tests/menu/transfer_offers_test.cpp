@@ -303,13 +303,17 @@ TEST_F(TransferOffers, OneOpeningSignsOnceAndThenTheRequestIsClosedForTheSeason)
   EXPECT_FALSE(isOpen(*equipo().panelTraspaso)) << "no second transfer this season";
 }
 
-TEST_F(TransferOffers, BackReturnsToTheHubWithoutATransferAndANewRequestCostsAgain) {
+// The panel's back button, tapped or answering the phone's back key.
+class LeavingTheOffers : public TransferOffers, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LeavingTheOffers, BackReturnsToTheHubWithoutATransferAndANewRequestCostsAgain) {
   placePlayer("España", 3, 1, 100);
   record().Entrenador(80);
   record().Aficion(80);
   record().GainedCoins(20);
   openOffers();
-  tap("PanelFichajes/Panel/BotonQuedarse");
+  if (GetParam()) pressBack();
+  else tap("PanelFichajes/Panel/BotonQuedarse");
   EXPECT_FALSE(isOpen(fichajes()));
   EXPECT_TRUE(hub().botonPlay->activeInHierarchy());
   EXPECT_FALSE(hub().panelBloqueBotones->activeInHierarchy());
@@ -328,5 +332,8 @@ TEST_F(TransferOffers, BackReturnsToTheHubWithoutATransferAndANewRequestCostsAga
   EXPECT_FLOAT_EQ(record().Aficion(), 30);
   EXPECT_EQ(analytics("Menu Equipo - Pedir Traspaso"), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingTheOffers, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "BackKey" : "BackButton"; });
 
 }  // namespace
