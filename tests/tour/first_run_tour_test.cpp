@@ -2,15 +2,15 @@
 // left with the back key where the game gives a way back: consent, the new career, the
 // tutorial, the fixtures and the pre-match screen, a whole first match taken with swipes, the
 // way home through the results and the newspaper, the shop tutorial, the hub's menus and the
-// options. Each screen is saved and checked in Spanish, English and German.
+// options; then a training, each kind of career event, a transfer, the developer's overlay and
+// the season's end. Each screen is saved and checked in Spanish, English and German.
+#include "career_tour.h"
 #include "match/match_simulation.h"
-#include "tests/support/play_swiper.h"
-#include "window_tour.h"
 
 namespace test {
 namespace {
 
-class FirstRunTour : public WindowTour {
+class FirstRunTour : public CareerTour {
  protected:
   // The hub's five menus, each opened from its button and closed with the back key.
   void everyHubMenu() {
@@ -50,21 +50,14 @@ class FirstRunTour : public WindowTour {
     pump(0.5);
     shoot("match_kickoff");
     click("BotonEmpezar");
-    PlaySwiper swiper(world);
     bool playShot = false;
     auto* sim = engine::GameObject::find("MatchManager")->getComponent<MatchSimulation>();
-    for (double t = 0; t < 300 && !shown("CanvasFin/PanelFin/BotonParaFin"); t += kFrame) {
-      swiper.beforeFrame();
-      pump();
-      if (!playShot && sim->jugadaActiva) {
-        pump(0.8);
-        shoot("match_play");
-        playShot = true;
-      }
-    }
-    ASSERT_TRUE(shown("CanvasFin/PanelFin/BotonParaFin")) << "the match ends";
-    EXPECT_GT(swiper.swipes, 0);
-    pump(3);
+    playToTheEnd([&] {
+      if (playShot || !sim->jugadaActiva) return;
+      pump(0.8);
+      shoot("match_play");
+      playShot = true;
+    });
     shoot("match_end");
     click("BotonParaFin");
     ASSERT_TRUE(untilScene("CargaMenu", 1));
@@ -144,6 +137,11 @@ TEST_P(FirstRunTour, EveryScreenIsReachedWithTheMouseAndLeftWithTheBackKey) {
   EXPECT_EQ(manager().GamePersistentData().Jornada(), 2);
   theShopTutorial();
   everyHubMenu();
+
+  aTraining();
+  eachEventKind();
+  aTransfer();
+  theSeasonsEnd();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstRunTour, ::testing::Values("Spanish", "English", "German"),
