@@ -33,8 +33,10 @@ Cheats& buildMatchCheats(engine::Transform& canvas, MatchSimulation& sim) {
   auto& holder = engine::GameObject::create("Cheats", &canvas);
   auto& cheats = holder.addComponent<Cheats>();
   cheats.sim = &sim;
+  // Its top under the scoreboard.
+  constexpr float kTop = 420, kHeight = 7 * (kRow + kGap);
   engine::RectTransform& column =
-      ui::element("MenuCheats", canvas, {{0, 1}, {kWidth, 7 * (kRow + kGap)}, {ui::kScreenEdge + kWidth / 2, -420}});
+      ui::element("MenuCheats", canvas, {{0, 1}, {kWidth, kHeight}, {ui::kScreenEdge + kWidth / 2, -kTop - kHeight / 2}});
   engine::Transform& c = column.transform();
   engine::Ref<Cheats> ref(&cheats);
   auto act = [ref](void (Cheats::*what)()) { return [ref, what] { if (ref) (ref.get()->*what)(); }; };

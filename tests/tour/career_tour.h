@@ -8,6 +8,7 @@
 
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "match/cheats.h"
 #include "match/entrenos_manager.h"
 #include "match/match_simulation.h"
@@ -146,6 +147,7 @@ class CareerTour : public WindowTour {
       pump(0.2);
     }
     ASSERT_TRUE(shown("CanvasPartido/MenuCheats")) << "five clicks in the corner open the overlay";
+    expectOnTheScreen("CanvasPartido/MenuCheats");
     shoot("developer_overlay");
     click("CanvasPartido/MenuCheats/Boton0");
     EXPECT_FALSE(shown("CanvasPartido/MenuCheats")) << "its first button closes it";
@@ -174,6 +176,12 @@ class CareerTour : public WindowTour {
     shoot("hub_next_season");
     EXPECT_EQ(manager().GamePersistentData().Jornada(), 1) << "the next season begins";
     EXPECT_TRUE(shown("Canvas/PanelPrincipal/PanelAbajo/BotonPlay"));
+  }
+
+  void expectOnTheScreen(const std::string& object) {
+    const engine::Rect2D r = engine::GameObject::find(object)->getComponent<engine::RectTransform>()->screenRect();
+    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screenWidth() && r.y + r.height <= screenHeight())
+        << object << " at " << r.x << ", " << r.y << ", " << r.width << " x " << r.height;
   }
 
   // The match from its kick-off to its end screen, every play taken with a swipe;
