@@ -28,7 +28,7 @@ std::string tinyPng() {
   return out;
 }
 
-class StartupScreensSmoke : public test::WindowShotTest, public ::testing::WithParamInterface<const char*> {
+class StartupScreensSmoke : public test::WindowShotTest<>, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
     openWindow("startup_screens", GetParam());

@@ -18,7 +18,7 @@
 
 namespace {
 
-class MatchScreensSmoke : public test::WindowShotTest, public ::testing::WithParamInterface<const char*> {
+class MatchScreensSmoke : public test::WindowShotTest<>, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override { openWindow("match_screens", GetParam()); }
 
@@ -71,9 +71,9 @@ class MatchScreensSmoke : public test::WindowShotTest, public ::testing::WithPar
 
 
  public:
-  using test::WindowShotTest::frame;
-  using test::WindowShotTest::world;
-  static constexpr float kFrame = test::WindowShotTest::kFrame;
+  using test::WindowShotTest<>::frame;
+  using test::WindowShotTest<>::world;
+  static constexpr float kFrame = test::WindowShotTest<>::kFrame;
   MatchSimulation* sim = nullptr;
   ShootGestureListener* listener = nullptr;
   test::PlaySwiper swiper{world};

@@ -28,13 +28,13 @@ TEST_P(MatchTutorialSmoke, EachStepOverTheFirstMatchsPlay) {
   manager().GamePersistentData().Tutorial(false);
   kickOff();
   handPlay({});
-  secondsUndrawn(1);
+  seconds(1);
   check("1_play");
   press(1);
-  secondsUndrawn(0.6);
+  seconds(0.6);
   check("2_drag");
   press(2);
-  secondsUndrawn(1.2);
+  seconds(1.2);
   check("3_swipe");
   press(3);
   check("4_your_turn");

@@ -39,7 +39,7 @@ class CareerPanelsSmoke : public test::MenuScreensSmokeTest {
 TEST_P(CareerPanelsSmoke, ThePlayerPanel) {
   openCareer();
   hub().Show(1);
-  secondsUndrawn(1);
+  seconds(1);
   check("12_player");
   // Turned round: the shirt number on his back.
   hub().menuJugador->personaje->transform().setEulerAngles({0, 200, 0});
@@ -49,7 +49,7 @@ TEST_P(CareerPanelsSmoke, ThePlayerPanel) {
 TEST_P(CareerPanelsSmoke, TheTeamPanelItsRequestAndTheOffers) {
   openCareer();
   hub().Show(3);
-  secondsUndrawn(1);
+  seconds(1);
   check("13_team");
   hub().menuEquipo->BotonTraspaso();
   check("13_team_request");

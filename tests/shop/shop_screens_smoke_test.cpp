@@ -19,7 +19,7 @@
 
 namespace {
 
-class ShopScreensSmoke : public test::WindowShotTest, public ::testing::WithParamInterface<const char*> {
+class ShopScreensSmoke : public test::WindowShotTest<>, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override { openWindow("shop_screens", GetParam()); }
 

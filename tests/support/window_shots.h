@@ -1,8 +1,8 @@
 #pragma once
 // The whole game in a real window (Xvfb with a software GL driver under ./check), for the
 // smoke tests that save a screenshot of each screen, in each language, and check what it
-// shows: its texts localised, drawn, and fitting their boxes. Skipped where no window can
-// be opened.
+// shows: its texts localised, drawn, and fitting their boxes. Over any game fixture (the
+// whole game's by default). Skipped where no window can be opened.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +24,8 @@
 
 namespace test {
 
-class WindowShotTest : public GameTest {
+template <class Base = GameTest>
+class WindowShotTest : public Base {
  protected:
   // The window outlives each test's world, as in the game, so its GL context is there for
   // everything the world releases.
@@ -36,8 +37,8 @@ class WindowShotTest : public GameTest {
   // quarter of a second a frame.
   void openWindow(const std::string& folderName, const std::string& language) {
     if (!window) GTEST_SKIP() << "no window can be opened here";
-    world.input().setScreen(window->drawableWidth(), window->drawableHeight(), window->dpi());
-    services.settings().set(engine::setting::kLanguage, language);
+    this->world.input().setScreen(window->drawableWidth(), window->drawableHeight(), window->dpi());
+    this->services.settings().set(engine::setting::kLanguage, language);
     this->language = language;
     folder = std::filesystem::current_path() / folderName;
     std::filesystem::create_directories(folder);
@@ -46,11 +47,11 @@ class WindowShotTest : public GameTest {
   // Draws one frame into the window and saves it as "<name>-<language>.png"; every text on it
   // fits its box.
   void shoot(const std::string& name) {
-    engine::RenderSystem& render = world.system<engine::RenderSystem>();
+    engine::RenderSystem& render = this->world.template system<engine::RenderSystem>();
     render.setBackend(std::make_unique<engine::GlBackend>());
     window->beginFrame();
-    frame();
-    EXPECT_TRUE(allTextsFit(world)) << name << " in " << language;
+    this->frame();
+    EXPECT_TRUE(allTextsFit(this->world)) << name << " in " << language;
     const auto path = (folder / (name + "-" + language + ".png")).string();
     ASSERT_TRUE(window->saveScreenshot(path)) << path;
     int w = 0, h = 0, channels = 0;
@@ -85,14 +86,14 @@ class WindowShotTest : public GameTest {
 
   // The text of the object is the upper-cased text of the key in the language, and it is drawn.
   void expectLocalised(const std::string& object, const char* key) {
-    EXPECT_EQ(textOf(object), engine::toUpper(*Localization::GetString(language, key))) << object;
+    EXPECT_EQ(this->textOf(object), engine::toUpper(*Localization::GetString(language, key))) << object;
     expectGlyphsOn(object);
   }
 
   static inline std::unique_ptr<engine::Window> window;
   std::string language;
   std::filesystem::path folder;
-  std::vector<uint8_t> shot;
+  std::vector<uint8_t> shot;  // rows from the top, RGBA
   int shotWidth = 0, shotHeight = 0;
 };
 

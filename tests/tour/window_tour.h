@@ -13,7 +13,7 @@
 
 namespace test {
 
-class WindowTour : public WindowShotTest, public ::testing::WithParamInterface<const char*> {
+class WindowTour : public WindowShotTest<>, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override { openWindow("window_tour", GetParam()); }
 

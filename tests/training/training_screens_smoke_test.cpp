@@ -14,45 +14,38 @@ namespace {
 class TrainingScreensSmoke : public test::ScreensSmokeTest<test::TrainingTest> {
  protected:
   TrainingScreensSmoke() { screensFolder = "training_screens"; }
-  // The road into the training and the waits are not drawn: the sanitizer build's software
-  // driver takes a quarter of a second a drawn frame.
-  void enter(int tipo) {
-    undrawn([&] { enterTraining(tipo); });
-  }
-  void waitForTheBall() {
-    undrawn([&] { ASSERT_TRUE(runUntil([&] { return armed(); }, 4)); });
-  }
+  void waitForTheBall() { ASSERT_TRUE(runUntil([&] { return armed(); }, 4)); }
 };
 
 TEST_P(TrainingScreensSmoke, ThePanelAndItsNotice) {
   saveStartedCareer();
   openMainMenuScene();
   tap("Boton2");
-  secondsUndrawn(0.5);
+  seconds(0.5);
   check("1_panel");
   game().limiteEntreno = 3;
   tap("PanelEntrenar/Panel/BotonEntreno1");
-  secondsUndrawn(0.1);
+  seconds(0.1);
   check("2_no_more");
 }
 
 TEST_P(TrainingScreensSmoke, PowerFromItsStartToTheResults) {
-  enter(kPower);
+  enterTraining(kPower);
   check("3_power_start");
   start();
   waitForTheBall();
   check("4_power_aim");
-  undrawn([&] { swipeAt({2.6f, 0.9f, 0}); });
-  secondsUndrawn(0.7);
+  swipeAt({2.6f, 0.9f, 0});
+  seconds(0.7);
   check("5_power_shot");
   manager().cuenta = 5;
   manager().goles = 3;
-  secondsUndrawn(4.2);
+  seconds(4.2);
   check("6_results_two_stars");
 }
 
 TEST_P(TrainingScreensSmoke, PrecisionAndItsTargets) {
-  enter(kPrecision);
+  enterTraining(kPrecision);
   check("7_precision_start");
   start();
   waitForTheBall();
@@ -60,22 +53,20 @@ TEST_P(TrainingScreensSmoke, PrecisionAndItsTargets) {
 }
 
 TEST_P(TrainingScreensSmoke, StaminaCountdownRunAndResults) {
-  enter(kStamina);
+  enterTraining(kStamina);
   check("9_stamina_start");
   start();
-  secondsUndrawn(0.2);
+  seconds(0.2);
   check("10_stamina_countdown");
-  secondsUndrawn(3);
-  undrawn([&] {
-    for (int i = 0; i < 60; ++i) {
-      if (i % 6 == 0) tap("CanvasEntreno/BotonTapTap");
-      else frame();
-    }
-  });
+  seconds(3);
+  for (int i = 0; i < 60; ++i) {
+    if (i % 6 == 0) tap("CanvasEntreno/BotonTapTap");
+    else frame();
+  }
   check("11_stamina_run");
   manager().tiempo = 6.4f;
   manager().Meta(*manager().player);
-  secondsUndrawn(1.2);
+  seconds(1.2);
   check("12_results_three_stars");
 }
 
