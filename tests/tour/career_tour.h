@@ -171,6 +171,9 @@ class CareerTour : public WindowTour {
     click("Canvas/FinLiga/Panel/PantallaDeAscensos/BotonContinuar");
     pump(0.5);
     shoot("season_end_offers");
+    back();
+    pump(0.5);
+    EXPECT_TRUE(shown("Canvas/FinLiga/Panel/PantallaFichajes")) << "the season's end has no way back";
     click("Canvas/FinLiga/Panel/PantallaFichajes/BotonQuedarse");
     pump(1);
     shoot("hub_next_season");
