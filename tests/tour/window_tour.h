@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/app/run_ending.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/ui_system.h"
 #include "tests/support/window_shots.h"
@@ -70,8 +71,10 @@ class WindowTour : public WindowShotTest<>, public ::testing::WithParamInterface
       pump();
     }
   }
-  // The game closed and opened again on the same store, in the same window, up to its hub.
+  // The game closed as the window's close does (paused, which saves, then quit) and opened
+  // again on the same store, in the same window, up to its hub.
   void reopen() {
+    engine::endRun(world);
     restartGame();
     launch();
     ASSERT_TRUE(untilScene("MainMenu", 20)) << "the career reopens";
