@@ -3,7 +3,10 @@
 // tutorial, the fixtures and the pre-match screen, a whole first match taken with swipes, the
 // way home through the results and the newspaper, the shop tutorial, the hub's menus and the
 // options; then a training, each kind of career event, a transfer, the developer's overlay and
-// the season's end. Each screen is saved and checked in Spanish, English and German.
+// the season's end. Each screen is saved and checked in Spanish, English and German (in
+// English only under the sanitizers).
+#include <string>
+
 #include "career_tour.h"
 #include "match/match_simulation.h"
 
@@ -91,6 +94,11 @@ class FirstRunTour : public CareerTour {
 };
 
 TEST_P(FirstRunTour, EveryScreenIsReachedWithTheMouseAndLeftWithTheBackKey) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Two matches take minutes there: one language's road is enough to catch what the
+  // sanitizers catch, and the Release suite shoots and checks all three.
+  if (std::string(GetParam()) != "English") GTEST_SKIP() << "one language under the sanitizers";
+#endif
   launch();
   pump(0.5);
   shoot("splash");
