@@ -9,9 +9,7 @@
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "match/cheats.h"
 #include "match/entrenos_manager.h"
-#include "match/match_simulation.h"
 #include "match/pelota_entreno.h"
 #include "match/shoot_gesture_listener_entreno.h"
 #include "season/eventos_juego.h"
@@ -90,6 +88,7 @@ class CareerTour : public WindowTour {
       click("Canvas/EventosJuego/Panel/PanelEvento/PanelBotones/BotonAceptar");
       pump(0.5);
       ASSERT_TRUE(shown("Canvas/EventosJuego/Panel/PanelPostEvento")) << visit.name;
+      EXPECT_EQ(world.random().scriptedLeft(), 0u) << visit.name << ": every scripted draw went to the event";
       shoot(std::string(visit.name) + "_outcome");
       click("Canvas/EventosJuego/Panel/PanelPostEvento/BotonContinuar");
       pump(0.5);
