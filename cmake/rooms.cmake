@@ -75,6 +75,13 @@ function(link_rooms)
   endforeach()
 endfunction()
 
+# Each test's guard against a hang: a whole match under the sanitizers takes many times as long.
+if(GAME_SANITIZE)
+  set(GAME_TEST_TIMEOUT 900)
+else()
+  set(GAME_TEST_TIMEOUT 300)
+endif()
+
 # A test program: every .cpp of a folder of tests/, linked with the given libraries, the shared
 # test support and GoogleTest.
 function(add_game_test name dir)
@@ -87,7 +94,7 @@ function(add_game_test name dir)
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE GAME_DATA_ROOT="${GAME_DATA_ROOT}"
                                              GAME_SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${GAME_TEST_TIMEOUT})
 endfunction()
 
 # A benchmark program: one .cpp file linked with Google Benchmark. With the tests it also runs
@@ -99,6 +106,6 @@ function(add_game_bench name source)
   target_compile_definitions(${name} PRIVATE GAME_DATA_ROOT="${GAME_DATA_ROOT}")
   if(GAME_BUILD_TESTS)
     add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS bench)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${GAME_TEST_TIMEOUT} LABELS bench)
   endif()
 endfunction()

@@ -69,20 +69,6 @@ class WholeCareer : public ::testing::Test {
     reopenedAsItWas("after " + when);
   }
 
-  // The career as its save writes it, but for the league set's copy of the player's league.
-  // The save keeps the player's league in rows of its own ("TeamInfo", compared), and the
-  // copy only when the leagues are saved: within a run the copy is the player's very rows,
-  // after a restart it holds what was saved last. So it reopens otherwise after a transfer
-  // (which catches the new league up) or a new career's first matches played in one run.
-  std::map<std::string, std::string> savedCareer() {
-    std::map<std::string, std::string> saved = career.saved();
-    const TeamsInfo& club = session.manager().ligaJugador[0];
-    for (const CareerData::LeagueEntry& league : CareerData::Leagues())
-      if (league.pais == club.LeagueName() && league.division == club.Division())
-        for (int row = 0; row < LeagueTable::kRows; ++row) saved.erase(league.prefix + std::to_string(row));
-    return saved;
-  }
-
   // A training of `tipo` taken between matchdays, reopened.
   void training(int tipo) {
     static constexpr const char* kNames[] = {"", "power", "precision", "stamina"};
@@ -119,7 +105,7 @@ class WholeCareer : public ::testing::Test {
   // Quits, starts again on the same folder and opens the main menu; the career it reopens is
   // the one left.
   void reopenedAsItWas(const std::string& when) {
-    const auto before = savedCareer();
+    const auto before = career.saved();
     const GamePersistentData left = record();
     ASSERT_TRUE(session.restart()) << session.openError;
     ASSERT_TRUE(career.openMainMenu()) << when << ": " << career.failure;
@@ -128,7 +114,7 @@ class WholeCareer : public ::testing::Test {
     EXPECT_EQ(record().Coins(), left.Coins()) << when;
     EXPECT_EQ(record().Stamina(), left.Stamina()) << when << ": the energy";
     EXPECT_EQ(record().TiempoCuentaAtras(), left.TiempoCuentaAtras()) << when << ": the energy's countdown";
-    EXPECT_EQ(differences(before, savedCareer()), "") << when << ": the career reopened otherwise";
+    EXPECT_EQ(differences(before, career.saved()), "") << when << ": the career reopened otherwise";
   }
 
   test::TempFolder folder;

@@ -149,8 +149,9 @@ TEST_P(EventOutcomes, EachAnswerChangesWhatItSays) {
   record().Stamina(10);
   draw(c.draws);
   answer(c.accept, c.answerDraws);
-  if (events().billete->activeInHierarchy())
+  if (events().billete->activeInHierarchy()) {
     EXPECT_TRUE(events().billete->getComponent<engine::Image>()->sprite.texture) << "the banknote has its picture";
+  }
   EXPECT_FLOAT_EQ(record().Aficion(), c.fansAfter);
   EXPECT_FLOAT_EQ(record().Entrenador(), c.coachAfter);
   EXPECT_EQ(record().Coins(), 100 + c.coinsGained);
