@@ -7,6 +7,7 @@
 #include "core/game_text.h"
 #include "core/teams_db.h"
 #include "engine/platform/log.h"
+#include "engine/platform/services.h"
 #include "engine/platform/text_case.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -126,6 +127,8 @@ void PanelInicioJuego::choose(int key, int firstKey, const char* pais) {
   GameManager* manager = GameManager::Instance();
   LeagueTable* league = manager ? manager->Liga(pais, 3) : nullptr;
   if (!league) return;
+  // The seeded leagues and the career that begins in them are saved together.
+  auto group = engine::services().store().group();
   GuardarDataEquipos();
   ::GamePersistentData& record = manager->GamePersistentData();
   record.Team(key - firstKey + 1);
