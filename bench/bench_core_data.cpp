@@ -97,11 +97,16 @@ void BM_SaveCareer(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveCareer)->Unit(benchmark::kMillisecond);
 
-void BM_LoadCareer(benchmark::State& state) {
-  StoreFolder folder;
+// A career under way, saved into the folder for the loads to read.
+void saveCareerUnderWay(StoreFolder& folder) {
   const CareerData saved = careerUnderWay();
   career_save::SaveData(folder.store(), saved, {}, "Spanish");
   career_save::SaveLigas(folder.store(), saved);
+}
+
+void BM_LoadCareer(benchmark::State& state) {
+  StoreFolder folder;
+  saveCareerUnderWay(folder);
   CareerData data = careerUnderWay();
   for (auto _ : state) {
     benchmark::DoNotOptimize(career_save::LoadData(folder.store(), data, kNow));
@@ -113,9 +118,7 @@ BENCHMARK(BM_LoadCareer)->Unit(benchmark::kMillisecond);
 // The load at a start: the store reads its table from the database first, in one pass.
 void BM_LoadCareerFromTheDatabase(benchmark::State& state) {
   StoreFolder folder;
-  const CareerData saved = careerUnderWay();
-  career_save::SaveData(folder.store(), saved, {}, "Spanish");
-  career_save::SaveLigas(folder.store(), saved);
+  saveCareerUnderWay(folder);
   CareerData data = careerUnderWay();
   for (auto _ : state) {
     state.PauseTiming();
