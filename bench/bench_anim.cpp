@@ -50,8 +50,8 @@ void BM_AnimatorSystemPerAnimator(benchmark::State& state) {
   for (int i = 0; i < count; ++i) animated(controller);
   auto& system = world.system<engine::AnimatorSystem>();
   for (auto _ : state) system.animate(0.02f);
-  state.counters["ns_per_animator"] = benchmark::Counter(double(state.iterations()) * count,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_animator"] =
+      benchmark::Counter(double(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_AnimatorUpdate);

@@ -30,9 +30,8 @@ void frameWith(benchmark::State& state) {
   for (int i = 0; i < count; ++i) engine::GameObject::create("object").addComponent<T>();
   world.step(1.0f / 60.0f);
   for (auto _ : state) world.step(1.0f / 60.0f);
-  state.counters["ns_per_object"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_object"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_FramePerBehaviour(benchmark::State& state) { frameWith<Spinner>(state); }

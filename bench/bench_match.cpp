@@ -172,7 +172,9 @@ void headlessFrameWithTheBallInFlight(benchmark::State& state) {
 }
 
 void renderedFrameWithTheBallInFlight(benchmark::State& state) {
-  auto window = std::getenv("DISPLAY") ? engine::Window::open("bench", engine::Window::kDefaultWidth, engine::Window::kDefaultHeight) : nullptr;
+  auto window = std::getenv("DISPLAY")
+                    ? engine::Window::open("bench", engine::Window::kDefaultWidth, engine::Window::kDefaultHeight)
+                    : nullptr;
   if (!window) {
     state.SkipWithError("no window");
     return;

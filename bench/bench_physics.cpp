@@ -50,8 +50,8 @@ void runSteps(benchmark::State& state, bool withGround) {
     }
     state.ResumeTiming();
   }
-  state.counters["us_per_step"] =
-      benchmark::Counter(double(state.iterations()) * kSteps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["us_per_step"] = benchmark::Counter(double(state.iterations()) * kSteps,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_HundredBodiesInFlight(benchmark::State& state) { runSteps(state, false); }

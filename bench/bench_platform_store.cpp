@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kRows = 256;   // 15 leagues and the player's league, 16 rows each
-constexpr int kItems = 44;   // the owned-item lists
+constexpr int kRows = 256;  // 15 leagues and the player's league, 16 rows each
+constexpr int kItems = 44;  // the owned-item lists
 
 struct Career {
   std::vector<TeamsInfo> rows;
@@ -31,7 +31,9 @@ Career makeCareer() {
     row.teamValue = 50 + i % 40;
     row.division = 1 + i % 3;
     row.league = i / 48;
-    row.leagueName = "Espa\xC3\xB1" "a";
+    row.leagueName =
+        "Espa\xC3\xB1"
+        "a";
     row.equipLocal = "Kit" + std::to_string(i);
     row.equipVisitante = "Kit" + std::to_string(i + 1);
     row.puntos = i % 90;
@@ -85,9 +87,11 @@ void BM_LoadThreeHundredRecords(benchmark::State& state) {
   loaded.items.resize(kItems);
   for (auto _ : state) {
     for (int i = 0; i < kRows; ++i)
-      if (auto row = engine::fromJson<TeamsInfo>(bench.store().getString("Row" + std::to_string(i)))) loaded.rows[i] = *row;
+      if (auto row = engine::fromJson<TeamsInfo>(bench.store().getString("Row" + std::to_string(i))))
+        loaded.rows[i] = *row;
     for (int i = 0; i < kItems; ++i)
-      if (auto item = engine::fromJson<EquipInfo>(bench.store().getString("Item" + std::to_string(i)))) loaded.items[i] = *item;
+      if (auto item = engine::fromJson<EquipInfo>(bench.store().getString("Item" + std::to_string(i))))
+        loaded.items[i] = *item;
     benchmark::DoNotOptimize(loaded);
   }
 }

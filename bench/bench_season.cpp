@@ -63,7 +63,8 @@ class Game {
     frame();
   }
   template <class Condition, class Each = void (*)()>
-  bool runUntil(Condition condition, double maxSeconds, Each beforeEachFrame = [] {}) {
+  bool runUntil(
+      Condition condition, double maxSeconds, Each beforeEachFrame = [] {}) {
     return test::runFramesUntil(condition, maxSeconds, kFrame, beforeEachFrame, [this] { seconds(kFrame); });
   }
   bool runUntilScene(const std::string& name, double maxSeconds) {

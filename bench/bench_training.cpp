@@ -66,7 +66,8 @@ class TrainingRun {
       return;
     }
     if (move_ > 0) {
-      if (++move_ <= kMoves + 1) input.pointerMove(0, engine::Vector2::lerp(from_, to_, float(move_ - 1) / kMoves));
+      if (++move_ <= kMoves + 1)
+        input.pointerMove(0, engine::Vector2::lerp(from_, to_, float(move_ - 1) / kMoves));
       else {
         input.pointerUp(0, to_);
         move_ = 0;

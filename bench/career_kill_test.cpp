@@ -206,10 +206,12 @@ bool readLines(int fd, std::string& pending, Run& run) {
     std::istringstream fields(line);
     std::string kind;
     Saved s;
-    if (line.rfind("clock ", 0) == 0) run.clockTicks = std::strtoll(line.c_str() + 6, nullptr, 10);
+    if (line.rfind("clock ", 0) == 0)
+      run.clockTicks = std::strtoll(line.c_str() + 6, nullptr, 10);
     else if (fields >> kind >> s.ms >> s.digest && (kind == "commit" || kind == "frame"))
       (kind == "commit" ? run.commits : run.frames).push_back(s);
-    else run.ending = line;
+    else
+      run.ending = line;
   }
   return true;
 }
@@ -315,11 +317,16 @@ std::optional<Options> parse(int argc, char** argv) {
     char* end = nullptr;
     const long long value = std::strtoll(argv[i + 1], &end, 10);
     if (*end != '\0' || value < 0) return std::nullopt;
-    if (name == "--count") options.count = static_cast<int>(value);
-    else if (name == "--seed") options.seed = static_cast<uint64_t>(value);
-    else if (name == "--matchdays") options.matchdays = static_cast<int>(value);
-    else if (name == "--season" && value <= 1) options.season = value == 1;
-    else return std::nullopt;
+    if (name == "--count")
+      options.count = static_cast<int>(value);
+    else if (name == "--seed")
+      options.seed = static_cast<uint64_t>(value);
+    else if (name == "--matchdays")
+      options.matchdays = static_cast<int>(value);
+    else if (name == "--season" && value <= 1)
+      options.season = value == 1;
+    else
+      return std::nullopt;
   }
   return options;
 }
@@ -354,8 +361,9 @@ int main(int argc, char** argv) {
   }
   auto runFolder = [&](test::TempFolder& folder) {
     if (options.season)
-      std::filesystem::copy(start.path(), folder.path(),
-                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy(
+          start.path(), folder.path(),
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   };
 
   // The run as it goes when nothing stops it: every state its store passes through.
@@ -381,8 +389,10 @@ int main(int argc, char** argv) {
   // A run that ends before its moment (the machine ran it faster) is not a kill; another is drawn.
   for (int kill = 0; kills < options.count && kill < 2 * options.count; ++kill) {
     KillPlan plan;
-    if (kill % 3 == 0) plan.afterMs = std::uniform_real_distribution<double>(0, runMs)(random);
-    else if (kill % 3 == 1) plan.atStatement = std::uniform_int_distribution<int64_t>(1, statements)(random);
+    if (kill % 3 == 0)
+      plan.afterMs = std::uniform_real_distribution<double>(0, runMs)(random);
+    else if (kill % 3 == 1)
+      plan.atStatement = std::uniform_int_distribution<int64_t>(1, statements)(random);
     else {
       // Timed from the commit before, which keeps the aim close however the run's pace drifts.
       const size_t next = std::uniform_int_distribution<size_t>(1, commits.size() - 1)(random);
@@ -428,8 +438,8 @@ int main(int argc, char** argv) {
               << " ms after transaction " << plan.afterCommit << "), after saving frame " << seen << ":\n";
     for (const std::string& p : problems) std::cout << "  " << p << "\n";
   }
-  std::cout << kills << " kills (seed " << options.seed << "): " << whole << " whole careers ("
-            << asTheFrameInFlight << " as the frame being run left them, " << setUpsCut
+  std::cout << kills << " kills (seed " << options.seed << "): " << whole << " whole careers (" << asTheFrameInFlight
+            << " as the frame being run left them, " << setUpsCut
             << " new careers cut in their set-up and set up again); " << endedFirst
             << " runs ended before their moment\n";
   return kills == options.count && whole == kills ? 0 : 1;

@@ -10,5 +10,6 @@ void AutoLocalizingText::onCreate() {
   GameManager* manager = GameManager::Instance();
   engine::Text* widget = gameObject().getComponent<engine::Text>();
   if (!manager || !widget) return;
-  if (auto text = Localization::GetString(manager->GameLanguage(), widget->text())) widget->setText(engine::toUpper(*text));
+  if (auto text = Localization::GetString(manager->GameLanguage(), widget->text()))
+    widget->setText(engine::toUpper(*text));
 }

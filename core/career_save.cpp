@@ -154,12 +154,14 @@ AudioMutes LoadData(engine::KeyValueStore& store, CareerData& data, engine::Date
 
 void SaveLigas(engine::KeyValueStore& store, const CareerData& data) {
   auto group = store.group();
-  for (const CareerData::LeagueEntry& league : CareerData::Leagues()) writeRows(store, league.prefix, data.*league.table);
+  for (const CareerData::LeagueEntry& league : CareerData::Leagues())
+    writeRows(store, league.prefix, data.*league.table);
 }
 
 void LoadLigas(engine::KeyValueStore& store, CareerData& data) {
   if (!store.hasKey("Esp10")) return;
-  for (const CareerData::LeagueEntry& league : CareerData::Leagues()) readRows(store, league.prefix, data.*league.table);
+  for (const CareerData::LeagueEntry& league : CareerData::Leagues())
+    readRows(store, league.prefix, data.*league.table);
 }
 
 void DeleteData(engine::KeyValueStore& store) { store.deleteAll(); }

@@ -33,9 +33,13 @@ void putTexture(engine::GameObject& body, int material, const std::string& path)
 
 }  // namespace
 
-void DressSkin(engine::GameObject& body, const std::string& textura) { putTexture(body, kSkinMaterial, "Pieles/" + textura); }
+void DressSkin(engine::GameObject& body, const std::string& textura) {
+  putTexture(body, kSkinMaterial, "Pieles/" + textura);
+}
 
-void DressBoots(engine::GameObject& body, const std::string& botas) { putTexture(body, kBootsMaterial, "Botas/" + botas); }
+void DressBoots(engine::GameObject& body, const std::string& botas) {
+  putTexture(body, kBootsMaterial, "Botas/" + botas);
+}
 
 void DressKit(engine::GameObject& body, const std::vector<Equipaciones>& kits, const std::string& kitName) {
   const Equipaciones* chosen = nullptr;

@@ -22,8 +22,7 @@ void GameManager::AnalyticTime() {
 }
 
 void GameManager::AnalyticsMainMenu() {
-  send("Menu Principal",
-       {{"Jornada", gamePersistentData.Jornada()}, {"Temporada", gamePersistentData.Edad() - 17}});
+  send("Menu Principal", {{"Jornada", gamePersistentData.Jornada()}, {"Temporada", gamePersistentData.Edad() - 17}});
 }
 
 void GameManager::AnalyticsJugador() { send("Menu Jugador"); }
@@ -44,9 +43,8 @@ void GameManager::AnalyticsAfinidadAficion() { send("Menu Equipo - Aumentar afin
 void GameManager::AnalyticsPedirTraspaso() { send("Menu Equipo - Pedir Traspaso"); }
 
 void GameManager::AnalyticsTraspasoSi(const std::string& equipoDejado, const std::string& equipoDestino) {
-  send("Pedir Traspaso completado", {{"Jornada", gamePersistentData.Jornada()},
-                                     {"Equipo dejado", equipoDejado},
-                                     {"Equipo destino", equipoDestino}});
+  send("Pedir Traspaso completado",
+       {{"Jornada", gamePersistentData.Jornada()}, {"Equipo dejado", equipoDejado}, {"Equipo destino", equipoDestino}});
 }
 
 void GameManager::AnalyticsTraspasoCancelado() { send("Pedir Traspaso Cancelado"); }

@@ -35,14 +35,18 @@ void GameManager::RestarEnergia(int ene) {
 }
 
 void GameManager::ShowInterstitial() {
-  if (MacroAdsManager* ads = MacroAdsManager::Instance()) ads->ShowInterstitial();
-  else engine::log::warning("GameManager: no advertising manager; no interstitial");
+  if (MacroAdsManager* ads = MacroAdsManager::Instance())
+    ads->ShowInterstitial();
+  else
+    engine::log::warning("GameManager: no advertising manager; no interstitial");
 }
 
 void GameManager::ShowRewardedVideo(bool dobleDinero, bool dineroextra) {
   void (GameManager::*reward)() = &GameManager::RewardedEnergy;
-  if (dobleDinero && !dineroextra) reward = &GameManager::RewardedSueldoX2;
-  else if (!dobleDinero && dineroextra) reward = &GameManager::RewardedDinero;
+  if (dobleDinero && !dineroextra)
+    reward = &GameManager::RewardedSueldoX2;
+  else if (!dobleDinero && dineroextra)
+    reward = &GameManager::RewardedDinero;
 
   auto grant = [reward] {
     if (GameManager* manager = Instance()) (manager->*reward)();

@@ -46,16 +46,14 @@ struct OfferRange {
 
 std::optional<OfferRange> offerRange(int playerDivision, int sum) {
   switch (playerDivision) {
-    case 3:
-      return sum >= 210 ? OfferRange{2, 0, 15} : OfferRange{3, 0, 15};
+    case 3: return sum >= 210 ? OfferRange{2, 0, 15} : OfferRange{3, 0, 15};
     case 2:
       if (sum >= 225) return OfferRange{1, 6, 15};
       return sum >= 153 ? OfferRange{2, 0, 15} : OfferRange{3, 0, 15};
     case 1:
       if (sum >= 270) return OfferRange{1, 0, 5};
       return sum >= 210 ? OfferRange{1, 6, 15} : OfferRange{2, 6, 15};
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -80,7 +78,8 @@ void CareerData::ActualizarLigas(std::string_view pais, engine::KeyValueStore& s
     if (!table) break;
     for (TeamsInfo& row : *table)
       for (const Swap& swap : kSwaps)
-        if (swap.division == division && row.key == this->*swap.leaving) becomeClub(row, this->*swap.arriving, division);
+        if (swap.division == division && row.key == this->*swap.leaving)
+          becomeClub(row, this->*swap.arriving, division);
   }
   ResetearDatosLigas();
   career_save::SaveLigas(store, *this);
@@ -148,4 +147,3 @@ void CareerData::RejoinPlayerLeague() {
     return;
   }
 }
-

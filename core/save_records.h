@@ -43,13 +43,12 @@ struct engine::RecordFields<GamePersistentData> {
         field("suplente", &R::suplente), field("capitan", &R::capitan), field("potencia", &R::potencia),
         field("precision", &R::precision), field("resistencia", &R::resistencia), field("textura", &R::textura),
         field("botas", &R::botas), field("cuerpo", &R::cuerpo), field("pelo", &R::pelo), field("color", &R::color),
-        field("totalPases", &R::totalPases), field("totalGoals", &R::totalGoals),
-        field("totalAsist", &R::totalAsist), field("totalMatch", &R::totalMatch), field("totalWin", &R::totalWin),
-        field("pocionEnergia", &R::pocionEnergia), field("pocionPotencia", &R::pocionPotencia),
-        field("pocionPrecision", &R::pocionPrecision), field("pocionResistencia", &R::pocionResistencia),
-        field("affinityCoach", &R::affinityCoach), field("affinityFans", &R::affinityFans),
-        field("notificationReward", &R::notificationReward), field("peloIndex", &R::peloIndex),
-        field("regaloTienda", &R::regaloTienda));
+        field("totalPases", &R::totalPases), field("totalGoals", &R::totalGoals), field("totalAsist", &R::totalAsist),
+        field("totalMatch", &R::totalMatch), field("totalWin", &R::totalWin), field("pocionEnergia", &R::pocionEnergia),
+        field("pocionPotencia", &R::pocionPotencia), field("pocionPrecision", &R::pocionPrecision),
+        field("pocionResistencia", &R::pocionResistencia), field("affinityCoach", &R::affinityCoach),
+        field("affinityFans", &R::affinityFans), field("notificationReward", &R::notificationReward),
+        field("peloIndex", &R::peloIndex), field("regaloTienda", &R::regaloTienda));
   }
   static constexpr auto ranges() {
     using namespace stored_limits;
@@ -63,12 +62,11 @@ struct engine::RecordFields<GamePersistentData> {
         storedRange("stamina", &R::stamina, 0, kPoints), storedRange("coins", &R::coins, 0, kCount),
         storedRange("gainedCoins", &R::gainedCoins, 0, kSalary), storedRange("diamonds", &R::diamonds, 0, kCount),
         storedRange("entrenador", &R::entrenador, 0.0f, kAffinity),
-        storedRange("aficion", &R::aficion, 0.0f, kAffinity),
-        storedRange("potencia", &R::potencia, 0, kPoints), storedRange("precision", &R::precision, 0, kPoints),
-        storedRange("resistencia", &R::resistencia, 0, kPoints), storedRange("totalPases", &R::totalPases, 0, kCount),
-        storedRange("totalGoals", &R::totalGoals, 0, kCount), storedRange("totalAsist", &R::totalAsist, 0, kCount),
-        storedRange("totalMatch", &R::totalMatch, 0, kCount), storedRange("totalWin", &R::totalWin, 0, kCount),
-        storedRange("peloIndex", &R::peloIndex, 0, kCount));
+        storedRange("aficion", &R::aficion, 0.0f, kAffinity), storedRange("potencia", &R::potencia, 0, kPoints),
+        storedRange("precision", &R::precision, 0, kPoints), storedRange("resistencia", &R::resistencia, 0, kPoints),
+        storedRange("totalPases", &R::totalPases, 0, kCount), storedRange("totalGoals", &R::totalGoals, 0, kCount),
+        storedRange("totalAsist", &R::totalAsist, 0, kCount), storedRange("totalMatch", &R::totalMatch, 0, kCount),
+        storedRange("totalWin", &R::totalWin, 0, kCount), storedRange("peloIndex", &R::peloIndex, 0, kCount));
   }
 };
 

@@ -22,8 +22,8 @@ ShopCatalog LoadShopCatalog(const engine::Resources& resources) {
     return {};
   }
   // Its numbers are copied into the stored lists at a purchase: they keep the same ranges.
-  for (std::vector<EquipInfo>* list : {&catalog->botas, &catalog->pelos, &catalog->accesorios, &catalog->bebidas,
-                                       &catalog->lujos})
+  for (std::vector<EquipInfo>* list :
+       {&catalog->botas, &catalog->pelos, &catalog->accesorios, &catalog->bebidas, &catalog->lujos})
     for (EquipInfo& item : *list) KeepInRange(item, ShopCatalog::kResourceName);
   return std::move(*catalog);
 }

@@ -35,8 +35,8 @@ void emptyTemplateName(const std::type_info& type) {
 }
 
 void templateNotFound(const std::string& templateName, const std::type_info& type) {
-  engine::log::error("No se ha encontrado la plantilla " + templateName + " en los recursos para el Singleton de tipo " +
-                     typeName(type) + ".");
+  engine::log::error("No se ha encontrado la plantilla " + templateName +
+                     " en los recursos para el Singleton de tipo " + typeName(type) + ".");
 }
 
 void componentAdded(const std::type_info& type, const std::string& templateName) {

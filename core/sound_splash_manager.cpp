@@ -10,9 +10,12 @@ void SoundSplashManager::PlaySound(engine::AudioClipPtr myClip) {
     engine::log::warning("SoundSplashManager: no audio source on '" + gameObject().name() + "'");
     return;
   }
-  if (soundsPlayed == 0) source->setPitch(0.25f);
-  else if (soundsPlayed == 1) source->setPitch(0.35f);
-  else source->setPitch(0.4f);
+  if (soundsPlayed == 0)
+    source->setPitch(0.25f);
+  else if (soundsPlayed == 1)
+    source->setPitch(0.35f);
+  else
+    source->setPitch(0.4f);
   ++soundsPlayed;
   source->setClip(std::move(myClip));
   source->play();

@@ -7,8 +7,7 @@
 void TotalReset::onFirstFrame() { startRoutine(Reset()); }
 
 engine::Routine TotalReset::Reset() {
-  if (engine::GameObject* manager = engine::GameObject::find(GameManager::Template().Name()))
-    engine::destroy(*manager);
+  if (engine::GameObject* manager = engine::GameObject::find(GameManager::Template().Name())) engine::destroy(*manager);
   engine::services().store().deleteAll();
   co_await engine::waitSeconds(kWaitSeconds);
   engine::world().scenes().load(1);

@@ -20,9 +20,9 @@ struct Kind {
 
 // By ActionTypes; nothing for a value outside it.
 const Kind* kindOf(ActionsHandler::ActionTypes action) {
-  static const Kind kinds[] = {{"Match.Suplente", false, -1},   {"Match.Capitan", false, -1},
-                               {"Match.Substituido", true, 0},  {"Match.EntrasAlCampo", true, 0},
-                               {"Match.Amarilla", true, 1},     {"Match.Roja", true, 1},
+  static const Kind kinds[] = {{"Match.Suplente", false, -1},  {"Match.Capitan", false, -1},
+                               {"Match.Substituido", true, 0}, {"Match.EntrasAlCampo", true, 0},
+                               {"Match.Amarilla", true, 1},    {"Match.Roja", true, 1},
                                {"Match.Gol", true, 2}};
   const int index = static_cast<int>(action);
   return index >= 0 && index < static_cast<int>(std::size(kinds)) ? &kinds[index] : nullptr;

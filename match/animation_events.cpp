@@ -15,21 +15,30 @@ void AnimationEvents::onFirstFrame() {
   if (!pelotaScript)
     if (engine::GameObject* ball = engine::GameObject::find("BallGuapa")) pelotaScript = ball->getComponent<Pelota>();
   if (!cameraScript)
-    if (engine::GameObject* rig = engine::GameObject::find("Camera")) cameraScript = rig->getComponent<SpectacularCameraController>();
+    if (engine::GameObject* rig = engine::GameObject::find("Camera"))
+      cameraScript = rig->getComponent<SpectacularCameraController>();
   if (MatchSimulation* sim = con::sim.get()) jugadorMover = sim->jugadorMover;
 }
 
 bool AnimationEvents::relaysHere() const { return JugadorMover::EscenaConRelevos(activeScene); }
 
 void AnimationEvents::onAnimationEvent(std::string_view name) {
-  if (name == "ChutarPelota") ChutarPelota();
-  else if (name == "EnableGesture") EnableGesture();
-  else if (name == "EnableGestureDribbling") EnableGestureDribbling();
-  else if (name == "TriggerDribble") TriggerDribble();
-  else if (name == "ResetTipoTiro") ResetTipoTiro();
-  else if (name == "ConducirPelota") ConducirPelota();
-  else if (name == "StopCelebration") StopCelebration();
-  else engine::log::warning("AnimationEvents: no relay \"" + std::string(name) + "\"");
+  if (name == "ChutarPelota")
+    ChutarPelota();
+  else if (name == "EnableGesture")
+    EnableGesture();
+  else if (name == "EnableGestureDribbling")
+    EnableGestureDribbling();
+  else if (name == "TriggerDribble")
+    TriggerDribble();
+  else if (name == "ResetTipoTiro")
+    ResetTipoTiro();
+  else if (name == "ConducirPelota")
+    ConducirPelota();
+  else if (name == "StopCelebration")
+    StopCelebration();
+  else
+    engine::log::warning("AnimationEvents: no relay \"" + std::string(name) + "\"");
 }
 
 void AnimationEvents::ChutarPelota() {

@@ -18,7 +18,9 @@ class AtacanteAnimationEvents : public engine::Behaviour, public engine::Animati
   }
   void TryRemate() {}
   void onAnimationEvent(std::string_view name) override {
-    if (name == "ChutarPelota") ChutarPelota();
-    else if (name == "TryRemate") TryRemate();
+    if (name == "ChutarPelota")
+      ChutarPelota();
+    else if (name == "TryRemate")
+      TryRemate();
   }
 };

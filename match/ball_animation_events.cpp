@@ -28,9 +28,12 @@ void BallAnimationEvents::show(bool real) {
 }
 
 void BallAnimationEvents::onAnimationEvent(std::string_view name) {
-  if (name == "HideBall") HideBall();
-  else if (name == "ShowBall") ShowBall();
-  else engine::log::warning("BallAnimationEvents: no event \"" + std::string(name) + "\"");
+  if (name == "HideBall")
+    HideBall();
+  else if (name == "ShowBall")
+    ShowBall();
+  else
+    engine::log::warning("BallAnimationEvents: no event \"" + std::string(name) + "\"");
 }
 
 void BallAnimationEvents::HideBall() { show(false); }

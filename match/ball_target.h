@@ -17,8 +17,8 @@ class BallTarget : public engine::Behaviour {
   static constexpr float kMaxX = 5, kMaxY = 3;
   static constexpr float kAtRest = 0.01f, kTowardGoal = 0.01f;
 
-  engine::Ref<engine::Transform> _ball;                // scene
-  engine::Ref<engine::Transform> _ballTarget;          // scene: the marker, by default this object
+  engine::Ref<engine::Transform> _ball;        // scene
+  engine::Ref<engine::Transform> _ballTarget;  // scene: the marker, by default this object
   engine::Vector3 _previousPos;
   engine::Ref<engine::Transform> _ballTargetPrevious;  // scene, optional: follows the ball
   engine::Ref<engine::Transform> _endPoint;            // scene: on the goal plane, its up the normal

@@ -43,8 +43,10 @@ void Cheats::onFrame() {
 void Cheats::countTap() {
   const engine::Input& input = engine::world().input();
   std::optional<engine::Vector2> tap;
-  if (input.mouseButtonDown(0)) tap = input.mousePosition();
-  else if (input.touchCount() > 0 && input.touch(0).phase == engine::TouchPhase::Began) tap = input.touch(0).position;
+  if (input.mouseButtonDown(0))
+    tap = input.mousePosition();
+  else if (input.touchCount() > 0 && input.touch(0).phase == engine::TouchPhase::Began)
+    tap = input.touch(0).position;
   if (!tap || _clickTimes.empty()) return;
   const float side = ActivateAreaSize * input.screenWidth();
   if (tap->x < input.screenWidth() - side || input.screenHeight() - tap->y > side) return;

@@ -25,7 +25,8 @@ Vector3 redrawnUntil(float maxZ, const std::function<Vector3()>& draw) {
   Vector3 point = draw();
   for (int i = 1; point.z > maxZ && i < kMaxRedraws; ++i) point = draw();
   if (point.z > maxZ) {
-    engine::log::warning("ColocarJugadoresCampo: no place found behind z " + std::to_string(maxZ) + "; the player stands on it");
+    engine::log::warning("ColocarJugadoresCampo: no place found behind z " + std::to_string(maxZ) +
+                         "; the player stands on it");
     point.z = maxZ;
   }
   return point;
@@ -51,7 +52,9 @@ void ColocarJugadoresCampo::onCreate() {
     if (companeros[i]) companeros[i]->myID = static_cast<int>(i);
 }
 
-CompaneroAtacante* ColocarJugadoresCampo::mate(size_t i) const { return i < companeros.size() ? companeros[i].get() : nullptr; }
+CompaneroAtacante* ColocarJugadoresCampo::mate(size_t i) const {
+  return i < companeros.size() ? companeros[i].get() : nullptr;
+}
 Defensa* ColocarJugadoresCampo::defender(size_t i) const { return i < defensas.size() ? defensas[i].get() : nullptr; }
 
 Vector3 ColocarJugadoresCampo::ballPosition() const { return ball ? ball->position() : Vector3{}; }
@@ -68,9 +71,7 @@ void ColocarJugadoresCampo::hideWall() {
 
 void ColocarJugadoresCampo::ColocarJugadoresPenalty() {
   hideWall();
-  auto toTheLine = [](engine::Transform& t) {
-    t.setPosition({t.position().x + between(-1, 1), 0, between(-16, -13)});
-  };
+  auto toTheLine = [](engine::Transform& t) { t.setPosition({t.position().x + between(-1, 1), 0, between(-16, -13)}); };
   for (auto& d : defensas)
     if (d) {
       d->ResetFalta();
@@ -220,13 +221,13 @@ void ColocarJugadoresCampo::ColocarJugadores(int azar) {
   hideWall();
   switch (azar) {
     case 1:
-      if (playType() == Tipo::JUGADA_IZQ) combinationLayout(1);
-      else if (playType() == Tipo::JUGADA_DER) combinationLayout(-1);
+      if (playType() == Tipo::JUGADA_IZQ)
+        combinationLayout(1);
+      else if (playType() == Tipo::JUGADA_DER)
+        combinationLayout(-1);
       startRuns();
       break;
-    case 2:
-      ColocarJugadoresCentro();
-      break;
+    case 2: ColocarJugadoresCentro(); break;
     case 3:
       passLayout(1);
       startRuns();
@@ -250,8 +251,7 @@ void ColocarJugadoresCampo::ColocarJugadores(int azar) {
           d->transform().setPosition({p.x, p.y, -13});
         }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

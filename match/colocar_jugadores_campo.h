@@ -19,11 +19,11 @@ class ColocarJugadoresCampo : public engine::Behaviour {
   static constexpr engine::Vector3 kBarreraFuera{0, 3000, 0};
   static constexpr float kDistanciaBarrera = 6.5f;
 
-  std::vector<engine::Ref<Defensa>> defensas;               // scene
-  std::vector<engine::Ref<CompaneroAtacante>> companeros;   // scene
-  engine::Ref<engine::Transform> ball;                      // scene
-  engine::Ref<engine::GameObject> barrera;                  // scene
-  engine::Ref<engine::Transform> centroArea, porteria;      // scene
+  std::vector<engine::Ref<Defensa>> defensas;              // scene
+  std::vector<engine::Ref<CompaneroAtacante>> companeros;  // scene
+  engine::Ref<engine::Transform> ball;                     // scene
+  engine::Ref<engine::GameObject> barrera;                 // scene
+  engine::Ref<engine::Transform> centroArea, porteria;     // scene
   engine::Vector3 jugadorPos;
   int _idPlayerMoving = -1;
   float currentDist = std::numeric_limits<float>::infinity();

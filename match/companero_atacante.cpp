@@ -63,7 +63,8 @@ CompaneroPies* CompaneroAtacante::pies() const { return pies_.get(); }
 CompaneroCuerpo* CompaneroAtacante::cuerpo() const { return cuerpo_.get(); }
 
 void CompaneroAtacante::onFirstFrame() {
-  if (engine::GameObject* set = engine::GameObject::find("Defensas")) master = set->getComponent<ColocarJugadoresCampo>();
+  if (engine::GameObject* set = engine::GameObject::find("Defensas"))
+    master = set->getComponent<ColocarJugadoresCampo>();
   activeShadow = keepShadows(shadow1, shadow2);
 }
 
@@ -183,7 +184,8 @@ bool CompaneroAtacante::PlayerOnBounds() const {
 
 // ---- the kicked ball -----------------------------------------------------------------------
 
-Vector3 CompaneroAtacante::ClosestPointToSegment(Vector3 p1, Vector3 p2, const engine::Transform& entity, bool matchHeight) {
+Vector3 CompaneroAtacante::ClosestPointToSegment(Vector3 p1, Vector3 p2, const engine::Transform& entity,
+                                                 bool matchHeight) {
   const Vector3 e = entity.position();
   if (matchHeight) p1.y = p2.y = e.y;
   const Vector3 along = p2 - p1;
@@ -206,7 +208,8 @@ void CompaneroAtacante::onFixedStep() {
     dentro = false;
     return;
   }
-  const auto hit = engine::world().system<engine::PhysicsWorld>().raycast(bola->position(), flat.normalized(), kRayLength, capasReferencia);
+  const auto hit = engine::world().system<engine::PhysicsWorld>().raycast(bola->position(), flat.normalized(),
+                                                                          kRayLength, capasReferencia);
   dentro = hit && hit->gameObject && hit->gameObject->name() == kGoalReference;
 }
 
@@ -273,7 +276,8 @@ void CompaneroAtacante::chase(float step) {
     t += step;
     const Vector3 flat{direccion.x, 0, direccion.z};
     if (flat.sqrMagnitude() > 1e-8f)
-      transform().setRotation(Quaternion::slerp(transform().rotation(), Quaternion::lookRotation(flat), step * rotationSpeed));
+      transform().setRotation(
+          Quaternion::slerp(transform().rotation(), Quaternion::lookRotation(flat), step * rotationSpeed));
   }
   transform().setPosition(transform().position() + Vector3{direccion.x, 0, direccion.z} * (speedRemate * step));
   setLocomotion({direccion.x, 0, direccion.z});
@@ -283,7 +287,8 @@ void CompaneroAtacante::turnToward(Vector3 point, float step) {
   Vector3 flat = point - transform().position();
   flat.y = 0;
   if (flat.sqrMagnitude() > 1e-8f)
-    transform().setRotation(Quaternion::slerp(transform().rotation(), Quaternion::lookRotation(flat), step * rotationSpeed));
+    transform().setRotation(
+        Quaternion::slerp(transform().rotation(), Quaternion::lookRotation(flat), step * rotationSpeed));
 }
 
 void CompaneroAtacante::onFrame() {
@@ -366,7 +371,8 @@ void CompaneroAtacante::StartCelebration(Vector3 point) {
 engine::Routine CompaneroAtacante::CelebrationTime(Vector3 point) {
   setBool("CorrerDesmarque", true);
   faceToward(transform(), {point.x, 0, point.z});
-  if (engine::GameObject* set = engine::GameObject::find("Defensas")) master = set->getComponent<ColocarJugadoresCampo>();
+  if (engine::GameObject* set = engine::GameObject::find("Defensas"))
+    master = set->getComponent<ColocarJugadoresCampo>();
   float elapsed = 0;
   const float r = engine::world().random().range(0.0f, 1.0f);
   while (elapsed < r + 3 && PlayerOnBounds() && celebrar) {

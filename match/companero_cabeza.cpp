@@ -51,7 +51,8 @@ void CompaneroCabeza::onContactEnter(const engine::Contact& c) {
       if (CompaneroCuerpo* body = padre->cuerpo()) body->SetSolid(false);
       padre->variacion = engine::world().random().range(1.0f, 2.5f);
       if (engine::ConstantForce* curl = padre->ballCurl()) curl->clear();
-      if (engine::Rigidbody* ball = padre->ballBody()) ball->setVelocity({aim.x * padre->variacion, aim.y, aim.z * padre->variacion});
+      if (engine::Rigidbody* ball = padre->ballBody())
+        ball->setVelocity({aim.x * padre->variacion, aim.y, aim.z * padre->variacion});
       giroAPorteria = false;
       if (con::sfx) con::sfx->PlayBallKick();
       padre->haChutado = true;

@@ -167,7 +167,8 @@ void Defensa::onFrame() {
       t += dt;
       const Vector3 flat{direccion.x, 0, direccion.z};
       if (flat.sqrMagnitude() > 1e-8f)
-        transform().setRotation(engine::Quaternion::slerp(transform().rotation(), engine::Quaternion::lookRotation(flat), dt * kTurnRate));
+        transform().setRotation(
+            engine::Quaternion::slerp(transform().rotation(), engine::Quaternion::lookRotation(flat), dt * kTurnRate));
     }
     setLocomotion(direccion, speedDefensa);
   }

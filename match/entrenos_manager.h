@@ -33,10 +33,10 @@ class EntrenosManager : public engine::Behaviour {
   // The runner's animation plays at full speed at this z speed.
   static constexpr float kVelocidadAnimacion = 3;
 
-  engine::Ref<engine::GameObject> panelStart;            // scene
-  engine::Ref<engine::Text> title, descripcion;          // scene
-  engine::Ref<engine::GameObject> botonTapTap;           // scene
-  engine::Ref<engine::GameObject> player;                // scene: "PlayerNoDebug"
+  engine::Ref<engine::GameObject> panelStart;    // scene
+  engine::Ref<engine::Text> title, descripcion;  // scene
+  engine::Ref<engine::GameObject> botonTapTap;   // scene
+  engine::Ref<engine::GameObject> player;        // scene: "PlayerNoDebug"
   int goles = 0;
   int pases = 0;
   int cuenta = 0;
@@ -53,11 +53,11 @@ class EntrenosManager : public engine::Behaviour {
   engine::Ref<engine::GameObject> cuentaAciertos, cuentaIntentos;           // scene
   engine::Sprite spritePases, spriteCrono;                                  // scene
   bool activeShadows = true;
-  engine::Ref<PelotaEntreno> pelota;               // scene
-  engine::Ref<PanelFinEntrenamiento> fin;          // scene
-  engine::Ref<GoalKeeper> portero;                 // scene
+  engine::Ref<PelotaEntreno> pelota;                // scene
+  engine::Ref<PanelFinEntrenamiento> fin;           // scene
+  engine::Ref<GoalKeeper> portero;                  // scene
   engine::Ref<ColocarAtacantesEntreno> companeros;  // scene
-  std::string cuerpoModelo = "jugador";            // scene: the body template copied
+  std::string cuerpoModelo = "jugador";             // scene: the body template copied
 
   void Chutado();
   void Gol();

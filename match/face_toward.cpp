@@ -13,5 +13,6 @@ void faceToward(engine::Transform& player, engine::Vector3 point) {
 }
 
 void faceTheUser(engine::Transform& player) {
-  if (MatchSimulation* sim = con::sim.get(); sim && sim->jugadorMover) faceToward(player, sim->jugadorMover->transform().position());
+  if (MatchSimulation* sim = con::sim.get(); sim && sim->jugadorMover)
+    faceToward(player, sim->jugadorMover->transform().position());
 }

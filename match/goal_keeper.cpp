@@ -176,8 +176,10 @@ void GoalKeeper::onLateFrame() {
 void GoalKeeper::onAnimatorIK(int) {
   if (!_animator) return;
   const std::string_view state = _animator->currentStateName();
-  if (state == "save" || state == "save center") hitWeight = reachWeight(freeHitWeight);
-  else if (state == "post save") hitWeight = reachWeight(postSaveWeight);
+  if (state == "save" || state == "save center")
+    hitWeight = reachWeight(freeHitWeight);
+  else if (state == "post save")
+    hitWeight = reachWeight(postSaveWeight);
   const Vector3 goal = _ballTarget ? _ballTarget->position() : transform().position();
   for (engine::IKGoal hand : {engine::IKGoal::LeftHand, engine::IKGoal::RightHand}) {
     _animator->setIKPositionWeight(hand, hitWeight * _weight);

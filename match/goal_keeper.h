@@ -30,12 +30,12 @@ class GoalKeeper : public engine::Behaviour, public engine::AnimationEventReceiv
 
   engine::Ref<Pelota> pelota;
   static Notification<> EventBallHitGK;
-  engine::Ref<engine::Transform> _ball;        // scene
-  engine::Ref<engine::Transform> _ballTarget;  // scene: the marker
+  engine::Ref<engine::Transform> _ball;             // scene
+  engine::Ref<engine::Transform> _ballTarget;       // scene: the marker
   engine::Ref<engine::Transform> paloIzq, paloDer;  // scene: the posts
   float _weight = 1;
   engine::Ref<engine::Animator> _animator;
-  engine::Ref<engine::Animator> _animatorSave;  // scene: the copy's
+  engine::Ref<engine::Animator> _animatorSave;                           // scene: the copy's
   engine::AnimationCurve freeHitWeight, distanceWeight, postSaveWeight;  // scene
   bool isShot = false;
   bool isEvaluateTarget = true, updateParams = true;

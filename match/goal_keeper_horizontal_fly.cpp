@@ -35,8 +35,10 @@ void GoalKeeperHorizontalFly::setFlyDistance(float distance) {
 void GoalKeeperHorizontalFly::IsAIControl(bool value) {
   _isAIControl = value;
   if (porteroLevel) {
-    if (value) porteroLevel->setGKPreviousLevel();
-    else porteroLevel->setGKControlByHuman();
+    if (value)
+      porteroLevel->setGKPreviousLevel();
+    else
+      porteroLevel->setGKControlByHuman();
   }
   EventChangeIsAIControl.invoke(value);
 }

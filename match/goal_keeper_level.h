@@ -32,7 +32,8 @@ class GoalKeeperLevel : public engine::Behaviour {
   engine::Ref<GoalKeeper> portero;
   engine::Ref<GoalKeeperHorizontalFly> porteroVuelo;
   static Notification<const LevelGK&, int> EventChangeLevel;
-  static constexpr std::array<LevelGK, kLevels> _levels = {{{1.5f, 1.0f, 0.8f}, {2.1f, 1.5f, 1.3f}, {3.0f, 2.0f, 2.3f}}};
+  static constexpr std::array<LevelGK, kLevels> _levels = {
+      {{1.5f, 1.0f, 0.8f}, {2.1f, 1.5f, 1.3f}, {3.0f, 2.0f, 2.3f}}};
   std::array<engine::AnimatorControllerPtr, kLevels> _animatorControllers;       // scene
   std::array<engine::AnimatorControllerPtr, kLevels> _animatorControllerClones;  // scene
   engine::Ref<engine::Animator> _animator, _animatorClone;                       // scene

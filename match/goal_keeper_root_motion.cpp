@@ -17,7 +17,8 @@ void GoalKeeperRootMotion::onDestroy() { GoalKeeperLevel::EventChangeLevel.remov
 
 void GoalKeeperRootMotion::onAnimatorMove() {
   if (!_levelGK || !_shouldMove || !_animator) return;
-  const float step = _levelGK->_moveSpeed * baseSpeed * engine::world().time().deltaTime * float(-_animator->getInteger("move"));
+  const float step =
+      _levelGK->_moveSpeed * baseSpeed * engine::world().time().deltaTime * float(-_animator->getInteger("move"));
   const engine::Vector3 p = transform().position();
   transform().setPosition({p.x + step, p.y, p.z});
 }

@@ -19,7 +19,9 @@ using engine::Vector3;
 using Tipo = JugadorMover::TipoMovimiento;
 
 // The scenes where missing state machines are looked up and the speed applied.
-bool posesHere(std::string_view scene) { return JugadorMover::EscenaConRelevos(scene) || scene == "PlaySceneModeloNuevo"; }
+bool posesHere(std::string_view scene) {
+  return JugadorMover::EscenaConRelevos(scene) || scene == "PlaySceneModeloNuevo";
+}
 
 float frameTime() { return engine::world().time().deltaTime; }
 
@@ -46,7 +48,8 @@ void JugadorMover::onCreate() {
   dribbleOriginalDuration = dribbleDuration;
   if (!posesHere(scene)) return;
   if (!pelotaAnim)
-    if (engine::GameObject* ghost = engine::GameObject::find("PlayerGhost")) pelotaAnim = ghost->getComponent<engine::Animator>();
+    if (engine::GameObject* ghost = engine::GameObject::find("PlayerGhost"))
+      pelotaAnim = ghost->getComponent<engine::Animator>();
   if (!jugadorAnim && transform().childCount() > 0)
     jugadorAnim = transform().child(0)->gameObject().getComponentInChildren<engine::Animator>(true);
   if (animationSpeed != 1) ChangeAnimationSpeed(animationSpeed);
@@ -146,9 +149,7 @@ void JugadorMover::SetStartPosition(Vector3) {
       setTrigger("ControlChilena");
       canRotate(false);
       break;
-    default:
-      engine::log::warning("tipo movimiento no definido");
-      break;
+    default: engine::log::warning("tipo movimiento no definido"); break;
   }
   time = 0;
 }
@@ -224,7 +225,9 @@ engine::Routine JugadorMover::RunUp(const Vector3& from, const Vector3& to, cons
 
 engine::Routine JugadorMover::TiroPenaltyCR() { return RunUp(startPosition, beginPenalFinalPos, penaltyBeginDuration); }
 
-engine::Routine JugadorMover::TiroPenaltyFinalCR() { return RunUp(beginPenalFinalPos, penalFinalPos, penaltyKickDuration); }
+engine::Routine JugadorMover::TiroPenaltyFinalCR() {
+  return RunUp(beginPenalFinalPos, penalFinalPos, penaltyKickDuration);
+}
 
 engine::Routine JugadorMover::TiroFaltaCR() { return RunUp(startPosition, pelotaStaticPos, directKickDuration); }
 

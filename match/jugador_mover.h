@@ -56,8 +56,8 @@ class JugadorMover : public engine::Behaviour {
         cornerOriginalDuration = 0, dribbleOriginalDuration = 0;
   bool activeShadows = true;
   engine::Ref<engine::Transform> shadow1, shadow2;  // scene
-  float velocidad = 5;   // scene: celebration run, units per second
-  float camSpeed = 0.02f;  // scene: step of the celebration camera's second move, per frame
+  float velocidad = 5;                              // scene: celebration run, units per second
+  float camSpeed = 0.02f;                           // scene: step of the celebration camera's second move, per frame
   bool celebrationTime = false;
   float time = 0;
   engine::Vector3 startPosition;
@@ -66,8 +66,8 @@ class JugadorMover : public engine::Behaviour {
   engine::Vector3 pelotaStaticPos;
   engine::Vector3 beginPenalFinalPos{-0.024f, 0, -8.262f};
   engine::Vector3 penalFinalPos{-0.08f, 0, -7.477f};
-  engine::Ref<engine::Transform> faltaPos, faltaPosFinal;        // scene
-  engine::Ref<engine::Transform> cornerPos, cornerPosFinal;      // scene
+  engine::Ref<engine::Transform> faltaPos, faltaPosFinal;         // scene
+  engine::Ref<engine::Transform> cornerPos, cornerPosFinal;       // scene
   engine::Ref<engine::Transform> celebracionIzq, celebracionDer;  // scene
   float recorridoDribble = 3;
   engine::Ref<engine::Animator> pelotaAnim;  // scene, or "PlayerGhost"

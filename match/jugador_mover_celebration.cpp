@@ -62,8 +62,9 @@ engine::Routine JugadorMover::Celebracion() {
   if (!corner) setBool("CorrerDesmarque", true);
 
   const Vector3 here = transform().position();
-  const bool izquierda = celebracionIzq && celebracionDer &&
-                         (celebracionIzq->position() - here).sqrMagnitude() < (celebracionDer->position() - here).sqrMagnitude();
+  const bool izquierda =
+      celebracionIzq && celebracionDer &&
+      (celebracionIzq->position() - here).sqrMagnitude() < (celebracionDer->position() - here).sqrMagnitude();
   startRoutine(EsperarALlamarCamara(izquierda));
   const engine::Ref<engine::Transform>& point = izquierda ? celebracionIzq : celebracionDer;
   const Vector3 target = point ? point->position() : here;
@@ -105,8 +106,8 @@ engine::Routine JugadorMover::EsperarALlamarCamara(bool izquierda) {
   co_await engine::waitSeconds(kEsperaCamara);
   if (engine::Camera* camera = matchCamera()) camera->setEnabled(false);
   if (!celebracion) co_return;
-  celebracion->transform().setPosition({izquierda ? -kCamaraCelebracionX : kCamaraCelebracionX, kCamaraCelebracionY,
-                                        kCamaraCelebracionZ});
+  celebracion->transform().setPosition(
+      {izquierda ? -kCamaraCelebracionX : kCamaraCelebracionX, kCamaraCelebracionY, kCamaraCelebracionZ});
   celebracion->gameObject().setActive(true);
 }
 

@@ -15,7 +15,7 @@ class LoockAtScript : public engine::Behaviour {
   bool altura = false;
   float y = 0;
   float velocidadCorrecion = 0.02f;  // scene: rise of the aim point per frame
-  float limiteAltura = 20;            // scene: degrees of downward pitch before it rises
+  float limiteAltura = 20;           // scene: degrees of downward pitch before it rises
 
   void onFirstFrame() override;
   void onFrame() override;

@@ -55,8 +55,8 @@ class MatchSimulation : public engine::Behaviour, public DoubleSalaryReceiver {
   Ref<engine::GameObject> button;  // scene: kick-off button
   int team1Value = 0, team2Value = 0;
   float liderazgo = 0;
-  Ref<engine::GameObject> panelPartido;           // scene: simulation panel
-  Ref<engine::GameObject> passCelebrationButton;  // scene
+  Ref<engine::GameObject> panelPartido;               // scene: simulation panel
+  Ref<engine::GameObject> passCelebrationButton;      // scene
   Ref<engine::GameObject> campo1a, campo2a, campo3a;  // scene: pitch dressing by division
   bool jugando = false;
   bool chutado = false;
@@ -78,17 +78,17 @@ class MatchSimulation : public engine::Behaviour, public DoubleSalaryReceiver {
   Ref<engine::Text> valAficionados, valAficionInt, afinidadGanadaAficion;
   Ref<engine::Text> intTotalParticipaciones, intPasesBuenos, intAsistencias, intGoles, sueldo;
   int sueldoACobrar = 0;
-  Ref<engine::GameObject> globoPases;  // scene
-  engine::AnimationCurve animGlobos, animCuadrosVal;  // scene
-  float speedAnimGlobos = 1, tiempoEsperaAnimaciones = 0.4f;  // scene
+  Ref<engine::GameObject> globoPases;                                                        // scene
+  engine::AnimationCurve animGlobos, animCuadrosVal;                                         // scene
+  float speedAnimGlobos = 1, tiempoEsperaAnimaciones = 0.4f;                                 // scene
   Ref<engine::GameObject> globoGoles, globoAsistencias, globoParticipaciones, botonParaFin;  // scene
-  Ref<engine::GameObject> PanelValEntrenador, PanelValAficion;  // scene
-  Ref<engine::Text> mensaje;  // scene: the large goal or assist message
+  Ref<engine::GameObject> PanelValEntrenador, PanelValAficion;                               // scene
+  Ref<engine::Text> mensaje;                                   // scene: the large goal or assist message
   Ref<engine::Text> marcadorInGameLocal, marcadorInGameVisit;  // scene
-  Ref<engine::GameObject> panelFin;  // scene
-  Ref<engine::GameObject> BotonX2;   // scene: the double-salary offer
-  float animacionX2Speed = 0.01f;    // scene
-  engine::AnimationCurve animacionTexto, animacionTextoRot;  // scene
+  Ref<engine::GameObject> panelFin;                            // scene
+  Ref<engine::GameObject> BotonX2;                             // scene: the double-salary offer
+  float animacionX2Speed = 0.01f;                              // scene
+  engine::AnimationCurve animacionTexto, animacionTextoRot;    // scene
   float animationSpeed = 1;
   Ref<engine::RectTransform> barraResistencia;  // scene: stamina bar
   Ref<engine::RectTransform> balon;             // scene: possession marker
@@ -98,7 +98,7 @@ class MatchSimulation : public engine::Behaviour, public DoubleSalaryReceiver {
   float team2Por = 0;
   int tiempo = 0;
   float matchSpeed = kSpeedX1;
-  int opcionesDeJugar = 3;    // scene
+  int opcionesDeJugar = 3;     // scene
   int cantidadDeEventos = 20;  // scene
   int numParticipaciones = 0;
   int aciertos = 0;
@@ -118,10 +118,10 @@ class MatchSimulation : public engine::Behaviour, public DoubleSalaryReceiver {
   Ref<GoalKeeperHorizontalFly> vueloPortero;
   Ref<GoalKeeperLevel> levelPortero;
   Ref<BallTarget> ballTarget;
-  Ref<Tutorial> tuto;  // scene
-  bool debug = false;  // scene
+  Ref<Tutorial> tuto;                                  // scene
+  bool debug = false;                                  // scene
   Ref<engine::GameObject> jugadorDebug, jugadorBueno;  // scene
-  Ref<UIShotIndicator> uiShot;  // scene
+  Ref<UIShotIndicator> uiShot;                         // scene
   bool jugadaActiva = false;
   bool animateCrowd = false;
   bool animateCloth = true;
@@ -129,11 +129,11 @@ class MatchSimulation : public engine::Behaviour, public DoubleSalaryReceiver {
   Ref<engine::ParticleSystem> goalVfx;
   int division = 0;
   Ref<engine::ClothNet> net;
-  Ref<ActionsHandler> matchActions;  // scene
-  Ref<engine::GameObject> panelFlechasStart;  // scene
-  Ref<engine::Image> flecha1, flecha2;        // scene
+  Ref<ActionsHandler> matchActions;                      // scene
+  Ref<engine::GameObject> panelFlechasStart;             // scene
+  Ref<engine::Image> flecha1, flecha2;                   // scene
   engine::AnimationCurve animMov, animColor, animScale;  // scene
-  float speedMov = 1, diferenciaFlechas = 0.5f;  // scene
+  float speedMov = 1, diferenciaFlechas = 0.5f;          // scene
 
   // ---- Set-up, kick-off and the minute loop --------------------------------------------
   void EmpezarPartido();

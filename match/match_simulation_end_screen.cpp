@@ -27,8 +27,8 @@ constexpr int kDrinkLoss = 20;
 
 // The colours of the coach and fan panels, taken from the panel's own parts.
 enum PanelColour { kWhite, kBlue, kBlack, kGrey, kPanelColours };
-constexpr std::array<const char*, kPanelColours> kColourSources = {"Panel/Text", "Panel (1)/Image", "Panel (2)/Panel (1)",
-                                                                   "Panel"};
+constexpr std::array<const char*, kPanelColours> kColourSources = {"Panel/Text", "Panel (1)/Image",
+                                                                   "Panel (2)/Panel (1)", "Panel"};
 struct PanelPart {
   const char* path;
   PanelColour colour;
@@ -185,7 +185,8 @@ void MatchSimulation::FinalPartido() {
   static constexpr Drink kDrinks[] = {
       {&GamePersistentData::PocionPotencia, &GamePersistentData::PocionPotencia, &GamePersistentData::potencia},
       {&GamePersistentData::PocionPrecision, &GamePersistentData::PocionPrecision, &GamePersistentData::precision},
-      {&GamePersistentData::PocionResistencia, &GamePersistentData::PocionResistencia, &GamePersistentData::resistencia},
+      {&GamePersistentData::PocionResistencia, &GamePersistentData::PocionResistencia,
+       &GamePersistentData::resistencia},
   };
   for (const Drink& drink : kDrinks)
     if ((record.*drink.taken)()) {
@@ -270,7 +271,8 @@ engine::Routine MatchSimulation::AnimacionSueldo() {
   if (!sueldo) co_return;
   showSalary(0, "00");
   engine::Image* banknote = nullptr;
-  if (engine::Transform* image = sueldo->transform().find("Image")) banknote = image->gameObject().getComponent<engine::Image>();
+  if (engine::Transform* image = sueldo->transform().find("Image"))
+    banknote = image->gameObject().getComponent<engine::Image>();
   const engine::Color colour = sueldo->color;
   float t = 0;
   float a = animGlobos.evaluate(0);

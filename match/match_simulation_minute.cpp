@@ -55,8 +55,8 @@ engine::Routine MatchSimulation::SimulateMatchRoutine() {
   team1Por += shift;
   team2Por -= shift;
 
-  const bool goOn = debug ? tiempo < kDebugLastMinute
-                          : tiempo < kFinalMinute || (tiempo < kLastMinute && drawInclusive(1, 3) != 1);
+  const bool goOn =
+      debug ? tiempo < kDebugLastMinute : tiempo < kFinalMinute || (tiempo < kLastMinute && drawInclusive(1, 3) != 1);
   if (goOn) {
     ActualizarBarraPos();
     EjecutarJugada();
@@ -110,7 +110,9 @@ void MatchSimulation::EjecutarJugada() {
     const int other = 3 - leading;
     switch (drawEvent()) {
       case 1: score(leading); break;
-      case 2: if (drawInclusive(1, 9) == 1) score(other); break;
+      case 2:
+        if (drawInclusive(1, 9) == 1) score(other);
+        break;
       case 3: card(other); break;
       default: ++minSinJugar; break;
     }
@@ -135,12 +137,16 @@ void MatchSimulation::EjecutarJugada() {
   }
   // On equal possession the rivals of the user lead.
   int leading;
-  if (team1Por != team2Por) leading = team1Por > team2Por ? 1 : 2;
-  else leading = jugadorLocal ? 2 : 1;
+  if (team1Por != team2Por)
+    leading = team1Por > team2Por ? 1 : 2;
+  else
+    leading = jugadorLocal ? 2 : 1;
   const int other = 3 - leading;
   switch (drawEvent()) {
     case 1: score(leading); break;
-    case 2: if (drawInclusive(1, 4) == 1) score(other); break;
+    case 2:
+      if (drawInclusive(1, 4) == 1) score(other);
+      break;
     case 3: card(other); break;
     default: break;
   }

@@ -175,8 +175,10 @@ void MatchSimulation::bookGoalOrAssist(bool isAssist) {
   showResult();
   afterOutcome(true);
   if (GamePersistentData* r = record()) {
-    if (isAssist) r->TotalAsistencias(r->TotalAsistencias() + 1);
-    else r->TotalGoals(r->TotalGoals() + 1);
+    if (isAssist)
+      r->TotalAsistencias(r->TotalAsistencias() + 1);
+    else
+      r->TotalGoals(r->TotalGoals() + 1);
   }
   if (disparo) disparo->SetLock(false);
   if (portero) portero->reset();

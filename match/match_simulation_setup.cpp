@@ -106,7 +106,8 @@ void MatchSimulation::onCreate() {
     }
 
   if (vfx)
-    if (engine::GameObject* effect = engine::GameObject::find("VFX")) goalVfx = effect->getComponent<engine::ParticleSystem>();
+    if (engine::GameObject* effect = engine::GameObject::find("VFX"))
+      goalVfx = effect->getComponent<engine::ParticleSystem>();
 }
 
 void MatchSimulation::findPitchActors() {
@@ -115,7 +116,8 @@ void MatchSimulation::findPitchActors() {
     portero = keeper->getComponent<GoalKeeper>();
     vueloPortero = keeper->getComponent<GoalKeeperHorizontalFly>();
   }
-  if (engine::GameObject* target = engine::GameObject::find("Ball_intersection")) ballTarget = target->getComponent<BallTarget>();
+  if (engine::GameObject* target = engine::GameObject::find("Ball_intersection"))
+    ballTarget = target->getComponent<BallTarget>();
   if (engine::GameObject* ball = engine::GameObject::find("BallGuapa")) disparo = ball->getComponent<Pelota>();
   // The ball stills the crowd of the stadium this match is played in.
   for (const Ref<engine::GameObject>* campo : {&campo1a, &campo2a, &campo3a})
@@ -221,8 +223,10 @@ void MatchSimulation::onFirstFrame() {
   }
 
   if (matchActions) {
-    if (suplente) matchActions->AddAction(userSide(), ActionTypes::BENCH, 0);
-    else if (capitan) matchActions->AddAction(userSide(), ActionTypes::CAPTAIN, 0);
+    if (suplente)
+      matchActions->AddAction(userSide(), ActionTypes::BENCH, 0);
+    else if (capitan)
+      matchActions->AddAction(userSide(), ActionTypes::CAPTAIN, 0);
   }
   if (con::sfx) {
     AudioManager* audio = AudioManager::Instance();
@@ -306,10 +310,14 @@ void MatchSimulation::setSpeed(int speed) {
 
 void MatchSimulation::Velocidad() {
   int next;
-  if (matchSpeed == kSpeedX1) next = 2;
-  else if (matchSpeed == kSpeedX2) next = 3;
-  else if (matchSpeed == kSpeedX3) next = 1;
-  else return;
+  if (matchSpeed == kSpeedX1)
+    next = 2;
+  else if (matchSpeed == kSpeedX2)
+    next = 3;
+  else if (matchSpeed == kSpeedX3)
+    next = 1;
+  else
+    return;
   setSpeed(next);
   if (GameManager* gm = manager()) gm->MatchSpeed(next);
 }

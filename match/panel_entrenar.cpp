@@ -83,7 +83,8 @@ void PanelEntrenar::Entreno(int tipo) {
   }
   if (tipo < 1 || tipo > 3) return;
   if (manager->GamePersistentData().Stamina() <= 0) {
-    if (NoEnergyPrompt* prompt = panelNoEnergia ? panelNoEnergia->getComponent<NoEnergyPrompt>() : nullptr) prompt->Show();
+    if (NoEnergyPrompt* prompt = panelNoEnergia ? panelNoEnergia->getComponent<NoEnergyPrompt>() : nullptr)
+      prompt->Show();
     return;
   }
   manager->RestarEnergia(1);
@@ -94,7 +95,10 @@ void PanelEntrenar::Entreno(int tipo) {
   if (engine::GameObject* hub = engine::GameObject::find(MenuPlayButtonOwner::kObjectName))
     if (auto* menu = hub->getComponent<MenuPlayButtonOwner>())
       if (engine::GameObject* play = menu->PlayButton()) play->setActive(false);
-  if (tipo == 1) manager->AnalyticsEntrenarPotencia();
-  else if (tipo == 2) manager->AnalyticsEntrenarPrecision();
-  else manager->AnalyticsEntrenarResistencia();
+  if (tipo == 1)
+    manager->AnalyticsEntrenarPotencia();
+  else if (tipo == 2)
+    manager->AnalyticsEntrenarPrecision();
+  else
+    manager->AnalyticsEntrenarResistencia();
 }

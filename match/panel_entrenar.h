@@ -18,9 +18,9 @@ class PanelEntrenar : public engine::Behaviour {
   // Trainings allowed per matchday: counts 0, 1 and 2 pass.
   static constexpr int kMaxEntrenos = 3;
 
-  engine::Ref<engine::Text> potencia, precision, resistencia;           // scene
+  engine::Ref<engine::Text> potencia, precision, resistencia;            // scene
   engine::Ref<engine::Image> potenciaBar, precisionBar, resistenciaBar;  // scene: filled images
-  engine::Ref<engine::GameObject> panelNoMas;                           // scene
+  engine::Ref<engine::GameObject> panelNoMas;                            // scene
   // Scene: the not-enough-energy pop-up's object (its component is the menu's).
   engine::Ref<engine::GameObject> panelNoEnergia;
   engine::AnimationCurve show;   // scene: the panel's horizontal position over the slide-in

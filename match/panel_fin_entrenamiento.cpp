@@ -31,9 +31,12 @@ void PanelFinEntrenamiento::Show() {
   shown_ = true;
   const bool power = manager->entrPotencia, precision = manager->entrPrecision, stamina = manager->entrResistencia;
   int estrellas = 0;
-  if (power) estrellas = EstrellasGoles(entreno->goles);
-  else if (precision) estrellas = EstrellasGoles(entreno->pases);
-  else if (stamina) estrellas = EstrellasTiempo(entreno->tiempo);
+  if (power)
+    estrellas = EstrellasGoles(entreno->goles);
+  else if (precision)
+    estrellas = EstrellasGoles(entreno->pases);
+  else if (stamina)
+    estrellas = EstrellasTiempo(entreno->tiempo);
   // Element 0 lights first, then element 2, then element 1.
   const std::array<bool, 3> lit{estrellas >= 1, estrellas >= 3, estrellas >= 2};
   for (size_t i = 0; i < stars.size(); ++i)
@@ -53,7 +56,8 @@ void PanelFinEntrenamiento::Show() {
     result = GameTextUpper("Player.Stats.Precision") + puntos;
     record.precision += puntosConseguidos;
   } else if (stamina) {
-    result = engine::formatNumber(entreno->tiempo, "##.##") + "s\n" + GameTextUpper("Player.Stats.Resistencia") + puntos;
+    result =
+        engine::formatNumber(entreno->tiempo, "##.##") + "s\n" + GameTextUpper("Player.Stats.Resistencia") + puntos;
     record.resistencia += puntosConseguidos;
   }
   if (conseguido) conseguido->setText(result);

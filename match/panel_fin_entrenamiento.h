@@ -18,11 +18,11 @@ class EntrenosManager;
 
 class PanelFinEntrenamiento : public engine::Behaviour {
  public:
-  engine::Ref<engine::Text> mensaje, conseguido;    // scene
+  engine::Ref<engine::Text> mensaje, conseguido;  // scene
   // Scene: the stars in the order first, third, second: they pop in as elements 0, 2, 1.
   std::array<engine::Ref<engine::Image>, 3> stars;
-  engine::Sprite bien, mal;                         // scene: lit and unlit star
-  engine::Ref<EntrenosManager> entreno;             // scene
+  engine::Sprite bien, mal;              // scene: lit and unlit star
+  engine::Ref<EntrenosManager> entreno;  // scene
   int puntosConseguidos = 0;
   engine::AnimationCurve animEstrellas;  // scene: a star's scale over its pop-in
   float speedAnim = 1;                   // scene

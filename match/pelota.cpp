@@ -164,7 +164,8 @@ void Pelota::AnimarDisparo(const ShootInfo& obj) {
       break;
     case Tipo::JUGADA_DER:
     case Tipo::JUGADA_IZQ:
-      if (jugadorAnim) jugadorAnim->resetTrigger(GetTipoTiro() == Tipo::JUGADA_DER ? "ControlPechoIzq" : "ControlPechoDer");
+      if (jugadorAnim)
+        jugadorAnim->resetTrigger(GetTipoTiro() == Tipo::JUGADA_DER ? "ControlPechoIzq" : "ControlPechoDer");
       trigger("StrongKick");
       runUp(false);
       break;
@@ -172,9 +173,7 @@ void Pelota::AnimarDisparo(const ShootInfo& obj) {
       trigger("Chilena");
       if (pelotaAnim) pelotaAnim->setTrigger("Chilena");
       break;
-    default:
-      Chutar();
-      break;
+    default: Chutar(); break;
   }
   if (ballTarget) ballTarget->SetPosition(goalPoint());
   if (kickEnabled) awaitAnimation(Espera::Chute);

@@ -61,21 +61,21 @@ class Pelota : public engine::Behaviour {
   float _handMinDist = 0.1f;
   float fuerzaDribble = 0.3f;
   double tRep = 0;
-  engine::Ref<MatchSimulation> sim;  // scene
+  engine::Ref<MatchSimulation> sim;                            // scene
   engine::Ref<SpectacularCameraController> spectacularCamera;  // scene
   engine::Ref<engine::GameObject> player, jugadorDebug;        // scene
   engine::Ref<engine::Animator> jugadorAnim;
   engine::Ref<JugadorMover> jugadorMover;
   engine::Ref<engine::Animator> pelotaAnim;  // scene: the animated ball
   engine::Ref<engine::Transform> fakeBall;
-  engine::Ref<GoalKeeper> portero;                   // scene
-  engine::Ref<GoalKeeperHorizontalFly> vueloPortero;  // scene
-  engine::Ref<BallTarget> ballTarget;                // scene
-  engine::Ref<engine::Transform> handBone;            // scene
+  engine::Ref<GoalKeeper> portero;                                                     // scene
+  engine::Ref<GoalKeeperHorizontalFly> vueloPortero;                                   // scene
+  engine::Ref<BallTarget> ballTarget;                                                  // scene
+  engine::Ref<engine::Transform> handBone;                                             // scene
   engine::Ref<engine::Transform> porteria, centroArea, penalty, cornerDer, cornerIzq;  // scene
   engine::Ref<engine::GameObject> cam;
-  engine::Ref<LogicaBarrera> barrera;     // scene
-  engine::Ref<CrowdAnimation> crowd;      // scene, optional
+  engine::Ref<LogicaBarrera> barrera;  // scene
+  engine::Ref<CrowdAnimation> crowd;   // scene, optional
   engine::Ref<ShootGestureListener> shootGestureListener;
   engine::Ref<engine::Rigidbody> rigidBodyComp;
   engine::Ref<engine::ConstantForce> constantForceComponent;

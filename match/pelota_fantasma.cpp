@@ -15,8 +15,10 @@
 void PelotaFantasma::onFirstFrame() {
   myT = &transform();
   // The training ball sits on the same object as the match ball does in the match.
-  if (pelota) t = &pelota->transform();
-  else if (engine::GameObject* ball = engine::GameObject::find("BallGuapa")) t = &ball->transform();
+  if (pelota)
+    t = &pelota->transform();
+  else if (engine::GameObject* ball = engine::GameObject::find("BallGuapa"))
+    t = &ball->transform();
 }
 
 float PelotaFantasma::radius() const {

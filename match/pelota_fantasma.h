@@ -23,8 +23,8 @@ class PelotaFantasma : public engine::Behaviour {
   // Seconds after which an out-of-play ball ends the play.
   static constexpr float kFinFuera = 1;
 
-  engine::Ref<Pelota> pelota;            // scene: the match ball
-  engine::Ref<engine::Transform> t;      // the ball followed
+  engine::Ref<Pelota> pelota;        // scene: the match ball
+  engine::Ref<engine::Transform> t;  // the ball followed
   engine::Ref<engine::Transform> myT;
 
   void onFirstFrame() override;

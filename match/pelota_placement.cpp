@@ -87,8 +87,10 @@ void Pelota::ColocarParaCorner() {
   derecha = fromLeft;
   izquierda = !fromLeft;
   if (portero) {
-    if (fromLeft) portero->ColocarParaCornerDer();
-    else portero->ColocarParaCornerIzq();
+    if (fromLeft)
+      portero->ColocarParaCornerDer();
+    else
+      portero->ColocarParaCornerIzq();
   }
   if (ColocarJugadoresCampo* set = players()) set->LockTarget(!fromLeft);
   const engine::Ref<engine::Transform>& corner = fromLeft ? cornerIzq : cornerDer;
@@ -218,8 +220,10 @@ void Pelota::OrientarJugador(Vector3 objetivo) {
   if (!jugadorMover) return;
   engine::Transform& footballer = jugadorMover->transform();
   const Tipo tipo = GetTipoTiro();
-  if (tipo == Tipo::CENTRO) objetivo = transform().position();
-  else if (tipo == Tipo::CENTRO_JUGADA && centroArea) objetivo = centroArea->position();
+  if (tipo == Tipo::CENTRO)
+    objetivo = transform().position();
+  else if (tipo == Tipo::CENTRO_JUGADA && centroArea)
+    objetivo = centroArea->position();
   faceToward(footballer, objetivo);
   // The bicycle kick is taken with the back to goal.
   if (tipo == Tipo::CHILENA) footballer.rotate(Vector3{0, 180, 0}, engine::Space::World);

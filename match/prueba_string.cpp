@@ -7,5 +7,6 @@
 void PruebaString::onFirstFrame() {
   GameManager* gm = GameManager::Instance();
   if (!prueba || !gm) return;
-  prueba->setText(engine::formatText("Esto es una prueba para ver si aparece el nombre {0}", gm->GamePersistentData().Nombre()));
+  prueba->setText(
+      engine::formatText("Esto es una prueba para ver si aparece el nombre {0}", gm->GamePersistentData().Nombre()));
 }

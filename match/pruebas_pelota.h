@@ -27,8 +27,8 @@ class PruebasPelota : public engine::Behaviour {
   float fuerzaY = 0;         // scene
   float rangoPrecision = 0;  // scene
   float guardarFuerzaDeY = 0;
-  float factor = 0;   // scene
-  float impulso = 0;  // scene
+  float factor = 0;                                            // scene
+  float impulso = 0;                                           // scene
   engine::Ref<SpectacularCameraController> spectacularCamera;  // scene
   engine::Ref<engine::GameObject> cam;
   engine::Ref<engine::Transform> porteria;

@@ -14,7 +14,7 @@ class RedFrenador : public engine::Behaviour {
  public:
   enum class NET_POS { TOP = 0, BACK = 1, LEFT = 2, RIGHT = 3 };
 
-  NET_POS netPosition = NET_POS::BACK;                      // scene
+  NET_POS netPosition = NET_POS::BACK;                        // scene
   std::vector<engine::Ref<engine::Collider>> ghostColliders;  // scene
 
   void onCreate() override;

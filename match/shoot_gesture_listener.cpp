@@ -55,7 +55,8 @@ float ShootGestureListener::screenDensity() {
 
 void ShootGestureListener::onCreate() {
   if (trailObject) trailRenderer = trailObject->getComponent<engine::TrailRenderer>();
-  if (!trailRenderer) engine::log::error("ShootGestureListener: the trail renderer component was not found on the trail object");
+  if (!trailRenderer)
+    engine::log::error("ShootGestureListener: the trail renderer component was not found on the trail object");
 }
 
 UIShotIndicator* ShootGestureListener::shotIndicator() const {
@@ -129,8 +130,10 @@ void ShootGestureListener::ended(const engine::Touch& touch) {
   const Pelota* pelotaComp = ball ? ball->getComponent<Pelota>() : nullptr;
   if (pelotaComp && pelotaComp->camLateral) {
     targetPosition = areaPosition;
-    if (pelotaComp->derecha) goalNormal = {-1, 0, 0};
-    else if (pelotaComp->izquierda) goalNormal = {1, 0, 0};
+    if (pelotaComp->derecha)
+      goalNormal = {-1, 0, 0};
+    else if (pelotaComp->izquierda)
+      goalNormal = {1, 0, 0};
   } else if (ball) {
     targetPosition = goalPosition;
     goalNormal = {0, 0, -1};
@@ -177,7 +180,8 @@ void ShootGestureListener::SendDetectedShoot(Vector2 start, Vector2 middle, Vect
   shot.Force = (shot.TargetPosition - projectingCamera->transform().position()).normalized();
   if (shot.Force == Vector3{}) return reject();
 
-  const bool cross = jugadorMover && (jugadorMover->GetTipoTiro() == Tipo::CENTRO || jugadorMover->GetTipoTiro() == Tipo::CENTRO_JUGADA);
+  const bool cross = jugadorMover && (jugadorMover->GetTipoTiro() == Tipo::CENTRO ||
+                                      jugadorMover->GetTipoTiro() == Tipo::CENTRO_JUGADA);
   const engine::Ref<engine::Transform>& aimedAt = cross ? areaPosition : porteria;
   const Vector3 reference = pelota && aimedAt ? aimedAt->position() - pelota->position() : Vector3::forward();
   const float angle = Vector3::angle(reference, shot.Force);

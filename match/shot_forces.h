@@ -13,9 +13,9 @@ struct ShotTuning {
   float fuerza = 0;             // the shot's strength
   float maxDeltaDeviation = 0;  // the sideways error's scale
   float maxDeltaForce = 30;
-  float factorAltura = 30;      // lift per inch of a slow swipe's height
-  float impulso = 0;            // sideways impulse per degree of curve
-  float factor = 0;             // curl force per degree of curve
+  float factorAltura = 30;  // lift per inch of a slow swipe's height
+  float impulso = 0;        // sideways impulse per degree of curve
+  float factor = 0;         // curl force per degree of curve
   float angularSmooth = 10;
   // A quick swipe's nearly flat force is raised, except for a bicycle kick.
   bool raiseQuickShot = true;

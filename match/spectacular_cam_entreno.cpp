@@ -21,7 +21,9 @@ float yawDegrees(const engine::Transform& t) {
 
 }  // namespace
 
-engine::Camera* SpectacularCamEntreno::camara() const { return gameObject().getComponentInChildren<engine::Camera>(true); }
+engine::Camera* SpectacularCamEntreno::camara() const {
+  return gameObject().getComponentInChildren<engine::Camera>(true);
+}
 
 void SpectacularCamEntreno::onCreate() {
   if (engine::Camera* c = camara()) originalLocalCamPosition = c->transform().localPosition();
@@ -87,7 +89,8 @@ engine::Routine SpectacularCamEntreno::DoLooking() {
       const engine::Vector3 toward = lookAtTarget->position() - transform().position();
       if (toward.sqrMagnitude() > 1e-8f) {
         const engine::Quaternion q = engine::Quaternion::lookRotation(toward);
-        transform().setRotation(engine::Quaternion::slerp(transform().rotation(), q, LookingRatio(yawDegrees(transform()), t)));
+        transform().setRotation(
+            engine::Quaternion::slerp(transform().rotation(), q, LookingRatio(yawDegrees(transform()), t)));
       }
     }
     t += lookingDuration > 0 ? realFrameTime() / lookingDuration : 1;

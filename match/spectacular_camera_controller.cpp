@@ -42,7 +42,8 @@ engine::Camera* SpectacularCameraController::GetCamara() const { return camara.g
 
 Vector2 SpectacularCameraController::ScreenToViewport(Vector2 screenPosition) {
   const engine::Input& input = engine::world().input();
-  return {screenPosition.x / float(std::max(1, input.screenWidth())), screenPosition.y / float(std::max(1, input.screenHeight()))};
+  return {screenPosition.x / float(std::max(1, input.screenWidth())),
+          screenPosition.y / float(std::max(1, input.screenHeight()))};
 }
 
 // ---- the turn before the shot -------------------------------------------------------------
@@ -67,15 +68,14 @@ void SpectacularCameraController::dragTurn() {
       const Vector2 d = touch.position - mStartPosition;
       if (d.sqrMagnitude() <= mMinSwipeDist * mMinSwipeDist) break;
       const float a = std::acos(engine::clamp(Vector2::dot(d.normalized(), mXAxis), -1.0f, 1.0f)) * engine::kRad2Deg;
-      if (a < mAngleRange) ManageSwipeRight();
-      else if (180 - a < mAngleRange) ManageSwipeLeft();
+      if (a < mAngleRange)
+        ManageSwipeRight();
+      else if (180 - a < mAngleRange)
+        ManageSwipeLeft();
       break;
     }
-    case engine::TouchPhase::Ended:
-      mouseIsTracked = false;
-      break;
-    default:
-      break;
+    case engine::TouchPhase::Ended: mouseIsTracked = false; break;
+    default: break;
   }
 }
 
@@ -142,7 +142,8 @@ engine::Routine SpectacularCameraController::DoLooking() {
     if (toward.sqrMagnitude() < 1e-8f) continue;
     // Only the turn about the vertical follows the ball.
     const Quaternion r = Quaternion::euler(0, Quaternion::lookRotation(toward).eulerAngles().y, 0);
-    transform().setRotation(Quaternion::slerp(transform().rotation(), r, engine::clamp01(FollowWeight(t, rotationIntensity))));
+    transform().setRotation(
+        Quaternion::slerp(transform().rotation(), r, engine::clamp01(FollowWeight(t, rotationIntensity))));
   }
 }
 

@@ -26,8 +26,10 @@ void Tutorial::Show() {
   // Opened again by a later play: the loops of the last opening do not run on beside the new
   // ones, and the overlay takes back its place.
   stopAllRoutines();
-  if (placeAtOpening_ < 0) placeAtOpening_ = transform().siblingIndex();
-  else transform().setSiblingIndex(placeAtOpening_);
+  if (placeAtOpening_ < 0)
+    placeAtOpening_ = transform().siblingIndex();
+  else
+    transform().setSiblingIndex(placeAtOpening_);
   gameObject().setActive(true);
   show(paso1, true);
   for (auto* step : {&paso2, &paso3, &paso4}) show(*step, false);

@@ -18,16 +18,16 @@ class Tutorial : public engine::Behaviour {
   static constexpr float kGiroDedo = 350, kAlturaDedo = 400, kFinDisparo = 500, kAlturaFlechas = 800;
   static constexpr float kPausa = 0.5f;
 
-  engine::AnimationCurve dedoPan;                    // scene
-  engine::AnimationCurve dedoShootX, dedoShootY;     // scene
-  engine::AnimationCurve animFlechaMovL, animFlechaMovR;  // scene
-  engine::AnimationCurve animFlechaColor;            // scene
-  engine::AnimationCurve animFlechaScale;            // scene
-  float speedMovFelcha = 1;                          // scene
-  float tiempoEntreFlechas = 0.3f;                   // scene
-  float panSpeed = 1;                                // scene
-  float dedoSpeed = 1;                               // scene
-  engine::Ref<engine::GameObject> dedo1, dedo2;      // scene
+  engine::AnimationCurve dedoPan;                                     // scene
+  engine::AnimationCurve dedoShootX, dedoShootY;                      // scene
+  engine::AnimationCurve animFlechaMovL, animFlechaMovR;              // scene
+  engine::AnimationCurve animFlechaColor;                             // scene
+  engine::AnimationCurve animFlechaScale;                             // scene
+  float speedMovFelcha = 1;                                           // scene
+  float tiempoEntreFlechas = 0.3f;                                    // scene
+  float panSpeed = 1;                                                 // scene
+  float dedoSpeed = 1;                                                // scene
+  engine::Ref<engine::GameObject> dedo1, dedo2;                       // scene
   engine::Ref<engine::Image> flechaL1, flechaL2, flechaR1, flechaR2;  // scene
   engine::Ref<engine::GameObject> paso1, paso2, paso3, paso4;         // scene
   int index = 0;

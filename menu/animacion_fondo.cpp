@@ -7,7 +7,7 @@
 namespace {
 
 struct Direction {
-  float turn;      // the value at which the routine hands over
+  float turn;       // the value at which the routine hands over
   bool whileBelow;  // runs while the value is below the turn (else while above)
 };
 
@@ -18,9 +18,9 @@ struct LineMotion {
 
 // Per line: the forward and the backward run, and the line's fixed height.
 constexpr LineMotion kMotions[] = {
-    {{700, true}, {-50, false}, 0},     // linea1
-    {{-25, false}, {620, true}, 0},     // lineareves
-    {{-135, false}, {900, true}, -822}, // lineagorda
+    {{700, true}, {-50, false}, 0},      // linea1
+    {{-25, false}, {620, true}, 0},      // lineareves
+    {{-135, false}, {900, true}, -822},  // lineagorda
 };
 
 bool runs(const Direction& d, float c) { return d.whileBelow ? c < d.turn : c > d.turn; }
@@ -42,8 +42,9 @@ engine::Routine AnimacionFondo::AnimacionLineaGordaVuelta() { return move(kGorda
 
 engine::Routine AnimacionFondo::move(Line line, bool ida) {
   const engine::Ref<engine::RectTransform>& rect = line == kLinea1 ? linea1 : line == kReves ? lineareves : lineagorda;
-  const engine::AnimationCurve& curve =
-      line == kLinea1 ? curvalinea1 : line == kReves ? curvalineareves : curvalineagorda;
+  const engine::AnimationCurve& curve = line == kLinea1  ? curvalinea1
+                                        : line == kReves ? curvalineareves
+                                                         : curvalineagorda;
   const float speed = line == kLinea1 ? speedlinea1 : line == kReves ? speedlineareves : speedlineagorda;
   const LineMotion& motion = kMotions[line];
   const Direction& direction = ida ? motion.ida : motion.vuelta;

@@ -81,8 +81,7 @@ void CreacionPersonaje::step(int parte, int by) {
       for (engine::Image* drop : {gotaDerecha.get(), gotaIzquierda.get()})
         if (drop) drop->color = colores[icolor];
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

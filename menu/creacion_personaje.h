@@ -21,10 +21,10 @@ class PanelTienda;
 
 class CreacionPersonaje : public engine::Behaviour {
  public:
-  std::string cuerpo = "jugador";           // body template
-  std::vector<std::string> texturas;       // skin names, under "Pieles/"
-  std::vector<std::string> pelos;          // hair templates, in the shop's hair order
-  std::vector<engine::Color> colores;      // hair colours
+  std::string cuerpo = "jugador";      // body template
+  std::vector<std::string> texturas;   // skin names, under "Pieles/"
+  std::vector<std::string> pelos;      // hair templates, in the shop's hair order
+  std::vector<engine::Color> colores;  // hair colours
   engine::Ref<engine::GameObject> posCuerpo;
   engine::Ref<engine::Image> gotaDerecha, gotaIzquierda;
   engine::Ref<engine::GameObject> posPelo;

@@ -10,6 +10,8 @@ void TurnByDrag(engine::GameObject* personaje, engine::Vector2& posini, float fa
   if (touch.phase == engine::TouchPhase::Began) posini = touch.position;
   if (touch.phase != engine::TouchPhase::Moved || !personaje) return;
   const float d = posini.x - touch.position.x;
-  if (d < 0) personaje->transform().rotate(engine::Vector3::up(), -factorRotacion);
-  else if (d > 0) personaje->transform().rotate(engine::Vector3::up(), factorRotacion);
+  if (d < 0)
+    personaje->transform().rotate(engine::Vector3::up(), -factorRotacion);
+  else if (d > 0)
+    personaje->transform().rotate(engine::Vector3::up(), factorRotacion);
 }

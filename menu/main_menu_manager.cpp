@@ -107,8 +107,10 @@ void MainMenuManager::onCreate() {
   }
   hide(panelInicio);
   if (!record.Cuerpo().empty()) buildPhoto(true);
-  if (manager->aftermatch) afterMatch();
-  else startFade(UnHideBotons());
+  if (manager->aftermatch)
+    afterMatch();
+  else
+    startFade(UnHideBotons());
   manager->entrPotencia = manager->entrPrecision = manager->entrResistencia = false;
   prepareFixtures();
 }
@@ -260,16 +262,24 @@ void MainMenuManager::Show(int menu) {
   OcultarBotones(kOpenMenuSpeed);
   if (panelBloqueBotones) panelBloqueBotones->setActive(true);
   switch (menu) {
-    case 1: if (menuJugador) menuJugador->Show(); break;
-    case 2: if (menuEntrenar) menuEntrenar->Show(); break;
-    case 3: if (menuEquipo) menuEquipo->Show(); break;
+    case 1:
+      if (menuJugador) menuJugador->Show();
+      break;
+    case 2:
+      if (menuEntrenar) menuEntrenar->Show();
+      break;
+    case 3:
+      if (menuEquipo) menuEquipo->Show();
+      break;
     case 4:
       if (menuTienda) {
         menuTienda->ResetPos();
         menuTienda->ShowDesdeMainMenu();
       }
       break;
-    case 5: if (menuLiga) menuLiga->Show(); break;
+    case 5:
+      if (menuLiga) menuLiga->Show();
+      break;
     default: engine::log::warning("MainMenuManager: no menu " + std::to_string(menu)); break;
   }
 }
@@ -280,8 +290,9 @@ void MainMenuManager::Atras() {
                        activeInScene(menuTienda) || activeInScene(menuLiga) || activeInScene(menuPartidos) ||
                        activeInScene(menuPostPratido);
   if (!anyOpen) return;
-  const bool subPageOpen = menuTienda && (activeInScene(menuTienda->panelEquipamiento) ||
-                                          activeInScene(menuTienda->panelBebidas) || activeInScene(menuTienda->panelLujo));
+  const bool subPageOpen =
+      menuTienda && (activeInScene(menuTienda->panelEquipamiento) || activeInScene(menuTienda->panelBebidas) ||
+                     activeInScene(menuTienda->panelLujo));
   if (subPageOpen) {
     menuTienda->AnimarAtrasTienda();
   } else {

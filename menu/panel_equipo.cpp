@@ -105,8 +105,10 @@ engine::Routine PanelEquipo::BarsAnimation() {
     const float a = std::clamp(barrasAnimation.evaluate(t), 0.0f, 1.0f);
     for (int i = 0; i < 3; ++i) {
       const float target = valores[i] / 100;
-      if (valores[i] >= kUmbralCrecer) setBar(i, target * a, valores[i] * a);
-      else setBar(i, target, valores[i]);
+      if (valores[i] >= kUmbralCrecer)
+        setBar(i, target * a, valores[i] * a);
+      else
+        setBar(i, target, valores[i]);
     }
     co_await engine::endOfFrame();
   }
@@ -144,8 +146,10 @@ void PanelEquipo::EventosLiderazgo(int tipo) {
   gm->SaveData();
   if (panelPopUp) panelPopUp->Show(tipo);
   UpdateBarras();
-  if (coach) gm->AnalyticsAfinidadEntrenador();
-  else gm->AnalyticsAfinidadAficion();
+  if (coach)
+    gm->AnalyticsAfinidadEntrenador();
+  else
+    gm->AnalyticsAfinidadAficion();
 }
 
 void PanelEquipo::BotonTraspaso() {

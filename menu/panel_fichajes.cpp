@@ -21,9 +21,9 @@ namespace {
 using Pais = PanelFichajes::Pais;
 
 // Each country's interested club, as the league algorithm leaves it.
-int CareerData::* const kInteresado[PanelFichajes::kPaises] = {
-    &CareerData::equipoAleman, &CareerData::equipoFrances, &CareerData::equipoIngles, &CareerData::equipoItaliano,
-    &CareerData::equipoEspanol};
+int CareerData::*const kInteresado[PanelFichajes::kPaises] = {&CareerData::equipoAleman, &CareerData::equipoFrances,
+                                                              &CareerData::equipoIngles, &CareerData::equipoItaliano,
+                                                              &CareerData::equipoEspanol};
 
 // The salaries are drawn in this order.
 constexpr Pais kOrdenSueldos[] = {PanelFichajes::Alemania, PanelFichajes::Espana, PanelFichajes::Italia,
@@ -81,7 +81,8 @@ void PanelFichajes::DineroCobrara(int divisio) {
   if (!gm) return;
   const std::optional<RangoSueldo> rango = RangoSueldoOferta(divisio, gm->equipoEspanol);
   if (!rango) return;
-  for (Pais pais : kOrdenSueldos) ofertas[pais].cobra = engine::world().random().range(rango->minimo, rango->maximo + 1);
+  for (Pais pais : kOrdenSueldos)
+    ofertas[pais].cobra = engine::world().random().range(rango->minimo, rango->maximo + 1);
 }
 
 void PanelFichajes::Firmar(Pais pais) {
@@ -131,8 +132,8 @@ void PanelFichajes::SimularLiga() {
   LeagueTable& liga = gm->ligaJugador;
   ::Partidos& partidos = gm->Partidos();
   ::DataTemporalPartidos& marcadores = gm->DataTemporalPartidos();
-  for (int j = liga[slot - 1].PartidosTotales() + 1; j < gm->GamePersistentData().Jornada() && j <= Partidos::kMatchdays;
-       ++j)
+  for (int j = liga[slot - 1].PartidosTotales() + 1;
+       j < gm->GamePersistentData().Jornada() && j <= Partidos::kMatchdays; ++j)
     for (int m = 1; m <= Partidos::kMatchesPerMatchday; ++m) {
       partidos.Match(j, m);
       marcadores.SimulateMatch(partidos.local, partidos.visitante, m);

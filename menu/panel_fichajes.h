@@ -24,11 +24,11 @@ class PanelFichajes : public engine::Behaviour {
   // Offer n is card n + 1: Germany, France, England, Italy, Spain.
   enum Pais { Alemania, Francia, Inglaterra, Italia, Espana, kPaises };
   struct Oferta {
-    int divisio = 0;          // division (1 to 3) of the offering club
-    std::string nombre;       // its name
-    std::string equipacion;   // its home kit's name
-    int tempI = 0;            // its slot (1 to 16) in its league
-    int cobra = 0;            // the salary per match it pays
+    int divisio = 0;         // division (1 to 3) of the offering club
+    std::string nombre;      // its name
+    std::string equipacion;  // its home kit's name
+    int tempI = 0;           // its slot (1 to 16) in its league
+    int cobra = 0;           // the salary per match it pays
     engine::Ref<engine::Text> nombreText, divisionText, sueldoText;
     engine::Ref<engine::Image> icono;  // its home kit's icon
   };

@@ -29,10 +29,9 @@ struct KeyBlock {
   int firstKey;
 };
 constexpr KeyBlock kKeyBlocks[] = {
-    {"España", 1, 1},       {"España", 2, 17},      {"España", 3, 33},      {"Alemania", 1, 49},
-    {"Alemania", 2, 65},    {"Alemania", 3, 81},    {"Francia", 1, 97},     {"Francia", 2, 113},
-    {"Francia", 3, 129},    {"Italia", 1, 145},     {"Italia", 2, 161},     {"Italia", 3, 177},
-    {"Inglaterra", 1, 193}, {"Inglaterra", 2, 209}, {"Inglaterra", 3, 225},
+    {"España", 1, 1},    {"España", 2, 17},  {"España", 3, 33},      {"Alemania", 1, 49},    {"Alemania", 2, 65},
+    {"Alemania", 3, 81}, {"Francia", 1, 97}, {"Francia", 2, 113},    {"Francia", 3, 129},    {"Italia", 1, 145},
+    {"Italia", 2, 161},  {"Italia", 3, 177}, {"Inglaterra", 1, 193}, {"Inglaterra", 2, 209}, {"Inglaterra", 3, 225},
 };
 constexpr int kEspana3 = 33, kAlemania3 = 81, kFrancia3 = 129, kItalia3 = 177, kInglaterra3 = 225;
 
@@ -110,7 +109,8 @@ void PanelInicioJuego::GuardarDataEquipos() {
     if (!league) continue;
     for (int r = 0; r < LeagueTable::kRows; ++r) {
       const int key = block.firstKey + r;
-      if (!TeamsDB::GetTeamName("name", std::to_string(key))) engine::log::error("the club table has no club " + std::to_string(key));
+      if (!TeamsDB::GetTeamName("name", std::to_string(key)))
+        engine::log::error("the club table has no club " + std::to_string(key));
       FillRowFromClubTable((*league)[r], key);
     }
   }

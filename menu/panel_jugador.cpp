@@ -53,8 +53,9 @@ void PanelJugador::dress() {
   GameManager* manager = GameManager::Instance();
   if (!manager || !posCuerpo) return;
   const TeamsInfo* club = clubRow();
-  footballer::Dressed dressed = footballer::DressFootballer(cuerpoModelo, posCuerpo->transform(), manager->GamePersistentData(),
-                                                            manager->equipaciones, club ? club->EquipLocal() : "");
+  footballer::Dressed dressed =
+      footballer::DressFootballer(cuerpoModelo, posCuerpo->transform(), manager->GamePersistentData(),
+                                  manager->equipaciones, club ? club->EquipLocal() : "");
   cuerpo = dressed.body;
   pelo = dressed.hair;
   if (!cuerpo) return;

@@ -37,7 +37,7 @@ class PanelJugador : public engine::Behaviour {
   engine::Ref<engine::Text> nombre, edad, equipo;
   engine::Ref<engine::Text> numPot, numPre, numRes;
   engine::Ref<engine::Text> jugados, ganados, pases, goles, asis;
-  std::string cuerpoModelo = "jugador";  // the body template
+  std::string cuerpoModelo = "jugador";       // the body template
   engine::Ref<PanelEquipamiento> panelEquip;  // the equipment locker, opened over this panel
 
   static constexpr const char* kNombrePelo = "pelazo";

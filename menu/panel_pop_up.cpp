@@ -59,9 +59,7 @@ void PanelPopUp::Show(int type) {
       picture = "Affinity/notification";
       record.Coins(record.Coins() + record.GainedCoins());
       break;
-    default:
-      engine::log::warning("PanelPopUp: no pop-up of type " + std::to_string(type));
-      break;
+    default: engine::log::warning("PanelPopUp: no pop-up of type " + std::to_string(type)); break;
   }
   if (popUpText) popUpText->setText(headline);
   if (contractName) contractName->setText(name);

@@ -19,7 +19,8 @@ void TutorialInicio::Show() {
   const int slot = record.Team();
   const std::string club = slot >= 1 && slot <= LeagueTable::kRows ? manager->ligaJugador[slot - 1].Name() : "";
   if (mensajeEntrenador)
-    mensajeEntrenador->setText(engine::toUpper(engine::formatText(GameText("Tutorial.Inicio.1"), record.Nombre(), club)));
+    mensajeEntrenador->setText(
+        engine::toUpper(engine::formatText(GameText("Tutorial.Inicio.1"), record.Nombre(), club)));
 }
 
 void TutorialInicio::TouchScreen() {
@@ -37,8 +38,7 @@ void TutorialInicio::TouchScreen() {
       if (panelinicio) panelinicio->setActive(false);
       if (panelBloqueo) panelBloqueo->setActive(true);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

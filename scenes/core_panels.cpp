@@ -35,8 +35,10 @@ void buildLoadingPanel(engine::Transform& canvas) {
   const ui::TextStyle clubStyle{56, ui::kText, engine::TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize};
   screen.local = &ui::text("Local", panel.transform(), {{0.5f, 0.56f}, {nameWidth, 140}, {0, 170}}, "", clubStyle);
   ui::pill("Insignia", match.transform(), {{0.5f, 0.5f}, {160, 80}, {0, 0}}, ui::kBackgroundTop);
-  ui::text("Contra", panel.transform(), {{0.5f, 0.56f}, {160, 80}, {0, 0}}, "-", {ui::kTitleSize, ui::kGold, engine::TextAlignment::MiddleCenter, true});
-  screen.visitante = &ui::text("Visitante", panel.transform(), {{0.5f, 0.56f}, {nameWidth, 140}, {0, -170}}, "", clubStyle);
+  ui::text("Contra", panel.transform(), {{0.5f, 0.56f}, {160, 80}, {0, 0}}, "-",
+           {ui::kTitleSize, ui::kGold, engine::TextAlignment::MiddleCenter, true});
+  screen.visitante =
+      &ui::text("Visitante", panel.transform(), {{0.5f, 0.56f}, {nameWidth, 140}, {0, -170}}, "", clubStyle);
   // A tip beneath, on its own card.
   ui::card("TarjetaConsejo", panel.transform(), {{0.5f, 0.2f}, {ui::kContentWidth, 340}, {0, 0}});
   ui::lazyIcon("IconoConsejo", panel.transform(), {{0.5f, 0.2f}, {72, 72}, {0, 170 - ui::kMargin - 36}},
@@ -56,31 +58,45 @@ Opciones& buildOptionsPanel(engine::Transform& canvas) {
   engine::Ref<Opciones> panelRef(&panel);
   engine::Transform& card = options.card.transform();
   ui::title("Titulo", card, {{0.5f, 1}, {kInner, 120}, {0, -ui::kMargin - 60}}, "Opciones.Titulo");
-  const char* rows[][2] = {{"SliderSound", "Opciones.Sonido"}, {"SliderMusic", "Opciones.Musica"}, {"SliderVfx", "Opciones.Efectos"}};
+  const char* rows[][2] = {
+      {"SliderSound", "Opciones.Sonido"}, {"SliderMusic", "Opciones.Musica"}, {"SliderVfx", "Opciones.Efectos"}};
   // Rows from under the title down, each a label and its switch on a darker band.
   float y = -ui::kMargin - 120 - ui::kGap - kRowHeight * 0.5f;
   for (auto& [slider, key] : rows) {
     ui::pill(std::string("Fila") + slider, card, {{0.5f, 1}, {kInner, kRowHeight}, {0, y}},
              engine::Color{ui::kBackgroundTop.r, ui::kBackgroundTop.g, ui::kBackgroundTop.b, 0.5f});
     const float labelWidth = kInner - kSwitchWidth - 3 * ui::kGap;
-    ui::label(std::string("Etiqueta") + slider, card, {{0.5f, 1}, {labelWidth, kRowHeight - 16}, {-kInner * 0.5f + ui::kGap + labelWidth * 0.5f, y}},
-              key, {ui::kBodySize, ui::kText, engine::TextAlignment::MiddleLeft, false, true, ui::kBodyMinSize});
-    ui::toggleSlider(slider, card, {{0.5f, 1}, {kSwitchWidth, 88}, {kInner * 0.5f - ui::kGap - kSwitchWidth * 0.5f, y}});
+    ui::label(std::string("Etiqueta") + slider, card,
+              {{0.5f, 1}, {labelWidth, kRowHeight - 16}, {-kInner * 0.5f + ui::kGap + labelWidth * 0.5f, y}}, key,
+              {ui::kBodySize, ui::kText, engine::TextAlignment::MiddleLeft, false, true, ui::kBodyMinSize});
+    ui::toggleSlider(slider, card,
+                     {{0.5f, 1}, {kSwitchWidth, 88}, {kInner * 0.5f - ui::kGap - kSwitchWidth * 0.5f, y}});
     y -= kRowStep;
   }
   const float buttonY = ui::kMargin + ui::kButtonHeight * 0.5f;
-  ui::destructiveButton("BotonReset", card, {{0.5f, 0}, {kInner, ui::kButtonHeight}, {0, buttonY + ui::kButtonHeight + ui::kGap}},
-                        "Opciones.Reiniciar", [panelRef] { if (panelRef) panelRef->ResetPartida(); });
+  ui::destructiveButton("BotonReset", card,
+                        {{0.5f, 0}, {kInner, ui::kButtonHeight}, {0, buttonY + ui::kButtonHeight + ui::kGap}},
+                        "Opciones.Reiniciar", [panelRef] {
+                          if (panelRef) panelRef->ResetPartida();
+                        });
   ui::primaryButton("BotonCerrar", card, {{0.5f, 0}, {kInner, ui::kButtonHeight}, {0, buttonY}}, "Opciones.Cerrar",
-                    [panelRef] { if (panelRef) panelRef->Close(); }).answersBackKey = true;
+                    [panelRef] {
+                      if (panelRef) panelRef->Close();
+                    })
+      .answersBackKey = true;
 
   ui::Modal confirm = ui::modal("PanelConfirmacion", options.backdrop.transform(), "Caja", {kCardWidth, 600});
   engine::Transform& box = confirm.card.transform();
   ui::bodyText("Pregunta", box, {{0.5f, 1}, {kInner, 260}, {0, -ui::kMargin - 130}}, "Opciones.Confirmacion");
-  ui::destructiveButton("BotonSi", box, {{0.5f, 0}, {halfWidth(kInner), ui::kButtonHeight}, {-halfOffset(kInner), buttonY}},
-                        "Opciones.Si", [panelRef] { if (panelRef) panelRef->Respuesta("Si"); });
+  ui::destructiveButton("BotonSi", box,
+                        {{0.5f, 0}, {halfWidth(kInner), ui::kButtonHeight}, {-halfOffset(kInner), buttonY}},
+                        "Opciones.Si", [panelRef] {
+                          if (panelRef) panelRef->Respuesta("Si");
+                        });
   ui::primaryButton("BotonNo", box, {{0.5f, 0}, {halfWidth(kInner), ui::kButtonHeight}, {halfOffset(kInner), buttonY}},
-                    "Opciones.No", [panelRef] { if (panelRef) panelRef->Respuesta("No"); });
+                    "Opciones.No", [panelRef] {
+                      if (panelRef) panelRef->Respuesta("No");
+                    });
   ui::entrance(options.backdrop.gameObject(), options.card.rectTransform());
   ui::entrance(confirm.backdrop.gameObject(), confirm.card.rectTransform());
   panel.panelConfirmacion = &confirm.backdrop.gameObject();
@@ -97,17 +113,25 @@ void buildCrossPromotion(engine::Transform& canvas) {
   constexpr float kFrameWidth = 936, kFrameHeight = 1248, kPictureInset = 24, kFrameRaise = 120;
   ui::Modal popUp = ui::modal("PopUp", holder.transform(), "Marco", {kFrameWidth, kFrameHeight});
   popUp.card.rectTransform()->setAnchoredPosition({0, kFrameRaise});
-  auto& picture = ui::element("Imagen", popUp.card.transform(),
-                              {{0.5f, 0.5f}, {kFrameWidth - 2 * kPictureInset, kFrameHeight - 2 * kPictureInset}, {0, 0}})
-                      .gameObject();
+  auto& picture =
+      ui::element("Imagen", popUp.card.transform(),
+                  {{0.5f, 0.5f}, {kFrameWidth - 2 * kPictureInset, kFrameHeight - 2 * kPictureInset}, {0, 0}})
+          .gameObject();
   promo.img = &picture.addComponent<engine::RawImage>();
   // Just under the frame, placed from the screen's middle as the frame is.
   const float buttonY = kFrameRaise - kFrameHeight * 0.5f - ui::kMargin - ui::kButtonHeight * 0.5f;
   const engine::Vector2 buttonSize{halfWidth(ui::kContentWidth), ui::kButtonHeight};
-  ui::primaryButton("BotonJugarPromo", popUp.backdrop.transform(), {{0.5f, 0.5f}, buttonSize, {-halfOffset(ui::kContentWidth), buttonY}},
-                    "CrossPromo.Jugar", [promoRef] { if (promoRef) promoRef->OnClickPlay(); });
-  ui::secondaryButton("BotonCerrarPromo", popUp.backdrop.transform(), {{0.5f, 0.5f}, buttonSize, {halfOffset(ui::kContentWidth), buttonY}},
-                      "CrossPromo.Cerrar", [promoRef] { if (promoRef) promoRef->OnClickQuit(); }).answersBackKey = true;
+  ui::primaryButton("BotonJugarPromo", popUp.backdrop.transform(),
+                    {{0.5f, 0.5f}, buttonSize, {-halfOffset(ui::kContentWidth), buttonY}}, "CrossPromo.Jugar",
+                    [promoRef] {
+                      if (promoRef) promoRef->OnClickPlay();
+                    });
+  ui::secondaryButton("BotonCerrarPromo", popUp.backdrop.transform(),
+                      {{0.5f, 0.5f}, buttonSize, {halfOffset(ui::kContentWidth), buttonY}}, "CrossPromo.Cerrar",
+                      [promoRef] {
+                        if (promoRef) promoRef->OnClickQuit();
+                      })
+      .answersBackKey = true;
   ui::entrance(popUp.backdrop.gameObject(), popUp.card.rectTransform());
   popUp.backdrop.gameObject().setActive(false);
 }

@@ -21,10 +21,12 @@ void registerKitTextures(engine::TextureLibrary& library, const std::vector<KitD
   for (const KitDesign& design : kits) {
     const assets::textures::KitPattern pattern = kitPatternNamed(design.patron);
     library.addFactory(design.kit.equipacion, [design, pattern] {
-      return assets::textures::makeKitTexture(design.kit.equipacion, design.colorPrincipal, design.colorSecundario, pattern);
+      return assets::textures::makeKitTexture(design.kit.equipacion, design.colorPrincipal, design.colorSecundario,
+                                              pattern);
     });
     library.addFactory(design.kit.iconoEquipacion, [design, pattern] {
-      return assets::textures::makeKitIcon(design.kit.iconoEquipacion, design.colorPrincipal, design.colorSecundario, pattern);
+      return assets::textures::makeKitIcon(design.kit.iconoEquipacion, design.colorPrincipal, design.colorSecundario,
+                                           pattern);
     });
   }
 }

@@ -45,7 +45,8 @@ int priceForDivision(int division) {
 
 void Bebidas::onFirstFrame() {
   SaberSiEstanCompradas();
-  const engine::Ref<engine::GameObject>* buttons[] = {&botonEnergia, &botonPotencia, &botonPrecision, &botonResistencia};
+  const engine::Ref<engine::GameObject>* buttons[] = {&botonEnergia, &botonPotencia, &botonPrecision,
+                                                      &botonResistencia};
   for (size_t i = 0; i < bebidas.size() && i < std::size(kDrinks); ++i) {
     engine::GameObject* button = buttons[i]->get();
     item_button::SetName(button, engine::toUpper(bebidas[i].name));
@@ -70,7 +71,8 @@ void Bebidas::SaberSiEstanCompradas() {
   if (!manager) return;
   setPrices();
   const GamePersistentData& record = manager->GamePersistentData();
-  const engine::Ref<engine::GameObject>* buttons[] = {&botonEnergia, &botonPotencia, &botonPrecision, &botonResistencia};
+  const engine::Ref<engine::GameObject>* buttons[] = {&botonEnergia, &botonPotencia, &botonPrecision,
+                                                      &botonResistencia};
   for (size_t i = 0; i < std::size(kDrinks); ++i) {
     engine::GameObject* button = buttons[i]->get();
     item_button::ShowTick(button, (record.*kDrinks[i].bought)());
@@ -98,8 +100,10 @@ void Bebidas::comprar(int i) {
   // Energy through its setter, without a cap at full; a statistic straight into the stored
   // value, which the end of the next match takes back (a drink of minus points in the
   // catalogue stops at nothing).
-  if (drink.statistic) record.*drink.statistic = std::max(0, record.*drink.statistic + amount);
-  else record.Stamina(record.Stamina() + amount);
+  if (drink.statistic)
+    record.*drink.statistic = std::max(0, record.*drink.statistic + amount);
+  else
+    record.Stamina(record.Stamina() + amount);
   manager->SaveData();
   SaberSiEstanCompradas();
   manager->AnalyticsComprarBebida(drink.eventValue, item.price);

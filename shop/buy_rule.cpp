@@ -4,7 +4,8 @@
 #include "core/game_manager.h"
 #include "menu/panel_no_dinero.h"
 
-bool PayForItem(bool owned, int price, const engine::Ref<PanelNoDinero>& noDinero, const engine::AudioClipPtr& effectBuy) {
+bool PayForItem(bool owned, int price, const engine::Ref<PanelNoDinero>& noDinero,
+                const engine::AudioClipPtr& effectBuy) {
   GameManager* manager = GameManager::Instance();
   if (owned || !manager) return false;
   ::GamePersistentData& record = manager->GamePersistentData();

@@ -8,4 +8,5 @@
 class PanelNoDinero;
 
 // True when the item is paid for and is to be handed over.
-bool PayForItem(bool owned, int price, const engine::Ref<PanelNoDinero>& noDinero, const engine::AudioClipPtr& effectBuy);
+bool PayForItem(bool owned, int price, const engine::Ref<PanelNoDinero>& noDinero,
+                const engine::AudioClipPtr& effectBuy);

@@ -23,8 +23,8 @@ void copyBonuses(const EquipInfo& from, EquipInfo& to) {
 // The buy rule for entry i of one kind; `handOver` copies what that kind keeps into the
 // owned entry.
 template <class HandOver>
-void buy(Equipamiento& shop, std::vector<EquipInfo> Equipamiento::*catalogue, std::vector<EquipInfo> CareerData::*ownedList,
-         int i, const char* tipo, HandOver handOver) {
+void buy(Equipamiento& shop, std::vector<EquipInfo> Equipamiento::*catalogue,
+         std::vector<EquipInfo> CareerData::*ownedList, int i, const char* tipo, HandOver handOver) {
   GameManager* manager = GameManager::Instance();
   if (!manager) return;
   std::vector<EquipInfo>& items = shop.*catalogue;
@@ -48,22 +48,25 @@ void buy(Equipamiento& shop, std::vector<EquipInfo> Equipamiento::*catalogue, st
 
 void Equipamiento::onCreate() {
   for (EquipInfo& hair : pelos) hair.name = GameText("Tienda.Pelos." + std::to_string(hair.indice));
-  for (EquipInfo& accessory : accesorios) accessory.name = GameText("Tienda.Accesorios." + std::to_string(accessory.indice));
+  for (EquipInfo& accessory : accesorios)
+    accessory.name = GameText("Tienda.Accesorios." + std::to_string(accessory.indice));
 }
 
 void Equipamiento::ComprarBota(int bota) {
-  buy(*this, &Equipamiento::botas, &CareerData::botasCompradas, bota, "Bota", [](const EquipInfo& item, EquipInfo& owned) {
-    owned.textura = item.textura;
-    owned.durabilidad = item.durabilidad;
-    copyBonuses(item, owned);
-  });
+  buy(*this, &Equipamiento::botas, &CareerData::botasCompradas, bota, "Bota",
+      [](const EquipInfo& item, EquipInfo& owned) {
+        owned.textura = item.textura;
+        owned.durabilidad = item.durabilidad;
+        copyBonuses(item, owned);
+      });
 }
 
 void Equipamiento::ComprarPelo(int pelo) {
-  buy(*this, &Equipamiento::pelos, &CareerData::pelosComprados, pelo, "Pelo", [pelo](const EquipInfo& item, EquipInfo& owned) {
-    owned.objeto = item.objeto;
-    owned.indice = pelo + 1;
-  });
+  buy(*this, &Equipamiento::pelos, &CareerData::pelosComprados, pelo, "Pelo",
+      [pelo](const EquipInfo& item, EquipInfo& owned) {
+        owned.objeto = item.objeto;
+        owned.indice = pelo + 1;
+      });
 }
 
 void Equipamiento::ComprarAccesorio(int accesorio) {
@@ -78,7 +81,8 @@ void Equipamiento::SaberQueEstaComprado() {
   GameManager* manager = GameManager::Instance();
   if (!manager) return;
   const std::pair<std::vector<EquipInfo>*, const std::vector<EquipInfo>*> lists[] = {
-      {&botas, &manager->botasCompradas}, {&pelos, &manager->pelosComprados},
+      {&botas, &manager->botasCompradas},
+      {&pelos, &manager->pelosComprados},
       {&accesorios, &manager->accesoriosComprados}};
   for (auto [catalogue, owned] : lists)
     for (size_t i = 0; i < catalogue->size() && i < owned->size(); ++i) (*catalogue)[i].comprado = (*owned)[i].comprado;

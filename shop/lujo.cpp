@@ -22,8 +22,8 @@ std::string effectLine(int i, const EquipInfo& item) {
     case Lujo::kEntrenos: return GameTextUpper("Tienda.Lujo.Entreno");
     case Lujo::kEventos: return GameTextUpper("Tienda.Lujo.Eventos");
     default:
-      return std::string("-") + engine::formatNumber(item.modTiempoMin, "#0") + ":" + engine::formatNumber(item.modTiempoSec, "00") +
-             " " + GameTextUpper("Tienda.Lujos");
+      return std::string("-") + engine::formatNumber(item.modTiempoMin, "#0") + ":" +
+             engine::formatNumber(item.modTiempoSec, "00") + " " + GameTextUpper("Tienda.Lujos");
   }
 }
 

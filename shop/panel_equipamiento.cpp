@@ -44,8 +44,8 @@ void paintButton(engine::GameObject* button, engine::Color colour) {
 
 // Switches on the button of every owned entry, with its labels, and marks the worn one;
 // the list grows a row per owned entry from `height`.
-void fill(const ObjectRef& tab, const std::vector<ObjectRef>& buttons, const std::vector<EquipInfo>& owned, float height,
-          const Labeller& label) {
+void fill(const ObjectRef& tab, const std::vector<ObjectRef>& buttons, const std::vector<EquipInfo>& owned,
+          float height, const Labeller& label) {
   engine::Transform* content = tab ? tab->transform().find(kContenido) : nullptr;
   auto* rect = content ? content->gameObject().getComponent<engine::RectTransform>() : nullptr;
   for (size_t i = 0; i < owned.size(); ++i) {
@@ -62,7 +62,9 @@ void fill(const ObjectRef& tab, const std::vector<ObjectRef>& buttons, const std
   }
 }
 
-void setName(engine::GameObject& button, const std::string& name) { item_button::SetTextAt(&button, "Panel/Text", name); }
+void setName(engine::GameObject& button, const std::string& name) {
+  item_button::SetTextAt(&button, "Panel/Text", name);
+}
 void setBonus(engine::GameObject& button, const EquipInfo& item) {
   item_button::SetTextAt(&button, "Text (1)", LockerBonusLines(item));
 }
@@ -134,12 +136,13 @@ void PanelEquipamiento::fillPelos() {
   if (!manager) return;
   const engine::Color hair = manager->GamePersistentData().Color();
   if (gota) gota->color = hair;
-  fill(panelPelos, botonesPelos, manager->pelosComprados, kAlturaFila, [hair](engine::GameObject& button, const EquipInfo& style) {
-    setName(button, GameText("Tienda.Pelos." + std::to_string(style.indice)));
-    engine::Transform* swatch = button.transform().find("Image");
-    if (auto* image = swatch ? swatch->gameObject().getComponent<engine::Image>() : nullptr)
-      image->color = item_button::SwatchColour(hair);
-  });
+  fill(panelPelos, botonesPelos, manager->pelosComprados, kAlturaFila,
+       [hair](engine::GameObject& button, const EquipInfo& style) {
+         setName(button, GameText("Tienda.Pelos." + std::to_string(style.indice)));
+         engine::Transform* swatch = button.transform().find("Image");
+         if (auto* image = swatch ? swatch->gameObject().getComponent<engine::Image>() : nullptr)
+           image->color = item_button::SwatchColour(hair);
+       });
 }
 
 void PanelEquipamiento::fillAccesorios() {

@@ -86,30 +86,58 @@ void send(void (GameManager::*event)()) {
 // What tells the three sections apart; the sequences themselves are the same.
 struct PanelTienda::Section {
   ObjectRef panel;
-  ObjectRef firstTab;                 // on with the section; none for drinks
-  std::vector<ObjectRef> otherTabs;   // off when it opens
+  ObjectRef firstTab;                  // on with the section; none for drinks
+  std::vector<ObjectRef> otherTabs;    // off when it opens
   std::vector<ObjectRef> otherPanels;  // the other two sections, off when it opens
   ObjectRef button, faded1, faded2;
-  ObjectRef colourFrom;  // whose image colour the fading graphics take
+  ObjectRef colourFrom;                                // whose image colour the fading graphics take
   const engine::AnimationCurve* buttonPath = nullptr;  // none: the button stays
-  ObjectRef strip;       // the tab strip; none for drinks
-  ObjectRef items;       // the item area, or the drinks panel itself
+  ObjectRef strip;                                     // the tab strip; none for drinks
+  ObjectRef items;                                     // the item area, or the drinks panel itself
   void (GameManager::*event)() = nullptr;
 };
 
 PanelTienda::Section PanelTienda::section(Kind kind) const {
   switch (kind) {
     case Kind::Equipamiento:
-      return {panelEquipamiento, panelBotas, {panelPelo, panelAccesorios}, {panelBebidas, panelLujo},
-              botonEquipamiento, botonBebidas, botonLujo, botonBebidas, nullptr, panelBotonesEquipo,
-              panelConObjectosEquipamiento, &GameManager::AnalyticsTiendaEquipamiento};
+      return {panelEquipamiento,
+              panelBotas,
+              {panelPelo, panelAccesorios},
+              {panelBebidas, panelLujo},
+              botonEquipamiento,
+              botonBebidas,
+              botonLujo,
+              botonBebidas,
+              nullptr,
+              panelBotonesEquipo,
+              panelConObjectosEquipamiento,
+              &GameManager::AnalyticsTiendaEquipamiento};
     case Kind::Bebidas:
-      return {panelBebidas, {}, {}, {panelEquipamiento, panelLujo}, botonBebidas, botonEquipamiento, botonLujo,
-              botonEquipamiento, &desplazarBotonBebidas, {}, panelBebidas, &GameManager::AnalyticsTiendaBebidas};
+      return {panelBebidas,
+              {},
+              {},
+              {panelEquipamiento, panelLujo},
+              botonBebidas,
+              botonEquipamiento,
+              botonLujo,
+              botonEquipamiento,
+              &desplazarBotonBebidas,
+              {},
+              panelBebidas,
+              &GameManager::AnalyticsTiendaBebidas};
     case Kind::Lujo:
-      return {panelLujo, panelVehiculos, {panelCasas, panelLujoExtremo}, {panelEquipamiento, panelBebidas},
-              botonLujo, botonBebidas, botonEquipamiento, botonBebidas, &desplazarBotonLujo, panelBotonesLujo,
-              panelConObjectosLujo, &GameManager::AnalyticsTiendaLujo};
+      return {panelLujo,
+              panelVehiculos,
+              {panelCasas, panelLujoExtremo},
+              {panelEquipamiento, panelBebidas},
+              botonLujo,
+              botonBebidas,
+              botonEquipamiento,
+              botonBebidas,
+              &desplazarBotonLujo,
+              panelBotonesLujo,
+              panelConObjectosLujo,
+              &GameManager::AnalyticsTiendaLujo};
   }
   return {};
 }
@@ -194,9 +222,12 @@ engine::Routine PanelTienda::AnimacionPanel() {
 
 void PanelTienda::AnimarAtrasTienda() {
   prueba = false;
-  if (shown(panelEquipamiento)) foldBack(Kind::Equipamiento, speedDesvanecimiento);
-  else if (shown(panelBebidas)) foldBack(Kind::Bebidas, speedDesvanecimiento);
-  else if (shown(panelLujo)) foldBack(Kind::Lujo, speedDesvanecimiento);
+  if (shown(panelEquipamiento))
+    foldBack(Kind::Equipamiento, speedDesvanecimiento);
+  else if (shown(panelBebidas))
+    foldBack(Kind::Bebidas, speedDesvanecimiento);
+  else if (shown(panelLujo))
+    foldBack(Kind::Lujo, speedDesvanecimiento);
 }
 
 void PanelTienda::DeshacerMovimientoTienda() {

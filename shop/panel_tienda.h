@@ -31,12 +31,12 @@ class PanelTienda : public engine::Behaviour {
   engine::Ref<engine::GameObject> panelBotonesEquipo, panelBotonesLujo;
   engine::Ref<engine::GameObject> panelConObjectosEquipamiento, panelConObjectosLujo;
   engine::AnimationCurve desplazarBotonBebidas, desplazarBotonLujo;  // the moving button's height
-  engine::AnimationCurve desvanecimiento;               // the fading buttons' opacity
-  engine::AnimationCurve desplazaarBotonesSecundarios;  // a tab strip's height
-  engine::AnimationCurve desplazarTienda;               // an item area's (or the drinks panel's) height
-  float speedDesvanecimiento = 1;  // the fades, and every step of a fold-back
-  float speedMovimientoBoton = 1;  // a tab strip's slide-in
-  float speedMovimientoTienda = 1;  // an item area's slide-in
+  engine::AnimationCurve desvanecimiento;                            // the fading buttons' opacity
+  engine::AnimationCurve desplazaarBotonesSecundarios;               // a tab strip's height
+  engine::AnimationCurve desplazarTienda;                            // an item area's (or the drinks panel's) height
+  float speedDesvanecimiento = 1;                                    // the fades, and every step of a fold-back
+  float speedMovimientoBoton = 1;                                    // a tab strip's slide-in
+  float speedMovimientoTienda = 1;                                   // an item area's slide-in
   // Set while a section opens or is open; cleared when a fold-back starts and on every entry.
   bool prueba = false;
   engine::Ref<Equipamiento> equipo;
@@ -77,7 +77,8 @@ class PanelTienda : public engine::Behaviour {
 
   void open(Kind kind);
   void foldBack(Kind kind, float speed);
-  void showTab(const engine::Ref<engine::GameObject>& tab, std::initializer_list<const engine::Ref<engine::GameObject>*> others);
+  void showTab(const engine::Ref<engine::GameObject>& tab,
+               std::initializer_list<const engine::Ref<engine::GameObject>*> others);
   // The shop on, its sections off and its equipment refreshed, for every entry.
   void enter(float crossFade);
 

@@ -82,8 +82,8 @@ void TopBar::onFrame() {
     const engine::TimeSpan left = recargaTime - (now() - record.TiempoCuentaAtras());
     manager->tiempoQueFalta = left;
     const engine::TimeSpan shown = std::clamp(left, zero, recargaTime);
-    setText(tiempoHastaEnergia, std::to_string(shown.minutes() + shown.hours() * 60) + ":" +
-                                    engine::formatNumber(shown.seconds(), "00"));
+    setText(tiempoHastaEnergia,
+            std::to_string(shown.minutes() + shown.hours() * 60) + ":" + engine::formatNumber(shown.seconds(), "00"));
   } else {
     setText(tiempoHastaEnergia, "FULL");
   }

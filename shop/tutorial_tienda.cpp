@@ -184,7 +184,8 @@ engine::Routine TutorialTienda::Animacion(engine::Ref<engine::Image> arrow, int 
       t += engine::world().time().deltaTime * flechaSpeed;
       if (arrow) {
         const float c = travel.evaluate(t);
-        arrow->transform().setLocalPosition(s.vertical ? engine::Vector3{s.fixed, c, 0} : engine::Vector3{c, s.fixed, 0});
+        arrow->transform().setLocalPosition(s.vertical ? engine::Vector3{s.fixed, c, 0}
+                                                       : engine::Vector3{c, s.fixed, 0});
         arrow->color = engine::Color{colour.r, colour.g, colour.b, flechaColor.evaluate(t)};
         const float scale = flechaScale.evaluate(t);
         arrow->transform().setLocalScale({scale, scale, scale});

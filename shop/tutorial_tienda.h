@@ -39,10 +39,10 @@ class TutorialTienda : public engine::Behaviour {
   engine::Ref<engine::GameObject> panel6;
   engine::AnimationCurve flecha6;
   engine::Ref<engine::GameObject> panel7;
-  engine::Ref<engine::Image> flechaImg1, flechaImg2;  // the arrows of the panel on show
+  engine::Ref<engine::Image> flechaImg1, flechaImg2;     // the arrows of the panel on show
   engine::Ref<engine::Text> textEntrenador, textFlecha;  // the texts of the panel last filled
-  float flechaSpeed = 1;           // normalised time of an arrow cycle per second
-  float tiempoEntreFlechas = 0.3f;  // from the first arrow's start to the second's
+  float flechaSpeed = 1;                                 // normalised time of an arrow cycle per second
+  float tiempoEntreFlechas = 0.3f;                       // from the first arrow's start to the second's
   engine::AnimationCurve flechaColor, flechaScale;
   engine::Ref<MainMenuManager> mainmenu;
   engine::Ref<PanelEquipamiento> equipar;

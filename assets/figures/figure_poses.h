@@ -15,7 +15,21 @@ namespace assets::figures {
 using BonePose = std::array<engine::Quaternion, kBones.size()>;
 
 enum class PoseKind {
-  Idle, Run, Kick, Celebrate, Dive, Control, Bicycle, Airplane, FistPump, PointSky, Dance, Wall, WallJump, Dejected, Header
+  Idle,
+  Run,
+  Kick,
+  Celebrate,
+  Dive,
+  Control,
+  Bicycle,
+  Airplane,
+  FistPump,
+  PointSky,
+  Dance,
+  Wall,
+  WallJump,
+  Dejected,
+  Header
 };
 
 PoseKind poseKindFor(std::string_view stateName);

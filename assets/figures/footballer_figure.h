@@ -27,12 +27,12 @@ inline constexpr const char* kHeadTopPath =
 
 // Every bone of the figure, parents before children.
 inline constexpr std::array<const char*, 23> kBones = {
-    "mixamorig:Hips",          "mixamorig:Spine",        "mixamorig:Spine1",        "mixamorig:Spine2",
-    "mixamorig:Neck",          "mixamorig:Head",         "mixamorig:HeadTop_End",   "mixamorig:LeftShoulder",
-    "mixamorig:LeftArm",       "mixamorig:LeftForeArm",  "mixamorig:LeftHand",      "mixamorig:RightShoulder",
-    "mixamorig:RightArm",      "mixamorig:RightForeArm", "mixamorig:RightHand",     "mixamorig:LeftUpLeg",
-    "mixamorig:LeftLeg",       "mixamorig:LeftFoot",     "mixamorig:LeftToeBase",   "mixamorig:RightUpLeg",
-    "mixamorig:RightLeg",      "mixamorig:RightFoot",    "mixamorig:RightToeBase"};
+    "mixamorig:Hips",     "mixamorig:Spine",        "mixamorig:Spine1",      "mixamorig:Spine2",
+    "mixamorig:Neck",     "mixamorig:Head",         "mixamorig:HeadTop_End", "mixamorig:LeftShoulder",
+    "mixamorig:LeftArm",  "mixamorig:LeftForeArm",  "mixamorig:LeftHand",    "mixamorig:RightShoulder",
+    "mixamorig:RightArm", "mixamorig:RightForeArm", "mixamorig:RightHand",   "mixamorig:LeftUpLeg",
+    "mixamorig:LeftLeg",  "mixamorig:LeftFoot",     "mixamorig:LeftToeBase", "mixamorig:RightUpLeg",
+    "mixamorig:RightLeg", "mixamorig:RightFoot",    "mixamorig:RightToeBase"};
 
 struct FootballerLook {
   engine::TexturePtr boots, kit, skin, digits;

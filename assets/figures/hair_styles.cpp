@@ -28,17 +28,19 @@ struct Blob {
 std::vector<Blob> blobsFor(int style) {
   const Vector3 cap{0.215f, 0.16f, 0.235f};
   switch (style) {
-    case 1: return {{{0, 0.055f, -0.005f}, cap, 0}};                                      // short
-    case 2: return {{{0, 0.06f, -0.01f}, {0.225f, 0.2f, 0.245f}, 0}};                      // full
-    case 3: return {{{0, 0.08f, 0}, {0.06f, 0.14f, 0.24f}, 0, true}};                      // crest
-    case 4: return {{{0, 0.04f, -0.02f}, cap, 0}, {{0, -0.06f, -0.09f}, {0.2f, 0.2f, 0.08f}, 0}};  // long
-    case 5: return {{{0, 0.07f, 0}, {0.26f, 0.22f, 0.27f}, 0}};                            // curls
-    case 6: return {{{0, 0.065f, -0.01f}, cap, 0}, {{0, 0.05f, -0.14f}, {0.08f, 0.08f, 0.08f}, 0}};  // bun
-    case 7: return {{{0, 0.055f, -0.005f}, cap, 1}, {{0, 0.035f, 0}, {0.23f, 0.03f, 0.245f}, 0}};  // band
-    case 8: return {{{0, 0.1f, -0.005f}, {0.16f, 0.09f, 0.18f}, 0, true}};                 // flat top
-    case 9: return {{{0, 0.07f, 0}, {0.235f, 0.1f, 0.25f}, 0}};                            // buzz
+    case 1: return {{{0, 0.055f, -0.005f}, cap, 0}};                                                  // short
+    case 2: return {{{0, 0.06f, -0.01f}, {0.225f, 0.2f, 0.245f}, 0}};                                 // full
+    case 3: return {{{0, 0.08f, 0}, {0.06f, 0.14f, 0.24f}, 0, true}};                                 // crest
+    case 4: return {{{0, 0.04f, -0.02f}, cap, 0}, {{0, -0.06f, -0.09f}, {0.2f, 0.2f, 0.08f}, 0}};     // long
+    case 5: return {{{0, 0.07f, 0}, {0.26f, 0.22f, 0.27f}, 0}};                                       // curls
+    case 6: return {{{0, 0.065f, -0.01f}, cap, 0}, {{0, 0.05f, -0.14f}, {0.08f, 0.08f, 0.08f}, 0}};   // bun
+    case 7: return {{{0, 0.055f, -0.005f}, cap, 1}, {{0, 0.035f, 0}, {0.23f, 0.03f, 0.245f}, 0}};     // band
+    case 8: return {{{0, 0.1f, -0.005f}, {0.16f, 0.09f, 0.18f}, 0, true}};                            // flat top
+    case 9: return {{{0, 0.07f, 0}, {0.235f, 0.1f, 0.25f}, 0}};                                       // buzz
     case 10: return {{{0, 0.055f, -0.005f}, cap, 0}, {{0, 0.11f, 0.03f}, {0.12f, 0.08f, 0.16f}, 1}};  // two tones
-    case 11: return {{{0, 0.05f, -0.005f}, {0.205f, 0.13f, 0.225f}, 0}, {{0, 0.1f, 0.01f}, {0.13f, 0.07f, 0.17f}, 0, true}};  // fade
+    case 11:
+      return {{{0, 0.05f, -0.005f}, {0.205f, 0.13f, 0.225f}, 0},
+              {{0, 0.1f, 0.01f}, {0.13f, 0.07f, 0.17f}, 0, true}};                                      // fade
     case 12: return {{{0, 0.055f, -0.005f}, cap, 0}, {{0, -0.04f, -0.13f}, {0.06f, 0.16f, 0.06f}, 0}};  // ponytail
     default: return {};
   }
@@ -66,11 +68,12 @@ void buildHairStyle(GameObject& root, int style) {
 
 void registerFigureTemplates(Resources& resources) {
   for (int style = 1; style <= kHairStyles; ++style)
-    resources.addTemplate("Pelos/Pelo" + std::to_string(style), [style](GameObject& root) { buildHairStyle(root, style); });
+    resources.addTemplate("Pelos/Pelo" + std::to_string(style),
+                          [style](GameObject& root) { buildHairStyle(root, style); });
   resources.addTemplate("jugador", [](GameObject& root) {
     auto& library = world().system<TextureLibrary>();
-    buildFootballer(root, {library.load("Botas/negras"), nullptr, library.load("Pieles/piel1"),
-                           library.load("Dorsales/blanco")});
+    buildFootballer(
+        root, {library.load("Botas/negras"), nullptr, library.load("Pieles/piel1"), library.load("Dorsales/blanco")});
   });
 }
 

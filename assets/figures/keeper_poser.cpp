@@ -16,7 +16,8 @@ namespace {
 
 // Indices into kBones.
 constexpr size_t kHips = 0, kLeftArm = 8, kLeftHand = 10, kRightArm = 12, kRightHand = 14;
-static_assert(std::string_view(kBones[kLeftArm]) == "mixamorig:LeftArm" && std::string_view(kBones[kRightHand]) == "mixamorig:RightHand");
+static_assert(std::string_view(kBones[kLeftArm]) == "mixamorig:LeftArm" &&
+              std::string_view(kBones[kRightHand]) == "mixamorig:RightHand");
 
 // Share of the dive at which the stretch is full.
 constexpr float kStretch = 0.8f;
@@ -98,7 +99,8 @@ float keeperHipsLift(std::string_view state, float t, float height) {
   if (is(state, "save")) return stretched * ramp(t, 0, kStretch);
   if (is(state, "save center")) return (-0.45f + 0.75f * height) * ramp(t, 0, 0.7f);
   // Down from the stretch onto the grass, then up.
-  if (is(state, "standup_noball")) return engine::lerp(stretched, -0.6f, ramp(t, 0, 0.2f)) * (1 - ramp(t, 0.35f, 0.95f));
+  if (is(state, "standup_noball"))
+    return engine::lerp(stretched, -0.6f, ramp(t, 0, 0.2f)) * (1 - ramp(t, 0.35f, 0.95f));
   if (is(state, "post save")) return -0.12f;
   return -0.1f;  // knees bent in the stance
 }
@@ -144,7 +146,8 @@ void KeeperPoser::reachWith(size_t arm, size_t hand, int goal) {
   const Vector3 from = palm->position() - shoulder->position();
   const Vector3 to = a->ikPosition(engine::IKGoal(goal)) - shoulder->position();
   if (from.sqrMagnitude() < 1e-6f || to.sqrMagnitude() < 1e-6f) return;
-  const Quaternion turn = Quaternion::slerp(Quaternion::identity(), Quaternion::fromToRotation(from, to), engine::clamp01(w));
+  const Quaternion turn =
+      Quaternion::slerp(Quaternion::identity(), Quaternion::fromToRotation(from, to), engine::clamp01(w));
   shoulder->setRotation(turn * shoulder->rotation());
 }
 

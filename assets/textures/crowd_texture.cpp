@@ -11,8 +11,8 @@ using engine::Color;
 namespace {
 
 constexpr int kPeople = 24;  // across one row
-const Color kShirts[] = {Color::bytes(200, 40, 40), Color::bytes(240, 240, 240), Color::bytes(40, 80, 190),
-                         Color::bytes(240, 200, 40), Color::bytes(30, 30, 30), Color::bytes(40, 150, 70)};
+const Color kShirts[] = {Color::bytes(200, 40, 40),  Color::bytes(240, 240, 240), Color::bytes(40, 80, 190),
+                         Color::bytes(240, 200, 40), Color::bytes(30, 30, 30),    Color::bytes(40, 150, 70)};
 const Color kSkins[] = {Color::bytes(240, 200, 170), Color::bytes(200, 150, 110), Color::bytes(120, 80, 55)};
 
 }  // namespace

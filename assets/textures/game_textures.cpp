@@ -19,9 +19,8 @@ void registerGameTextures(engine::TextureLibrary& library) {
   const Color skinTones[] = {Color::bytes(245, 208, 180), Color::bytes(222, 170, 130), Color::bytes(170, 115, 80),
                              Color::bytes(100, 65, 45)};
   for (size_t i = 0; i < kSkinNames.size(); ++i)
-    library.addFactory("Pieles/" + kSkinNames[i], [name = kSkinNames[i], tone = skinTones[i]] {
-      return makeSkinTexture(name, tone);
-    });
+    library.addFactory("Pieles/" + kSkinNames[i],
+                       [name = kSkinNames[i], tone = skinTones[i]] { return makeSkinTexture(name, tone); });
 
   const Color boots[][2] = {{Color::bytes(25, 25, 25), Color::white()},
                             {Color::bytes(240, 240, 240), Color::bytes(30, 30, 30)},
@@ -59,7 +58,8 @@ void registerGameTextures(engine::TextureLibrary& library) {
   for (TrainingIcon icon : kAllTrainingIcons)
     library.addFactory(std::string("Iconos/") + trainingIconName(icon), [icon] { return makeTrainingIcon(icon); });
   // The pictures of the menu's pop-ups.
-  const std::pair<const char*, MenuIcon> popUps[] = {{"Affinity/Coach", MenuIcon::Coach}, {"Affinity/Fan", MenuIcon::Fans},
+  const std::pair<const char*, MenuIcon> popUps[] = {{"Affinity/Coach", MenuIcon::Coach},
+                                                     {"Affinity/Fan", MenuIcon::Fans},
                                                      {"Affinity/contrato", MenuIcon::Contract},
                                                      {"Affinity/notification", MenuIcon::Gift}};
   for (auto [path, icon] : popUps) {

@@ -85,7 +85,7 @@ Color paintIcon(Icon icon, Vector2 p, float soft) {
       break;
     }
     case Icon::Energy: {
-      static const std::vector<Vector2> bolt = {{0.6f, 0.96f}, {0.2f, 0.44f}, {0.46f, 0.44f},
+      static const std::vector<Vector2> bolt = {{0.6f, 0.96f},  {0.2f, 0.44f},  {0.46f, 0.44f},
                                                 {0.38f, 0.04f}, {0.82f, 0.58f}, {0.55f, 0.58f}};
       const float d = polygonDistance(p, bolt);
       layer(c, d, Color::bytes(255, 200, 40), soft);
@@ -116,7 +116,8 @@ Color paintIcon(Icon icon, Vector2 p, float soft) {
     }
     case Icon::Tick: {
       const float d = std::min(distanceToSegment(p, {0.14f, 0.5f}, {0.4f, 0.22f}),
-                               distanceToSegment(p, {0.4f, 0.22f}, {0.87f, 0.8f})) - 0.085f;
+                               distanceToSegment(p, {0.4f, 0.22f}, {0.87f, 0.8f})) -
+                      0.085f;
       layer(c, d, Color::bytes(76, 217, 100), soft);
       layer(c, std::max(d, 0.55f - p.y), Color::bytes(140, 236, 156), soft);
       break;
@@ -144,8 +145,10 @@ Color paintIcon(Icon icon, Vector2 p, float soft) {
     }
     case Icon::Lock: {
       const float body = boxDistance(p, {0.2f, 0.08f}, {0.8f, 0.56f}, 0.08f);
-      layer(c, std::min(archDistance(p, {0.5f, 0.58f}, 0.19f, 0.08f, 0.58f),
-                        std::min(boxDistance(p, {0.27f, 0.5f}, {0.35f, 0.6f}), boxDistance(p, {0.65f, 0.5f}, {0.73f, 0.6f}))),
+      layer(c,
+            std::min(
+                archDistance(p, {0.5f, 0.58f}, 0.19f, 0.08f, 0.58f),
+                std::min(boxDistance(p, {0.27f, 0.5f}, {0.35f, 0.6f}), boxDistance(p, {0.65f, 0.5f}, {0.73f, 0.6f}))),
             Color::bytes(184, 196, 214), soft);
       layer(c, body, Color::bytes(138, 151, 171), soft);
       layer(c, std::max(body, 0.44f - p.y), Color::bytes(176, 188, 206), soft);
@@ -207,12 +210,13 @@ engine::TexturePtr makeBootsIcon(const std::string& name, Color colour, int size
   const float soft = 1.0f / std::max(size, 1);
   const Color sole = mix(colour, Color::black(), 0.55f), light = mix(colour, Color::white(), 0.45f);
   // The upper from the heel (left) over the ankle to the toe (right).
-  static const std::vector<Vector2> upper = {{0.08f, 0.3f},  {0.08f, 0.7f},  {0.3f, 0.74f}, {0.36f, 0.56f},
-                                             {0.62f, 0.5f},  {0.86f, 0.44f}, {0.94f, 0.36f}, {0.94f, 0.3f}};
+  static const std::vector<Vector2> upper = {{0.08f, 0.3f}, {0.08f, 0.7f},  {0.3f, 0.74f},  {0.36f, 0.56f},
+                                             {0.62f, 0.5f}, {0.86f, 0.44f}, {0.94f, 0.36f}, {0.94f, 0.3f}};
   return paint(size, size, name, [=](float u, float v) {
     const Vector2 p{u, v};
     Color c = Color::clear();
-    for (float x : {0.18f, 0.42f, 0.66f, 0.84f}) layer(c, boxDistance(p, {x - 0.04f, 0.14f}, {x + 0.04f, 0.24f}, 0.02f), sole, soft);
+    for (float x : {0.18f, 0.42f, 0.66f, 0.84f})
+      layer(c, boxDistance(p, {x - 0.04f, 0.14f}, {x + 0.04f, 0.24f}, 0.02f), sole, soft);
     layer(c, boxDistance(p, {0.06f, 0.2f}, {0.96f, 0.32f}, 0.05f), sole, soft);
     const float d = polygonDistance(p, upper);
     layer(c, d, colour, soft);

@@ -12,10 +12,7 @@
 
 namespace assets::textures {
 
-enum class Icon {
-  Coin, Energy, Ball, Star, Tick, Trophy, Drink, Lock,
-  Player, Training, Team, Shop, Standings
-};
+enum class Icon { Coin, Energy, Ball, Star, Tick, Trophy, Drink, Lock, Player, Training, Team, Shop, Standings };
 inline constexpr std::array<Icon, 13> kAllIcons = {
     Icon::Coin, Icon::Energy, Icon::Ball,     Icon::Star, Icon::Tick, Icon::Trophy,   Icon::Drink,
     Icon::Lock, Icon::Player, Icon::Training, Icon::Team, Icon::Shop, Icon::Standings};

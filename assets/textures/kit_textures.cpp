@@ -48,9 +48,9 @@ engine::TexturePtr makeKitTexture(const std::string& name, Color primary, Color 
 engine::TexturePtr makeKitIcon(const std::string& name, Color primary, Color secondary, KitPattern pattern) {
   using engine::Vector2;
   // A shirt seen from the front: body, sleeves and a V collar, lit from the left.
-  const std::vector<Vector2> shirt = {{0.3f, 0.08f}, {0.7f, 0.08f}, {0.7f, 0.6f}, {0.8f, 0.5f}, {0.95f, 0.68f},
-                                      {0.74f, 0.9f}, {0.6f, 0.92f}, {0.5f, 0.84f}, {0.4f, 0.92f}, {0.26f, 0.9f},
-                                      {0.05f, 0.68f}, {0.2f, 0.5f}, {0.3f, 0.6f}};
+  const std::vector<Vector2> shirt = {{0.3f, 0.08f},  {0.7f, 0.08f}, {0.7f, 0.6f},  {0.8f, 0.5f},  {0.95f, 0.68f},
+                                      {0.74f, 0.9f},  {0.6f, 0.92f}, {0.5f, 0.84f}, {0.4f, 0.92f}, {0.26f, 0.9f},
+                                      {0.05f, 0.68f}, {0.2f, 0.5f},  {0.3f, 0.6f}};
   const std::vector<Vector2> collar = {{0.42f, 0.92f}, {0.5f, 0.8f}, {0.58f, 0.92f}, {0.5f, 0.86f}};
   const float soft = 1.0f / 128;
   return paint(128, 128, name, [=](float u, float v) {

@@ -52,7 +52,8 @@ float box(Vector2 p, Vector2 lo, Vector2 hi, float round = 0) {
 float segment(Vector2 p, Vector2 a, Vector2 b, float width) { return distanceToSegment(p, a, b) - width; }
 float polygon(Vector2 p, const std::vector<Vector2>& points) {
   float d = 1e9f;
-  for (size_t i = 0; i < points.size(); ++i) d = std::min(d, distanceToSegment(p, points[i], points[(i + 1) % points.size()]));
+  for (size_t i = 0; i < points.size(); ++i)
+    d = std::min(d, distanceToSegment(p, points[i], points[(i + 1) % points.size()]));
   return insidePolygon(p, points) ? -d : d;
 }
 
@@ -60,48 +61,115 @@ std::vector<Layer> layersFor(MenuIcon icon) {
   using P = Vector2;
   switch (icon) {
     case MenuIcon::Trainer:  // the coach's face and shoulders
-      return {{[](P p) { return circle(p, {0.5f, 0.66f}, 0.2f); }, kSkin},
-              {[](P p) { return std::max(circle(p, {0.5f, 0.05f}, 0.42f), 0.36f - p.y); }, kBlue}};
+      return {{[](P p) {
+                 return circle(p, {0.5f, 0.66f}, 0.2f);
+               },
+               kSkin},
+              {[](P p) {
+                 return std::max(circle(p, {0.5f, 0.05f}, 0.42f), 0.36f - p.y);
+               },
+               kBlue}};
     case MenuIcon::Coach:  // a whistle
-      return {{[](P p) { return circle(p, {0.4f, 0.42f}, 0.28f); }, kGold},
-              {[](P p) { return box(p, {0.4f, 0.5f}, {0.92f, 0.7f}, 0.03f); }, kGold},
-              {[](P p) { return circle(p, {0.4f, 0.42f}, 0.1f); }, kGoldDark},
-              {[](P p) { return segment(p, {0.2f, 0.7f}, {0.1f, 0.92f}, 0.03f); }, kWhite}};
+      return {{[](P p) {
+                 return circle(p, {0.4f, 0.42f}, 0.28f);
+               },
+               kGold},
+              {[](P p) {
+                 return box(p, {0.4f, 0.5f}, {0.92f, 0.7f}, 0.03f);
+               },
+               kGold},
+              {[](P p) {
+                 return circle(p, {0.4f, 0.42f}, 0.1f);
+               },
+               kGoldDark},
+              {[](P p) {
+                 return segment(p, {0.2f, 0.7f}, {0.1f, 0.92f}, 0.03f);
+               },
+               kWhite}};
     case MenuIcon::Fans:  // a heart
       return {{[](P p) {
                  return std::min({circle(p, {0.33f, 0.62f}, 0.2f), circle(p, {0.67f, 0.62f}, 0.2f),
                                   polygon(p, {{0.15f, 0.55f}, {0.85f, 0.55f}, {0.5f, 0.12f}})});
-               }, kRed},
-              {[](P p) { return circle(p, {0.3f, 0.67f}, 0.06f); }, Color::bytes(255, 170, 170)}};
+               },
+               kRed},
+              {[](P p) {
+                 return circle(p, {0.3f, 0.67f}, 0.06f);
+               },
+               Color::bytes(255, 170, 170)}};
     case MenuIcon::Contract:  // a signed sheet
-      return {{[](P p) { return box(p, {0.2f, 0.06f}, {0.8f, 0.94f}, 0.03f); }, kWhite},
-              {[](P p) { return box(p, {0.3f, 0.72f}, {0.7f, 0.77f}); }, Color::bytes(107, 122, 144)},
-              {[](P p) { return box(p, {0.3f, 0.6f}, {0.7f, 0.65f}); }, Color::bytes(107, 122, 144)},
-              {[](P p) { return box(p, {0.3f, 0.48f}, {0.6f, 0.53f}); }, Color::bytes(107, 122, 144)},
-              {[](P p) { return segment(p, {0.32f, 0.22f}, {0.68f, 0.28f}, 0.025f); }, kBlue},
-              {[](P p) { return circle(p, {0.7f, 0.18f}, 0.1f); }, kGold}};
+      return {{[](P p) {
+                 return box(p, {0.2f, 0.06f}, {0.8f, 0.94f}, 0.03f);
+               },
+               kWhite},
+              {[](P p) {
+                 return box(p, {0.3f, 0.72f}, {0.7f, 0.77f});
+               },
+               Color::bytes(107, 122, 144)},
+              {[](P p) {
+                 return box(p, {0.3f, 0.6f}, {0.7f, 0.65f});
+               },
+               Color::bytes(107, 122, 144)},
+              {[](P p) {
+                 return box(p, {0.3f, 0.48f}, {0.6f, 0.53f});
+               },
+               Color::bytes(107, 122, 144)},
+              {[](P p) {
+                 return segment(p, {0.32f, 0.22f}, {0.68f, 0.28f}, 0.025f);
+               },
+               kBlue},
+              {[](P p) {
+                 return circle(p, {0.7f, 0.18f}, 0.1f);
+               },
+               kGold}};
     case MenuIcon::Gift:
-      return {{[](P p) { return box(p, {0.14f, 0.08f}, {0.86f, 0.62f}, 0.03f); }, kRed},
-              {[](P p) { return box(p, {0.08f, 0.56f}, {0.92f, 0.72f}, 0.03f); }, Color::bytes(230, 70, 75)},
-              {[](P p) { return box(p, {0.44f, 0.08f}, {0.56f, 0.72f}); }, kGold},
-              {[](P p) { return std::min(circle(p, {0.38f, 0.8f}, 0.1f), circle(p, {0.62f, 0.8f}, 0.1f)); }, kGold}};
+      return {{[](P p) {
+                 return box(p, {0.14f, 0.08f}, {0.86f, 0.62f}, 0.03f);
+               },
+               kRed},
+              {[](P p) {
+                 return box(p, {0.08f, 0.56f}, {0.92f, 0.72f}, 0.03f);
+               },
+               Color::bytes(230, 70, 75)},
+              {[](P p) {
+                 return box(p, {0.44f, 0.08f}, {0.56f, 0.72f});
+               },
+               kGold},
+              {[](P p) {
+                 return std::min(circle(p, {0.38f, 0.8f}, 0.1f), circle(p, {0.62f, 0.8f}, 0.1f));
+               },
+               kGold}};
     case MenuIcon::Video:
-      return {{[](P p) { return box(p, {0.08f, 0.2f}, {0.92f, 0.8f}, 0.06f); }, kWhite},
-              {[](P p) { return polygon(p, {{0.4f, 0.32f}, {0.4f, 0.68f}, {0.68f, 0.5f}}); }, kGreen}};
+      return {{[](P p) {
+                 return box(p, {0.08f, 0.2f}, {0.92f, 0.8f}, 0.06f);
+               },
+               kWhite},
+              {[](P p) {
+                 return polygon(p, {{0.4f, 0.32f}, {0.4f, 0.68f}, {0.68f, 0.5f}});
+               },
+               kGreen}};
     case MenuIcon::Gear:
       return {{[](P p) {
                  const float a = std::atan2(p.y - 0.5f, p.x - 0.5f);
                  const float r = 0.34f + (std::cos(a * 8) > 0.2f ? 0.1f : 0.0f);
                  return std::max(circle(p, {0.5f, 0.5f}, r), -circle(p, {0.5f, 0.5f}, 0.13f));
-               }, kWhite}};
+               },
+               kWhite}};
     case MenuIcon::Back:
       return {{[](P p) {
-                 return std::min({segment(p, {0.2f, 0.5f}, {0.82f, 0.5f}, 0.07f), segment(p, {0.2f, 0.5f}, {0.48f, 0.78f}, 0.07f),
+                 return std::min({segment(p, {0.2f, 0.5f}, {0.82f, 0.5f}, 0.07f),
+                                  segment(p, {0.2f, 0.5f}, {0.48f, 0.78f}, 0.07f),
                                   segment(p, {0.2f, 0.5f}, {0.48f, 0.22f}, 0.07f)});
-               }, kWhite}};
+               },
+               kWhite}};
     case MenuIcon::Arrow:  // pointing down
-      return {{[](P p) { return box(p, {0.38f, 0.45f}, {0.62f, 0.95f}, 0.03f); }, kGold},
-              {[](P p) { return polygon(p, {{0.12f, 0.5f}, {0.88f, 0.5f}, {0.5f, 0.05f}}); }, kGold}};
+      return {{[](P p) {
+                 return box(p, {0.38f, 0.45f}, {0.62f, 0.95f}, 0.03f);
+               },
+               kGold},
+              {[](P p) {
+                 return polygon(p, {{0.12f, 0.5f}, {0.88f, 0.5f}, {0.5f, 0.05f}});
+               },
+               kGold}};
   }
   return {};
 }

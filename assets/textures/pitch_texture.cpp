@@ -22,11 +22,16 @@ float lineDistance(float x, float z) {
   const float hw = kPitchHalfWidth, aw = kAreaHalfWidth, ad = -kAreaDepth;
   const float gw = kGoalAreaHalfWidth, gd = -kGoalAreaDepth;
   const Segment segments[] = {
-      {{-hw, 0}, {hw, 0}},                                       // goal line
-      {{-hw, 0}, {-hw, kHalfwayZ}}, {{hw, 0}, {hw, kHalfwayZ}},  // touchlines
-      {{-hw, kHalfwayZ}, {hw, kHalfwayZ}},                       // halfway line
-      {{-aw, 0}, {-aw, ad}}, {{aw, 0}, {aw, ad}}, {{-aw, ad}, {aw, ad}},  // penalty area
-      {{-gw, 0}, {-gw, gd}}, {{gw, 0}, {gw, gd}}, {{-gw, gd}, {gw, gd}},  // goal area
+      {{-hw, 0}, {hw, 0}},  // goal line
+      {{-hw, 0}, {-hw, kHalfwayZ}},
+      {{hw, 0}, {hw, kHalfwayZ}},           // touchlines
+      {{-hw, kHalfwayZ}, {hw, kHalfwayZ}},  // halfway line
+      {{-aw, 0}, {-aw, ad}},
+      {{aw, 0}, {aw, ad}},
+      {{-aw, ad}, {aw, ad}},  // penalty area
+      {{-gw, 0}, {-gw, gd}},
+      {{gw, 0}, {gw, gd}},
+      {{-gw, gd}, {gw, gd}},  // goal area
   };
   float d = 1e9f;
   for (auto& s : segments) d = std::min(d, distanceToSegment({x, z}, s.a, s.b));

@@ -25,7 +25,7 @@ constexpr std::array<uint8_t, 10> kSegments = {0b0111111, 0b0000110, 0b1011011, 
 bool segmentAt(int digit, float x, float y) {
   constexpr float tx = 0.3f, ty = 0.12f;  // stroke thickness across the glyph's width and height
   uint8_t s = kSegments[digit];
-  bool left = x < tx, right = x > 1 - tx, upper = y > 0.5f;
+  bool left = x<tx, right = x> 1 - tx, upper = y > 0.5f;
   bool top = y > 1 - ty, bottom = y < ty, middle = std::fabs(y - 0.5f) < ty / 2;
   return ((s & 1) && top) || ((s & 2) && right && upper) || ((s & 4) && right && !upper) || ((s & 8) && bottom) ||
          ((s & 16) && left && !upper) || ((s & 32) && left && upper) || ((s & 64) && middle);

@@ -29,7 +29,9 @@ const Color kShirt = Color::bytes(47, 93, 168);
 const Color kWater = Color::bytes(63, 169, 245);
 
 // Distance helpers in the picture's unit square.
-float box(Vector2 p, float x0, float y0, float x1, float y1, float r = 0) { return boxDistance(p, {x0, y0}, {x1, y1}, r); }
+float box(Vector2 p, float x0, float y0, float x1, float y1, float r = 0) {
+  return boxDistance(p, {x0, y0}, {x1, y1}, r);
+}
 float disc(Vector2 p, float x, float y, float r) { return circleDistance(p, {x, y}, r); }
 float ring(Vector2 p, float x, float y, float r, float width) { return std::fabs(disc(p, x, y, r)) - width * 0.5f; }
 float segment(Vector2 p, Vector2 a, Vector2 b, float width) { return distanceToSegment(p, a, b) - width * 0.5f; }
@@ -63,36 +65,36 @@ Color paintHair(int style, Vector2 p, float soft) {
   layer(c, std::min(disc(p, 0.42f, 0.48f, 0.022f), disc(p, 0.58f, 0.48f, 0.022f)), kInk, soft);
   layer(c, below(above(ring(p, 0.5f, 0.47f, 0.09f, 0.02f), p, 0.0f), p, 0.42f), mix(kSkin, kInk, 0.4f), soft);
   switch (style) {
-    case 1: layer(c, cap(p, 0.26f, 0.56f), kHair, soft); break;                              // short
-    case 2: layer(c, cap(p, 0.3f, 0.5f), kHair, soft); break;                                // full
-    case 3: layer(c, box(p, 0.44f, 0.6f, 0.56f, 0.9f, 0.05f), kHair, soft); break;           // crest
-    case 4: layer(c, cap(p, 0.27f, 0.55f), kHair, soft); break;                              // long
-    case 5:                                                                                  // curls
+    case 1: layer(c, cap(p, 0.26f, 0.56f), kHair, soft); break;                     // short
+    case 2: layer(c, cap(p, 0.3f, 0.5f), kHair, soft); break;                       // full
+    case 3: layer(c, box(p, 0.44f, 0.6f, 0.56f, 0.9f, 0.05f), kHair, soft); break;  // crest
+    case 4: layer(c, cap(p, 0.27f, 0.55f), kHair, soft); break;                     // long
+    case 5:                                                                         // curls
       for (int i = 0; i < 7; ++i) {
         const float a = engine::kPi * (0.05f + i * 0.15f);
         layer(c, disc(p, kHeadX + std::cos(a) * 0.24f, kHeadY + 0.04f + std::sin(a) * 0.24f, 0.08f), kHair, soft);
       }
       layer(c, cap(p, 0.25f, 0.58f), kHair, soft);
       break;
-    case 6:                                                                                  // bun
+    case 6:  // bun
       layer(c, disc(p, 0.5f, 0.84f, 0.08f), kHair, soft);
       layer(c, cap(p, 0.26f, 0.56f), kHair, soft);
       break;
-    case 7:                                                                                  // band
+    case 7:  // band
       layer(c, cap(p, 0.26f, 0.56f), kHair, soft);
       layer(c, below(above(disc(p, kHeadX, kHeadY + 0.02f, 0.262f), p, 0.6f), p, 0.66f), kWhite, soft);
       break;
-    case 8: layer(c, box(p, 0.28f, 0.56f, 0.72f, 0.86f, 0.02f), kHair, soft); break;         // flat top
-    case 9: layer(c, cap(p, 0.25f, 0.6f), mix(kHair, kSkin, 0.35f), soft); break;            // buzz
-    case 10:                                                                                 // two tones
+    case 8: layer(c, box(p, 0.28f, 0.56f, 0.72f, 0.86f, 0.02f), kHair, soft); break;  // flat top
+    case 9: layer(c, cap(p, 0.25f, 0.6f), mix(kHair, kSkin, 0.35f), soft); break;     // buzz
+    case 10:                                                                          // two tones
       layer(c, cap(p, 0.26f, 0.56f), kHair, soft);
       layer(c, box(p, 0.38f, 0.68f, 0.66f, 0.84f, 0.06f), kHairLight, soft);
       break;
-    case 11:                                                                                 // fade
+    case 11:  // fade
       layer(c, cap(p, 0.25f, 0.58f), mix(kHair, kSkin, 0.55f), soft);
       layer(c, box(p, 0.33f, 0.64f, 0.67f, 0.84f, 0.08f), kHair, soft);
       break;
-    case 12: layer(c, cap(p, 0.26f, 0.55f), kHair, soft); break;                             // ponytail
+    case 12: layer(c, cap(p, 0.26f, 0.55f), kHair, soft); break;  // ponytail
     default: break;
   }
   // Light on the hair's left.
@@ -121,7 +123,8 @@ Color paintAccessory(int indice, Vector2 p, float soft) {
     case 3: {  // gloves
       const Color green = Color::bytes(46, 158, 79);
       float hand = box(p, 0.28f, 0.14f, 0.72f, 0.56f, 0.1f);
-      for (int f = 0; f < 4; ++f) hand = std::min(hand, segment(p, {0.33f + f * 0.113f, 0.5f}, {0.33f + f * 0.113f, 0.84f}, 0.1f));
+      for (int f = 0; f < 4; ++f)
+        hand = std::min(hand, segment(p, {0.33f + f * 0.113f, 0.5f}, {0.33f + f * 0.113f, 0.84f}, 0.1f));
       hand = std::min(hand, segment(p, {0.3f, 0.34f}, {0.14f, 0.56f}, 0.11f));
       layer(c, hand, green, soft);
       layer(c, box(p, 0.26f, 0.08f, 0.74f, 0.2f, 0.04f), kWhite, soft);
@@ -168,15 +171,23 @@ Color paintDrink(int drink, Vector2 p, float soft) {
   layer(c, std::max(bottle, std::fabs(p.x - 0.37f) - 0.03f), mix(body, kWhite, 0.45f), soft);
   const Vector2 q{p.x, p.y};
   switch (drink) {
-    case 0: layer(c, poly(q, {{0.54f, 0.58f}, {0.38f, 0.34f}, {0.5f, 0.34f}, {0.46f, 0.14f}, {0.62f, 0.4f}, {0.5f, 0.4f}}), kWhite, soft); break;
-    case 1: layer(c, std::min(poly(q, {{0.5f, 0.58f}, {0.36f, 0.4f}, {0.64f, 0.4f}}), box(q, 0.45f, 0.16f, 0.55f, 0.42f)), kWhite, soft); break;
+    case 0:
+      layer(c, poly(q, {{0.54f, 0.58f}, {0.38f, 0.34f}, {0.5f, 0.34f}, {0.46f, 0.14f}, {0.62f, 0.4f}, {0.5f, 0.4f}}),
+            kWhite, soft);
+      break;
+    case 1:
+      layer(c, std::min(poly(q, {{0.5f, 0.58f}, {0.36f, 0.4f}, {0.64f, 0.4f}}), box(q, 0.45f, 0.16f, 0.55f, 0.42f)),
+            kWhite, soft);
+      break;
     case 2:
       layer(c, ring(q, 0.5f, 0.36f, 0.14f, 0.04f), kWhite, soft);
       layer(c, disc(q, 0.5f, 0.36f, 0.045f), kWhite, soft);
       break;
     default:
-      layer(c, std::min({disc(q, 0.43f, 0.42f, 0.075f), disc(q, 0.57f, 0.42f, 0.075f),
-                         poly(q, {{0.36f, 0.39f}, {0.64f, 0.39f}, {0.5f, 0.2f}})}), kWhite, soft);
+      layer(c,
+            std::min({disc(q, 0.43f, 0.42f, 0.075f), disc(q, 0.57f, 0.42f, 0.075f),
+                      poly(q, {{0.36f, 0.39f}, {0.64f, 0.39f}, {0.5f, 0.2f}})}),
+            kWhite, soft);
       break;
   }
   return c;
@@ -213,7 +224,8 @@ Color paintLuxury(int key, Vector2 p, float soft) {
       break;
     }
     case 4: {  // drone
-      const float arms = std::min(segment(p, {0.22f, 0.3f}, {0.78f, 0.7f}, 0.06f), segment(p, {0.22f, 0.7f}, {0.78f, 0.3f}, 0.06f));
+      const float arms =
+          std::min(segment(p, {0.22f, 0.3f}, {0.78f, 0.7f}, 0.06f), segment(p, {0.22f, 0.7f}, {0.78f, 0.3f}, 0.06f));
       layer(c, arms, kSteelDark, soft);
       for (Vector2 rotor : {Vector2{0.2f, 0.7f}, Vector2{0.8f, 0.7f}, Vector2{0.2f, 0.3f}, Vector2{0.8f, 0.3f}})
         layer(c, ring(p, rotor.x, rotor.y, 0.13f, 0.03f), kSteel, soft);
@@ -240,10 +252,17 @@ Color paintLuxury(int key, Vector2 p, float soft) {
     }
     case 7: {  // sports car
       const Color red = Color::bytes(220, 40, 40);
-      const float body = poly(p, {{0.04f, 0.26f}, {0.96f, 0.26f}, {0.94f, 0.42f}, {0.68f, 0.48f}, {0.52f, 0.62f},
-                                  {0.3f, 0.62f}, {0.18f, 0.46f}, {0.06f, 0.42f}});
+      const float body = poly(p, {{0.04f, 0.26f},
+                                  {0.96f, 0.26f},
+                                  {0.94f, 0.42f},
+                                  {0.68f, 0.48f},
+                                  {0.52f, 0.62f},
+                                  {0.3f, 0.62f},
+                                  {0.18f, 0.46f},
+                                  {0.06f, 0.42f}});
       layer(c, body, red, soft);
-      layer(c, poly(p, {{0.3f, 0.5f}, {0.58f, 0.5f}, {0.5f, 0.58f}, {0.33f, 0.58f}}), Color::bytes(150, 210, 255), soft);
+      layer(c, poly(p, {{0.3f, 0.5f}, {0.58f, 0.5f}, {0.5f, 0.58f}, {0.33f, 0.58f}}), Color::bytes(150, 210, 255),
+            soft);
       layer(c, std::min(wheel(p, 0.24f, 0.26f, 0.1f), wheel(p, 0.76f, 0.26f, 0.1f)), kInk, soft);
       layer(c, std::min(disc(p, 0.24f, 0.26f, 0.045f), disc(p, 0.76f, 0.26f, 0.045f)), kSteel, soft);
       layer(c, above(below(body, p, 0.44f), p, 0.38f), mix(red, kWhite, 0.35f), soft);
@@ -251,7 +270,8 @@ Color paintLuxury(int key, Vector2 p, float soft) {
     }
     case 8: {  // motorbike
       layer(c, std::min(ring(p, 0.2f, 0.28f, 0.14f, 0.06f), ring(p, 0.8f, 0.28f, 0.14f, 0.06f)), kInk, soft);
-      layer(c, poly(p, {{0.3f, 0.3f}, {0.66f, 0.3f}, {0.7f, 0.52f}, {0.46f, 0.58f}, {0.3f, 0.5f}}), Color::bytes(30, 70, 200), soft);
+      layer(c, poly(p, {{0.3f, 0.3f}, {0.66f, 0.3f}, {0.7f, 0.52f}, {0.46f, 0.58f}, {0.3f, 0.5f}}),
+            Color::bytes(30, 70, 200), soft);
       layer(c, segment(p, {0.66f, 0.5f}, {0.8f, 0.28f}, 0.05f), kSteelDark, soft);
       layer(c, segment(p, {0.6f, 0.62f}, {0.74f, 0.66f}, 0.05f), kInk, soft);
       layer(c, box(p, 0.3f, 0.5f, 0.52f, 0.58f, 0.04f), kInk, soft);
@@ -281,13 +301,17 @@ Color paintLuxury(int key, Vector2 p, float soft) {
       layer(c, box(p, 0.1f, 0.08f, 0.9f, 0.12f), kSteel, soft);
       const float heights[] = {0.26f, 0.4f, 0.56f, 0.74f};
       for (int i = 0; i < 4; ++i)
-        layer(c, box(p, 0.14f + i * 0.19f, 0.12f, 0.28f + i * 0.19f, heights[i]), i == 3 ? Color::bytes(76, 217, 100) : kWater, soft);
-      layer(c, std::min(segment(p, {0.14f, 0.42f}, {0.8f, 0.88f}, 0.05f),
-                        poly(p, {{0.86f, 0.94f}, {0.7f, 0.9f}, {0.82f, 0.78f}})), kGold, soft);
+        layer(c, box(p, 0.14f + i * 0.19f, 0.12f, 0.28f + i * 0.19f, heights[i]),
+              i == 3 ? Color::bytes(76, 217, 100) : kWater, soft);
+      layer(c,
+            std::min(segment(p, {0.14f, 0.42f}, {0.8f, 0.88f}, 0.05f),
+                     poly(p, {{0.86f, 0.94f}, {0.7f, 0.9f}, {0.82f, 0.78f}})),
+            kGold, soft);
       break;
     }
     case 12: {  // personal chef
-      const float puff = std::min({disc(p, 0.32f, 0.6f, 0.16f), disc(p, 0.5f, 0.7f, 0.19f), disc(p, 0.68f, 0.6f, 0.16f)});
+      const float puff =
+          std::min({disc(p, 0.32f, 0.6f, 0.16f), disc(p, 0.5f, 0.7f, 0.19f), disc(p, 0.68f, 0.6f, 0.16f)});
       layer(c, std::min(puff, box(p, 0.3f, 0.2f, 0.7f, 0.52f, 0.02f)), kWhite, soft);
       layer(c, box(p, 0.3f, 0.2f, 0.7f, 0.3f, 0.02f), kSteel, soft);
       layer(c, std::max(puff, p.x - 0.36f), Color::bytes(226, 232, 240), soft);
@@ -296,7 +320,8 @@ Color paintLuxury(int key, Vector2 p, float soft) {
     case 13: {  // private gym
       layer(c, box(p, 0.2f, 0.46f, 0.8f, 0.54f, 0.02f), kSteel, soft);
       for (float x : {0.12f, 0.22f, 0.7f, 0.8f}) layer(c, box(p, x, 0.26f, x + 0.08f, 0.74f, 0.03f), kInk, soft);
-      layer(c, std::min(box(p, 0.04f, 0.38f, 0.12f, 0.62f, 0.02f), box(p, 0.88f, 0.38f, 0.96f, 0.62f, 0.02f)), kSteelDark, soft);
+      layer(c, std::min(box(p, 0.04f, 0.38f, 0.12f, 0.62f, 0.02f), box(p, 0.88f, 0.38f, 0.96f, 0.62f, 0.02f)),
+            kSteelDark, soft);
       break;
     }
     case 14: {  // beach house
@@ -313,8 +338,10 @@ Color paintLuxury(int key, Vector2 p, float soft) {
       layer(c, horn, Color::bytes(230, 60, 60), soft);
       layer(c, box(p, 0.1f, 0.42f, 0.24f, 0.6f, 0.03f), kSteelDark, soft);
       layer(c, segment(p, {0.3f, 0.4f}, {0.36f, 0.2f}, 0.06f), kInk, soft);
-      layer(c, std::min(segment(p, {0.86f, 0.62f}, {0.96f, 0.7f}, 0.04f), segment(p, {0.86f, 0.4f}, {0.96f, 0.32f}, 0.04f)),
-            kGold, soft);
+      layer(
+          c,
+          std::min(segment(p, {0.86f, 0.62f}, {0.96f, 0.7f}, 0.04f), segment(p, {0.86f, 0.4f}, {0.96f, 0.32f}, 0.04f)),
+          kGold, soft);
       break;
     }
     case 16: {  // yacht
@@ -364,8 +391,10 @@ void registerShopPictures(engine::TextureLibrary& library) {
   const Color sole = Color::bytes(235, 235, 230);
   for (const ShopBootsDesign& boots : kShopBoots) {
     const std::string name = boots.name;
-    library.addFactory("Botas/" + name, [name, boots, sole] { return makeBootsTexture(name, boots.base, boots.stripe, sole); });
-    library.addFactory("Tienda/Botas/" + name, [name, boots] { return makeBootsIcon("Botas/" + name, boots.base, kSize); });
+    library.addFactory("Botas/" + name,
+                       [name, boots, sole] { return makeBootsTexture(name, boots.base, boots.stripe, sole); });
+    library.addFactory("Tienda/Botas/" + name,
+                       [name, boots] { return makeBootsIcon("Botas/" + name, boots.base, kSize); });
   }
   for (int i = 1; i <= kHairPictures; ++i) add("Pelos/" + std::to_string(i), makeHairPicture, i);
   for (int i = 1; i <= kAccessoryPictures; ++i) add("Accesorios/" + std::to_string(i), makeAccessoryPicture, i);

@@ -14,8 +14,7 @@ engine::TexturePtr paint(int width, int height, const std::string& name, const S
   uint32_t* px = t->data();
   for (int y = 0; y < t->height(); ++y)
     for (int x = 0; x < t->width(); ++x)
-      px[static_cast<size_t>(y) * t->width() + x] =
-          shader((x + 0.5f) / t->width(), (y + 0.5f) / t->height()).rgba32();
+      px[static_cast<size_t>(y) * t->width() + x] = shader((x + 0.5f) / t->width(), (y + 0.5f) / t->height()).rgba32();
   t->touch();
   return t;
 }

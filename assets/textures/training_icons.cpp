@@ -40,7 +40,8 @@ Color paintIcon(TrainingIcon icon, Vector2 p, float soft) {
       layer(c, circleDistance(p, {0.24f, 0.26f}, 0.17f), kInk, soft);
       layer(c, circleDistance(p, {0.24f, 0.26f}, 0.14f), kWhite, soft);
       layer(c, circleDistance(p, {0.24f, 0.26f}, 0.05f), kInk, soft);
-      const float arc = std::max(std::fabs(circleDistance(p, {0.62f, 0.18f}, 0.42f)) - 0.045f, std::max(0.3f - p.y, 0.28f - p.x));
+      const float arc =
+          std::max(std::fabs(circleDistance(p, {0.62f, 0.18f}, 0.42f)) - 0.045f, std::max(0.3f - p.y, 0.28f - p.x));
       layer(c, std::min(arc, polygonDistance(p, {{0.9f, 0.62f}, {0.98f, 0.34f}, {0.74f, 0.44f}})), kGreen, soft);
       break;
     }
@@ -48,7 +49,10 @@ Color paintIcon(TrainingIcon icon, Vector2 p, float soft) {
       layer(c, boxDistance(p, {0.42f, 0.8f}, {0.58f, 0.94f}, 0.02f), kShade, soft);
       layer(c, circleDistance(p, {0.5f, 0.44f}, 0.4f), kShade, soft);
       layer(c, circleDistance(p, {0.5f, 0.44f}, 0.32f), kWhite, soft);
-      layer(c, std::min(distanceToSegment(p, {0.5f, 0.44f}, {0.5f, 0.68f}), distanceToSegment(p, {0.5f, 0.44f}, {0.66f, 0.36f})) - 0.035f,
+      layer(c,
+            std::min(distanceToSegment(p, {0.5f, 0.44f}, {0.5f, 0.68f}),
+                     distanceToSegment(p, {0.5f, 0.44f}, {0.66f, 0.36f})) -
+                0.035f,
             kInk, soft);
       layer(c, circleDistance(p, {0.5f, 0.44f}, 0.05f), kGold, soft);
       break;
@@ -58,7 +62,8 @@ Color paintIcon(TrainingIcon icon, Vector2 p, float soft) {
       layer(c, boxDistance(p, {0.16f, 0.04f}, {0.23f, 0.96f}, 0.02f), kShade, soft);
       const float flag = boxDistance(p, {0.23f, 0.5f}, {0.9f, 0.92f}, 0.02f);
       layer(c, flag, kWhite, soft);
-      const int cx = static_cast<int>(std::floor((p.x - 0.23f) / 0.1675f)), cy = static_cast<int>(std::floor((p.y - 0.5f) / 0.14f));
+      const int cx = static_cast<int>(std::floor((p.x - 0.23f) / 0.1675f)),
+                cy = static_cast<int>(std::floor((p.y - 0.5f) / 0.14f));
       if ((cx + cy) % 2 == 0) layer(c, flag, kInk, soft);
       break;
     }

@@ -17,9 +17,7 @@ int sideFor(int border) { return 2 * border + 2; }
 
 }  // namespace
 
-int roundedBorder(const RoundedShape& shape) {
-  return std::max({shape.radius, shape.rim + shape.lip, 1}) + 1;
-}
+int roundedBorder(const RoundedShape& shape) { return std::max({shape.radius, shape.rim + shape.lip, 1}) + 1; }
 
 engine::TexturePtr makeRoundedRect(const std::string& name, const RoundedShape& shape) {
   const int side = sideFor(roundedBorder(shape));
@@ -30,7 +28,8 @@ engine::TexturePtr makeRoundedRect(const std::string& name, const RoundedShape& 
   return paint(side, side, name, [=](float u, float v) {
     const Vector2 p{u * size, v * size};
     const float outer = boxDistance(p, {1, 1}, {size - 1, size - 1}, radius);
-    const float inner = boxDistance(p, {1 + rim, 1 + rim + lip}, {size - 1 - rim, size - 1 - rim}, std::max(radius - rim, 0.0f));
+    const float inner =
+        boxDistance(p, {1 + rim, 1 + rim + lip}, {size - 1 - rim, size - 1 - rim}, std::max(radius - rim, 0.0f));
     Color c = mix(shape.rimShade, Color::white(), coverage(inner, 1));
     c.a = coverage(outer, 1);
     return c;

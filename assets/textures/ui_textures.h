@@ -12,8 +12,8 @@ namespace assets::textures {
 
 struct RoundedShape {
   int radius = 24;
-  int rim = 3;    // on the sides and the top
-  int lip = 0;    // more rim along the bottom: the edge a button stands on
+  int rim = 3;                                  // on the sides and the top
+  int lip = 0;                                  // more rim along the bottom: the edge a button stands on
   engine::Color rimShade{0.7f, 0.7f, 0.7f, 1};  // multiplies the image's colour there
 };
 

@@ -11,8 +11,10 @@ struct ArrayExtensions {
   static bool IndexInRange(const T (&array)[N], int index, Rest... rest) {
     static_assert(std::rank_v<T> == sizeof...(Rest), "one index per dimension");
     if (index < 0 || static_cast<size_t>(index) >= N) return false;
-    if constexpr (sizeof...(Rest) == 0) return true;
-    else return IndexInRange(array[index], rest...);
+    if constexpr (sizeof...(Rest) == 0)
+      return true;
+    else
+      return IndexInRange(array[index], rest...);
   }
 };
 

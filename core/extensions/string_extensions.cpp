@@ -85,8 +85,10 @@ std::string StringExtensions::Capitalize(std::string_view s) {
   if (s.empty()) return std::string(s);
   const engine::Utf8Char first = engine::decodeUtf8(s, 0);
   std::string out;
-  if (first.valid) engine::appendUtf8(out, engine::toUpper(first.character));
-  else out += s.front();
+  if (first.valid)
+    engine::appendUtf8(out, engine::toUpper(first.character));
+  else
+    out += s.front();
   out += s.substr(first.length);
   return out;
 }
@@ -103,7 +105,7 @@ std::string StringExtensions::DropLast(std::string_view s, int charCount) {
   const size_t characters = starts.size() - 1;
   if (charCount <= 0) return std::string(s);
   return static_cast<size_t>(charCount) >= characters ? std::string()
-                                                       : std::string(s.substr(0, starts[characters - charCount]));
+                                                      : std::string(s.substr(0, starts[characters - charCount]));
 }
 
 std::string StringExtensions::Reverse(std::string_view s) {
@@ -117,13 +119,15 @@ std::string StringExtensions::Reverse(std::string_view s) {
 std::string StringExtensions::Truncate(std::string_view s, int charCount) {
   const std::vector<size_t> starts = characterStarts(s);
   if (charCount < 0) charCount = 0;
-  return static_cast<size_t>(charCount) >= starts.size() - 1 ? std::string(s) : std::string(s.substr(0, starts[charCount]));
+  return static_cast<size_t>(charCount) >= starts.size() - 1 ? std::string(s)
+                                                             : std::string(s.substr(0, starts[charCount]));
 }
 
 std::vector<std::string> StringExtensions::SplitAndTrim(std::string_view s, std::string_view separatorChars, int count,
                                                         bool removeEmpty) {
   return split(s, count, removeEmpty, [&](std::string_view text, size_t from) {
-    return std::pair<size_t, size_t>{separatorChars.empty() ? std::string_view::npos : text.find_first_of(separatorChars, from), 1};
+    return std::pair<size_t, size_t>{
+        separatorChars.empty() ? std::string_view::npos : text.find_first_of(separatorChars, from), 1};
   });
 }
 

@@ -13,8 +13,10 @@ namespace {
 void setCoordinate(engine::Transform& node, int axis, float value, TransformSpace space) {
   engine::Vector3 p = space == TransformSpace::Local ? node.localPosition() : node.position();
   (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value;
-  if (space == TransformSpace::Local) node.setLocalPosition(p);
-  else node.setPosition(p);
+  if (space == TransformSpace::Local)
+    node.setLocalPosition(p);
+  else
+    node.setPosition(p);
 }
 
 std::vector<engine::GameObject*> children(engine::Transform& node) {

@@ -71,8 +71,8 @@ class Animator : public Component {
  private:
   struct Playing {
     int state = -1;
-    double time = 0;           // normalised
-    bool justStarted = true;   // events at the start time are still to fire
+    double time = 0;          // normalised
+    bool justStarted = true;  // events at the start time are still to fire
   };
   struct IKTarget {
     Vector3 position;
@@ -98,7 +98,7 @@ class Animator : public Component {
   float speed_ = 1;
   bool applyRootMotion_ = false;
   std::array<IKTarget, 2> ik_{};
-  uint64_t generation_ = 0;  // grows whenever the machine jumps
+  uint64_t generation_ = 0;                           // grows whenever the machine jumps
   std::set<std::string, std::less<>> unheardEvents_;  // logged once each
 };
 

@@ -63,7 +63,7 @@ AnimatorController::StateBuilder& AnimatorController::StateBuilder::event(float 
 }
 
 AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::when(std::string_view parameter,
-                                                                                 Condition mode, float threshold) {
+                                                                                   Condition mode, float threshold) {
   int index = controller_.parameterIndex(parameter);
   if (index < 0) {
     log::error("animation: controller " + quoted(controller_.name()) + " has no parameter " + quoted(parameter) +
@@ -141,8 +141,10 @@ AnimatorController::StateBuilder AnimatorController::addState(std::string name, 
 
 void AnimatorController::setDefaultState(std::string_view name) {
   int index = stateIndex(name);
-  if (index < 0) log::error("animation: no state " + quoted(name) + " to start in");
-  else defaultState_ = index;
+  if (index < 0)
+    log::error("animation: no state " + quoted(name) + " to start in");
+  else
+    defaultState_ = index;
 }
 
 AnimatorController::TransitionBuilder AnimatorController::addTransitionFrom(int from, std::string_view to) {

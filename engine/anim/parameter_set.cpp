@@ -49,9 +49,7 @@ void ParameterSet::set(std::string_view name, ParameterType type, float value) {
   }
 }
 
-float ParameterSet::get(std::string_view name, ParameterType type) const {
-  return value(find(name, type));
-}
+float ParameterSet::get(std::string_view name, ParameterType type) const { return value(find(name, type)); }
 
 bool ParameterSet::has(std::string_view name) const { return controller_ && controller_->parameterIndex(name) >= 0; }
 

@@ -22,12 +22,17 @@ std::variant<AppOptions, std::string> parseAppOptions(int argc, const char* cons
       return !out.empty();
     };
     std::string number;
-    if (a == "--headless") o.headless = true;
-    else if (a == "--script") { if (!value(o.scriptPath)) return "--script needs a file"; }
-    else if (a == "--data-dir") { if (!value(o.dataDir)) return "--data-dir needs a folder"; }
-    else if (a == "--data-root") { if (!value(o.dataRoot)) return "--data-root needs a folder"; }
-    else if (a == "--screenshot") { if (!value(o.screenshotPath)) return "--screenshot needs a file"; }
-    else if (a == "--frames") {
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--script") {
+      if (!value(o.scriptPath)) return "--script needs a file";
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return "--data-dir needs a folder";
+    } else if (a == "--data-root") {
+      if (!value(o.dataRoot)) return "--data-root needs a folder";
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshotPath)) return "--screenshot needs a file";
+    } else if (a == "--frames") {
       if (!value(number)) return "--frames needs a count";
       const char* end = number.data() + number.size();
       auto [stop, error] = std::from_chars(number.data(), end, o.maxFrames);

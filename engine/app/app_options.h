@@ -8,12 +8,12 @@ namespace engine {
 
 struct AppOptions {
   bool headless = false;
-  std::string scriptPath;     // --script FILE: scripted input
-  std::string dataDir;        // --data-dir DIR: where the store and logs live
-  std::string dataRoot;       // --data-root DIR: the shipped tables
+  std::string scriptPath;            // --script FILE: scripted input
+  std::string dataDir;               // --data-dir DIR: where the store and logs live
+  std::string dataRoot;              // --data-root DIR: the shipped tables
   double frameSeconds = 1.0 / 60.0;  // fixed frame time of headless runs
-  int maxFrames = 0;          // --frames N: stop after N frames (0: run until quit)
-  std::string screenshotPath; // --screenshot FILE: save the last frame (window only)
+  int maxFrames = 0;                 // --frames N: stop after N frames (0: run until quit)
+  std::string screenshotPath;        // --screenshot FILE: save the last frame (window only)
 };
 
 // Parsed options, or the message that explains what was wrong.

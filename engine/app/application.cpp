@@ -82,11 +82,14 @@ int Application::run(const std::function<void(World&)>& setup) {
   if (window) world.system<RenderSystem>().setBackend(std::make_unique<GlBackend>());
   // A window run plays through the audio device, or runs silent (one log line) without one.
   startAudio(world.system<AudioSystem>(), window != nullptr);
-  if (window) world.input().setScreen(window->drawableWidth(), window->drawableHeight(), window->dpi());
-  else world.input().setScreen(Window::kDefaultWidth, Window::kDefaultHeight, 160);
+  if (window)
+    world.input().setScreen(window->drawableWidth(), window->drawableHeight(), window->dpi());
+  else
+    world.input().setScreen(Window::kDefaultWidth, Window::kDefaultHeight, 160);
   // `tap @NAME` taps the centre of the named UI object.
   if (window) showInterstitialsInWindow(world, *desktop);
-  if (script) script->setLocator([&world](const std::string& name) { return world.system<UiSystem>().screenCenterOf(name); });
+  if (script)
+    script->setLocator([&world](const std::string& name) { return world.system<UiSystem>().screenCenterOf(name); });
   setup(world);
   if (world.scenes().count() > 0) world.loadNow(0);
 

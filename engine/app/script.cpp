@@ -13,10 +13,17 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, Key>, 11> kNamedKeys{{
-    {"Escape", Key::Escape}, {"Space", Key::Space}, {"Return", Key::Return}, {"Backspace", Key::Backspace},
-    {"Tab", Key::Tab}, {"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up}, {"Down", Key::Down},
-    {"F11", Key::F11}, {"Unknown", Key::Unknown}}};
+constexpr std::array<std::pair<const char*, Key>, 11> kNamedKeys{{{"Escape", Key::Escape},
+                                                                  {"Space", Key::Space},
+                                                                  {"Return", Key::Return},
+                                                                  {"Backspace", Key::Backspace},
+                                                                  {"Tab", Key::Tab},
+                                                                  {"Left", Key::Left},
+                                                                  {"Right", Key::Right},
+                                                                  {"Up", Key::Up},
+                                                                  {"Down", Key::Down},
+                                                                  {"F11", Key::F11},
+                                                                  {"Unknown", Key::Unknown}}};
 
 // Limits that keep every scripted number within what the frame loop and float positions hold.
 constexpr double kMaxSeconds = 24 * 60 * 60;  // a day of play
@@ -142,7 +149,10 @@ bool ScriptPlayer::beforeFrame(World& world, float frameSeconds) {
       elapsed_ = 0;
       framesLeft_ = c.frames;
     }
-    auto done = [&] { busy_ = false; ++next_; };
+    auto done = [&] {
+      busy_ = false;
+      ++next_;
+    };
     switch (c.kind) {
       case K::Wait:
         if (!starting) elapsed_ += frameSeconds;

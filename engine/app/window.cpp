@@ -17,7 +17,8 @@ Key toKey(SDL_Keycode k) {
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
   if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
   switch (k) {
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
     case SDLK_SPACE: return Key::Space;
     case SDLK_RETURN: return Key::Return;
     case SDLK_BACKSPACE: return Key::Backspace;
@@ -107,8 +108,7 @@ bool Window::pollEvents(World& world) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT:
-        return false;
+      case SDL_QUIT: return false;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) input.pointerDown(0, point(e.button.x, e.button.y));
         break;
@@ -123,18 +123,15 @@ bool Window::pollEvents(World& world) {
         if (e.key.keysym.sym == SDLK_F11) toggleFullScreen();
         input.keyEvent(toKey(e.key.keysym.sym), true);
         break;
-      case SDL_KEYUP:
-        input.keyEvent(toKey(e.key.keysym.sym), false);
-        break;
-      case SDL_TEXTINPUT:
-        input.typeText(e.text.text);
-        break;
+      case SDL_KEYUP: input.keyEvent(toKey(e.key.keysym.sym), false); break;
+      case SDL_TEXTINPUT: input.typeText(e.text.text); break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) setPaused(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) setPaused(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          setPaused(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          setPaused(false);
         break;
-      default:
-        break;
+      default: break;
     }
   }
   input.setScreen(drawableWidth(), drawableHeight(), dpi_);

@@ -18,8 +18,7 @@ class Window {
   static constexpr int kDefaultHeight = 960;
 
   // An open window, or empty (with a log line) when none can be made.
-  static std::unique_ptr<Window> open(const std::string& title, int width = kDefaultWidth,
-                                      int height = kDefaultHeight);
+  static std::unique_ptr<Window> open(const std::string& title, int width = kDefaultWidth, int height = kDefaultHeight);
   ~Window();
 
   // Handles pending events; returns false once the window was closed.

@@ -9,9 +9,12 @@ namespace engine {
 
 AudioClipPtr AudioClip::fromFloat(std::string name, int sampleRate, int channels, std::vector<float> samples) {
   const char* fault = nullptr;
-  if (channels != 1 && channels != 2) fault = "only mono and stereo clips are supported";
-  else if (sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate) fault = "sample rate out of range";
-  else if (samples.size() % static_cast<size_t>(channels) != 0) fault = "sample count is not a whole number of frames";
+  if (channels != 1 && channels != 2)
+    fault = "only mono and stereo clips are supported";
+  else if (sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate)
+    fault = "sample rate out of range";
+  else if (samples.size() % static_cast<size_t>(channels) != 0)
+    fault = "sample count is not a whole number of frames";
   if (fault) {
     log::error("audio clip '" + name + "' rejected: " + fault + " (" + std::to_string(sampleRate) + " Hz, " +
                std::to_string(channels) + " channels, " + std::to_string(samples.size()) + " samples)");

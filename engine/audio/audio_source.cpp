@@ -126,8 +126,10 @@ double AudioSource::time() const {
 void AudioSource::setTime(double seconds) {
   double length = clip_ ? clip_->lengthSeconds() : 0;
   seconds = std::isnan(seconds) ? 0 : std::clamp(seconds, 0.0, length);
-  if (backend_ && backend_->position(clipVoice_)) backend_->seek(clipVoice_, seconds);
-  else startAt_ = seconds;
+  if (backend_ && backend_->position(clipVoice_))
+    backend_->seek(clipVoice_, seconds);
+  else
+    startAt_ = seconds;
 }
 
 void AudioSource::setVolume(float volume) {

@@ -143,8 +143,10 @@ void Mixer::process(float* out, int frames) {
   for (size_t i = 0; i < running_.size(); ++i) {
     auto [voice, channel] = running_[i];
     double step = channel->pitch * voice->clip->sampleRate() / static_cast<double>(sampleRate_);
-    if (i < audible) render(*voice, *channel, step, out, frames);
-    else skip(*voice, step, frames);
+    if (i < audible)
+      render(*voice, *channel, step, out, frames);
+    else
+      skip(*voice, step, frames);
   }
 }
 
@@ -185,8 +187,10 @@ void Mixer::skip(Voice& v, double step, int frames) {
   const double length = static_cast<double>(v.clip->frames());
   v.frame += step * frames;
   if (v.frame < length) return;
-  if (v.loop && length > 0) v.frame = std::fmod(v.frame, length);
-  else v.ended = true;
+  if (v.loop && length > 0)
+    v.frame = std::fmod(v.frame, length);
+  else
+    v.ended = true;
 }
 
 }  // namespace engine

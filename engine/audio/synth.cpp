@@ -33,10 +33,14 @@ float sine(float p) {
 // One cycle of the wave at phase p in [0, 1); chosen at compile time, outside the loops.
 template <Wave W>
 float waveAt(float p) {
-  if constexpr (W == Wave::Sine) return sine(p);
-  else if constexpr (W == Wave::Triangle) return 4 * std::abs(p - 0.5f) - 1;
-  else if constexpr (W == Wave::Square) return p < 0.5f ? 1.0f : -1.0f;
-  else return 2 * p - 1;
+  if constexpr (W == Wave::Sine)
+    return sine(p);
+  else if constexpr (W == Wave::Triangle)
+    return 4 * std::abs(p - 0.5f) - 1;
+  else if constexpr (W == Wave::Square)
+    return p < 0.5f ? 1.0f : -1.0f;
+  else
+    return 2 * p - 1;
 }
 
 template <class F>

@@ -22,8 +22,8 @@ AnimationCurve AnimationCurve::constant(float t0, float t1, float v) {
 }
 
 void AnimationCurve::addKey(CurveKey key) {
-  auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                             [](float t, const CurveKey& k) { return t < k.time; });
+  auto at =
+      std::upper_bound(keys_.begin(), keys_.end(), key.time, [](float t, const CurveKey& k) { return t < k.time; });
   keys_.insert(at, key);
 }
 
@@ -31,8 +31,7 @@ float AnimationCurve::evaluate(float time) const {
   if (keys_.empty()) return 0.0f;
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const CurveKey& k) { return t < k.time; });
+  auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const CurveKey& k) { return t < k.time; });
   const CurveKey& b = *next;
   const CurveKey& a = *(next - 1);
   float dt = b.time - a.time;

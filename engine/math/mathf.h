@@ -16,17 +16,13 @@ inline float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
 inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 inline float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 // Where v lies between a and b, clamped to 0..1; 0 when a equals b.
-inline float inverseLerp(float a, float b, float v) {
-  return a == b ? 0.0f : clamp01((v - a) / (b - a));
-}
+inline float inverseLerp(float a, float b, float v) { return a == b ? 0.0f : clamp01((v - a) / (b - a)); }
 inline float moveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);
 }
 // The value wrapped into [0, length).
-inline float repeat(float t, float length) {
-  return clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+inline float repeat(float t, float length) { return clamp(t - std::floor(t / length) * length, 0.0f, length); }
 inline float pingPong(float t, float length) {
   t = repeat(t, length * 2.0f);
   return length - std::fabs(t - length);

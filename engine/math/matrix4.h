@@ -21,8 +21,8 @@ struct Matrix4 {
   float at(int row, int col) const { return m[col][row]; }
 
   Matrix4 operator*(const Matrix4& o) const;
-  Vector3 multiplyPoint(Vector3 p) const;      // with the perspective divide
-  Vector3 multiplyPoint3x4(Vector3 p) const;   // affine only
+  Vector3 multiplyPoint(Vector3 p) const;     // with the perspective divide
+  Vector3 multiplyPoint3x4(Vector3 p) const;  // affine only
   Vector3 multiplyVector(Vector3 v) const;
   Matrix4 inverse() const;
   const float* data() const { return &m[0][0]; }

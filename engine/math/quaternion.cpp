@@ -112,10 +112,13 @@ Quaternion Quaternion::fromToRotation(Vector3 from, Vector3 to) {
 
 Quaternion Quaternion::slerpUnclamped(Quaternion a, Quaternion b, float t) {
   float d = dot(a, b);
-  if (d < 0.0f) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+  if (d < 0.0f) {
+    b = {-b.x, -b.y, -b.z, -b.w};
+    d = -d;
+  }
   if (d > 0.9995f) {
-    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                      a.w + (b.w - a.w) * t}.normalized();
+    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+        .normalized();
   }
   float theta = std::acos(d);
   float s = std::sin(theta);
@@ -128,8 +131,8 @@ Quaternion Quaternion::slerp(Quaternion a, Quaternion b, float t) { return slerp
 Quaternion Quaternion::lerp(Quaternion a, Quaternion b, float t) {
   t = clamp01(t);
   if (dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-  return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                    a.w + (b.w - a.w) * t}.normalized();
+  return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+      .normalized();
 }
 
 float Quaternion::angle(Quaternion a, Quaternion b) {

@@ -28,14 +28,29 @@ struct Vector2 {
   constexpr Vector2 operator-() const { return {-x, -y}; }
   constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-  Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-  Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-  Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+  Vector2& operator+=(Vector2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vector2& operator-=(Vector2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  Vector2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vector2&) const = default;
 
   static float dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
   static float distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
-  static Vector2 lerp(Vector2 a, Vector2 b, float t) { t = clamp01(t); return a + (b - a) * t; }
+  static Vector2 lerp(Vector2 a, Vector2 b, float t) {
+    t = clamp01(t);
+    return a + (b - a) * t;
+  }
   static Vector2 lerpUnclamped(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
   static Vector2 scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
   static Vector2 moveTowards(Vector2 current, Vector2 target, float maxDelta) {

@@ -7,8 +7,7 @@
 namespace engine {
 
 void BoxCollider::setSize(Vector3 size) {
-  size_ = {positiveSize(size.x, "box width"), positiveSize(size.y, "box height"),
-           positiveSize(size.z, "box depth")};
+  size_ = {positiveSize(size.x, "box width"), positiveSize(size.y, "box height"), positiveSize(size.z, "box depth")};
   shapeChanged();
 }
 

@@ -14,8 +14,6 @@ inline btVector3 toBullet(Vector3 v) { return {v.x, v.y, v.z}; }
 inline btQuaternion toBullet(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 inline btTransform toBullet(Vector3 p, Quaternion q) { return btTransform(toBullet(q), toBullet(p)); }
 inline Vector3 fromBullet(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
-inline Quaternion fromBullet(const btQuaternion& q) {
-  return {float(q.x()), float(q.y()), float(q.z()), float(q.w())};
-}
+inline Quaternion fromBullet(const btQuaternion& q) { return {float(q.x()), float(q.y()), float(q.z()), float(q.w())}; }
 
 }  // namespace engine

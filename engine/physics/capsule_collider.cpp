@@ -25,9 +25,18 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::makeShape(Vector3 scale) cons
   // The radius scales with the larger of the two cross axes, the length with the long axis.
   float along, across;
   switch (direction_) {
-    case Axis::X: along = scale.x; across = std::max(scale.y, scale.z); break;
-    case Axis::Z: along = scale.z; across = std::max(scale.x, scale.y); break;
-    default: along = scale.y; across = std::max(scale.x, scale.z); break;
+    case Axis::X:
+      along = scale.x;
+      across = std::max(scale.y, scale.z);
+      break;
+    case Axis::Z:
+      along = scale.z;
+      across = std::max(scale.x, scale.y);
+      break;
+    default:
+      along = scale.y;
+      across = std::max(scale.x, scale.z);
+      break;
   }
   float r = positiveSize(radius_ * across, "scaled capsule radius");
   // A capsule shorter than its two caps is a sphere.

@@ -61,8 +61,7 @@ void installPartFilter(const LayerMatrix* layers) {
   gCompoundChildShapePairCallback = layers ? &shapesMeet : nullptr;
   gCompoundCompoundChildShapePairCallback = layers ? &shapesMeet : nullptr;
   gCalculateCombinedFrictionCallback = layers ? &meanFriction : &btManifoldResult::calculateCombinedFriction;
-  gCalculateCombinedRestitutionCallback =
-      layers ? &meanRestitution : &btManifoldResult::calculateCombinedRestitution;
+  gCalculateCombinedRestitutionCallback = layers ? &meanRestitution : &btManifoldResult::calculateCombinedRestitution;
 }
 
 }  // namespace engine

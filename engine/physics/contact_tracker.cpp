@@ -47,9 +47,12 @@ void tellSide(const Ref<Collider>& self, const Ref<Collider>& other, bool trigge
   if (!live(self) || !live(other)) return;
   if (trigger) {
     callReceivers(self, other, [&](Behaviour& b) {
-      if (phase == Phase::Enter) b.onTriggerEnter(*other);
-      else if (phase == Phase::Stay) b.onTriggerStay(*other);
-      else b.onTriggerExit(*other);
+      if (phase == Phase::Enter)
+        b.onTriggerEnter(*other);
+      else if (phase == Phase::Stay)
+        b.onTriggerStay(*other);
+      else
+        b.onTriggerExit(*other);
     });
     return;
   }
@@ -61,9 +64,12 @@ void tellSide(const Ref<Collider>& self, const Ref<Collider>& other, bool trigge
   contact.points = points;
   contact.relativeVelocity = velocityOf(*other) - velocityOf(*self);
   callReceivers(self, other, [&](Behaviour& b) {
-    if (phase == Phase::Enter) b.onContactEnter(contact);
-    else if (phase == Phase::Stay) b.onContactStay(contact);
-    else b.onContactExit(contact);
+    if (phase == Phase::Enter)
+      b.onContactEnter(contact);
+    else if (phase == Phase::Stay)
+      b.onContactStay(contact);
+    else
+      b.onContactExit(contact);
   });
 }
 
@@ -126,8 +132,10 @@ void ContactTracker::deliver(const Event& event) {
 
 void ContactTracker::forget(const Collider& collider) {
   for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->first.first == collider.id() || it->first.second == collider.id()) it = pairs_.erase(it);
-    else ++it;
+    if (it->first.first == collider.id() || it->first.second == collider.id())
+      it = pairs_.erase(it);
+    else
+      ++it;
   }
 }
 

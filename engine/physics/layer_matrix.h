@@ -26,8 +26,10 @@ class LayerMatrix {
 
  private:
   void setBit(int row, int column, bool on) {
-    if (on) rows_[row] |= 1u << column;
-    else rows_[row] &= ~(1u << column);
+    if (on)
+      rows_[row] |= 1u << column;
+    else
+      rows_[row] &= ~(1u << column);
   }
   std::array<uint32_t, kLayerCount> rows_{};
 };

@@ -296,9 +296,12 @@ void PhysicsWorld::refreshMass(Rigidbody& body) {
   } else {
     btVector3 inertia;
     // One part keeps its own exact inertia; several take that of their bounding box.
-    if (body.solids_.size() == 1) body.solids_.front()->shape_->calculateLocalInertia(body.mass_, inertia);
-    else if (!body.solids_.empty()) body.compound_->calculateLocalInertia(body.mass_, inertia);
-    else inertia = btVector3(1, 1, 1) * btScalar(0.1) * body.mass_;
+    if (body.solids_.size() == 1)
+      body.solids_.front()->shape_->calculateLocalInertia(body.mass_, inertia);
+    else if (!body.solids_.empty())
+      body.compound_->calculateLocalInertia(body.mass_, inertia);
+    else
+      inertia = btVector3(1, 1, 1) * btScalar(0.1) * body.mass_;
     r.setMassProps(body.mass_, inertia);
   }
   r.updateInertiaTensor();

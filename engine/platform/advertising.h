@@ -36,10 +36,18 @@ class Advertising {
   virtual void pump(double nowSeconds) = 0;
 
  protected:
-  void reportInterstitialShown() { if (interstitialShown_) interstitialShown_(); }
-  void reportInterstitialError(const std::string& error) { if (interstitialError_) interstitialError_(error); }
-  void reportRewardedCompleted() { if (rewardedCompleted_) rewardedCompleted_(); }
-  void reportRewardedHidden() { if (rewardedHidden_) rewardedHidden_(); }
+  void reportInterstitialShown() {
+    if (interstitialShown_) interstitialShown_();
+  }
+  void reportInterstitialError(const std::string& error) {
+    if (interstitialError_) interstitialError_(error);
+  }
+  void reportRewardedCompleted() {
+    if (rewardedCompleted_) rewardedCompleted_();
+  }
+  void reportRewardedHidden() {
+    if (rewardedHidden_) rewardedHidden_();
+  }
 
  private:
   std::function<void()> interstitialShown_;

@@ -52,7 +52,9 @@ constexpr Field<Owner, Member> field(std::string_view name, Member Owner::*membe
 }
 
 template <class T>
-concept Record = requires { RecordFields<T>::list(); };
+concept Record = requires {
+  RecordFields<T>::list();
+};
 
 template <class T, class Enable = void>
 struct JsonValue;
@@ -88,17 +90,13 @@ struct JsonValue<float> {
 template <>
 struct JsonValue<double> {
   static void append(std::string& out, double v) { json::appendNumber(out, v); }
-  static bool read(const json::Json& j, double& v, std::string_view m) {
-    return json::readDouble(j, v, m);
-  }
+  static bool read(const json::Json& j, double& v, std::string_view m) { return json::readDouble(j, v, m); }
 };
 
 template <>
 struct JsonValue<std::string> {
   static void append(std::string& out, const std::string& v) { json::appendText(out, v); }
-  static bool read(const json::Json& j, std::string& v, std::string_view m) {
-    return json::readString(j, v, m);
-  }
+  static bool read(const json::Json& j, std::string& v, std::string_view m) { return json::readString(j, v, m); }
 };
 
 // The compact text of a value: straight for the kinds above, through the document its own

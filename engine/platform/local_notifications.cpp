@@ -15,8 +15,8 @@ int LocalNotifications::schedule(std::string_view title, std::string_view text, 
     log::warning("notifications: a delay of " + std::to_string(delaySeconds) + " s was taken as 0");
     delaySeconds = 0;
   }
-  const DateTime due = clock_.universalNow() + TimeSpan::fromTicks(std::min(delaySeconds, INT64_MAX / kTicksPerSecond) *
-                                                                     kTicksPerSecond);
+  const DateTime due = clock_.universalNow() +
+                       TimeSpan::fromTicks(std::min(delaySeconds, INT64_MAX / kTicksPerSecond) * kTicksPerSecond);
   PendingNotification n{0, std::string(title), std::string(text), due.ticks()};
   n.id = records_->add(n.title, n.text, n.dueUniversalTicks);
   items_.push_back(n);

@@ -19,8 +19,8 @@ void MemoryNotificationRecords::remove(int id) {
 
 SqliteNotificationRecords::SqliteNotificationRecords(std::shared_ptr<SqliteDatabase> database)
     : database_(std::move(database)),
-      insert_(std::make_unique<SqliteStatement>(*database_,
-                                                "INSERT INTO notifications (title, body, due_ticks) VALUES (?1, ?2, ?3)")),
+      insert_(std::make_unique<SqliteStatement>(
+          *database_, "INSERT INTO notifications (title, body, due_ticks) VALUES (?1, ?2, ?3)")),
       list_(std::make_unique<SqliteStatement>(*database_, "SELECT id, title, body, due_ticks FROM notifications")),
       delete_(std::make_unique<SqliteStatement>(*database_, "DELETE FROM notifications WHERE id = ?1")),
       deleteAll_(std::make_unique<SqliteStatement>(*database_, "DELETE FROM notifications")) {}

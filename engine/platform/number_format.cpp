@@ -68,8 +68,8 @@ std::string compose(bool negative, std::string integer, std::string fraction, st
   while (!integer.empty() && integer.front() == '0') integer.erase(integer.begin());
   while (static_cast<int>(fraction.size()) > p.minFraction && fraction.back() == '0') fraction.pop_back();
   while (static_cast<int>(fraction.size()) < p.minFraction) fraction += '0';
-  const bool zero = integer.find_first_not_of('0') == std::string::npos &&
-                    fraction.find_first_not_of('0') == std::string::npos;
+  const bool zero =
+      integer.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
   if (static_cast<int>(integer.size()) < p.minInteger) integer.insert(0, p.minInteger - integer.size(), '0');
   std::string out;
   if (negative && !zero) out += '-';

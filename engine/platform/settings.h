@@ -11,13 +11,13 @@ namespace engine {
 
 namespace setting {
 inline constexpr std::string_view kDataDir = "data_dir";
-inline constexpr std::string_view kLanguage = "language";              // overrides the system language
+inline constexpr std::string_view kLanguage = "language";  // overrides the system language
 inline constexpr std::string_view kAdsAndroidKey = "ads_android_key";
 inline constexpr std::string_view kAdsIosKey = "ads_ios_key";
-inline constexpr std::string_view kAdsAnswer = "ads_answer";            // stand-in: shown, error or silent
-inline constexpr std::string_view kPrivacyPage = "privacy_page";        // address of the privacy page
+inline constexpr std::string_view kAdsAnswer = "ads_answer";      // stand-in: shown, error or silent
+inline constexpr std::string_view kPrivacyPage = "privacy_page";  // address of the privacy page
 inline constexpr std::string_view kCrossPromotionServer = "cross_promotion_server";
-inline constexpr std::string_view kDeveloper = "developer";             // developer keys and overlay
+inline constexpr std::string_view kDeveloper = "developer";  // developer keys and overlay
 }  // namespace setting
 
 class Settings {

@@ -52,11 +52,16 @@ enum class OpenOutcome { Ready, Damaged, Failed };
 // (opening) or tells the player (saving).
 bool failureOfTheMachine(int code) {
   switch (code & 0xff) {
-    case SQLITE_READONLY: case SQLITE_FULL: case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_BUSY:
-    case SQLITE_LOCKED: case SQLITE_NOMEM: case SQLITE_PERM: case SQLITE_AUTH:
-      return true;
-    default:
-      return false;
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return true;
+    default: return false;
   }
 }
 
@@ -73,8 +78,8 @@ int tryWrites(sqlite3* db, std::string_view trial, std::string& error) {
 OpenOutcome tryOpen(const std::filesystem::path& file, std::string_view schema, std::string_view trial, sqlite3*& db,
                     std::string& error) {
   db = nullptr;
-  int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+  int code =
+      sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   const auto fail = [&](int failed) {
     error = db ? sqlite3_errmsg(db) : sqlite3_errstr(failed);
     const int primary = failed & 0xFF;
@@ -98,8 +103,8 @@ OpenOutcome tryOpen(const std::filesystem::path& file, std::string_view schema, 
   code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
   if (code != SQLITE_OK) return fail(code);
   code = sqlite3_step(check);
-  const bool healthy = code == SQLITE_ROW &&
-                       std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
+  const bool healthy =
+      code == SQLITE_ROW && std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
   sqlite3_finalize(check);
   if (!healthy) {
     if (code != SQLITE_ROW && code != SQLITE_DONE) return fail(code);
@@ -131,8 +136,8 @@ bool moveAside(const std::filesystem::path& file, std::string& error) {
       return false;
     }
   }
-  log::error("store: " + file.string() + " was damaged; it was moved aside as " + file.filename().string() +
-             suffix + " and a new, empty store begins");
+  log::error("store: " + file.string() + " was damaged; it was moved aside as " + file.filename().string() + suffix +
+             " and a new, empty store begins");
   return true;
 }
 
@@ -155,7 +160,8 @@ SqliteDatabase::Opened SqliteDatabase::open(const std::filesystem::path& file, s
     if (!moveAside(file, moveError)) {
       ::close(lockFd);
       result.error = "The store " + file.string() + " is damaged (" + reason + ") and cannot be moved aside (" +
-                     moveError + "); it was left as it is. Move it out of the data folder or make the folder "
+                     moveError +
+                     "); it was left as it is. Move it out of the data folder or make the folder "
                      "writable, then start again.";
       log::error("store: " + result.error);
       return result;

@@ -36,8 +36,9 @@ KeyValueStore::SaveFailure failureOf(sqlite3* db, int code, int lastErrno) {
 struct SqliteStore::Statements {
   explicit Statements(const SqliteDatabase& db)
       : all(db, "SELECT key, value FROM entries"),
-        put(db, "INSERT INTO entries (key, value) VALUES (?1, ?2) "
-                "ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
+        put(db,
+            "INSERT INTO entries (key, value) VALUES (?1, ?2) "
+            "ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
         remove(db, "DELETE FROM entries WHERE key = ?1"),
         removeAll(db, "DELETE FROM entries"),
         listKeys(db, "SELECT key FROM entries") {}
@@ -161,8 +162,7 @@ std::optional<KeyValueStore::SaveFailure> SqliteStore::endGroup(bool keep) {
   // What the group wrote into the copy is undone with it.
   if (!keep || failure) entries_.reset();
   // A failed write may have ended the transaction already (SQLite rolls back on a full disk).
-  if (!sqlite3_get_autocommit(database_->handle()) && execute("ROLLBACK"))
-    database_->logError("undoing a failed save");
+  if (!sqlite3_get_autocommit(database_->handle()) && execute("ROLLBACK")) database_->logError("undoing a failed save");
   return failure;
 }
 

@@ -18,8 +18,10 @@ std::string toUpper(std::string_view text) {
   size_t at = 0;
   while (at < text.size()) {
     const Utf8Char next = decodeUtf8(text, at);
-    if (next.valid) appendUtf8(out, toUpper(next.character));
-    else out.append(text.substr(at, next.length));
+    if (next.valid)
+      appendUtf8(out, toUpper(next.character));
+    else
+      out.append(text.substr(at, next.length));
     at += next.length;
   }
   return out;

@@ -20,10 +20,14 @@ std::string argumentText(const FormatArgument& argument, std::string_view number
   return std::visit(
       [&](const auto& value) -> std::string {
         using T = std::decay_t<decltype(value)>;
-        if constexpr (std::same_as<T, std::string>) return value;
-        else if (!numberPattern.empty()) return formatNumber(value, numberPattern);
-        else if constexpr (std::same_as<T, int64_t>) return std::to_string(value);
-        else return shortestText(value);
+        if constexpr (std::same_as<T, std::string>)
+          return value;
+        else if (!numberPattern.empty())
+          return formatNumber(value, numberPattern);
+        else if constexpr (std::same_as<T, int64_t>)
+          return std::to_string(value);
+        else
+          return shortestText(value);
       },
       argument);
 }

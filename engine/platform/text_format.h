@@ -21,10 +21,14 @@ std::string formatText(std::string_view pattern, std::span<const FormatArgument>
 template <class T>
 FormatArgument toFormatArgument(const T& value) {
   static_assert(!std::same_as<T, bool>, "write a bool as a text of the caller's choice");
-  if constexpr (std::same_as<T, char>) return std::string(1, value);
-  else if constexpr (std::integral<T>) return static_cast<int64_t>(value);
-  else if constexpr (std::same_as<T, float> || std::same_as<T, double>) return value;
-  else return std::string(value);
+  if constexpr (std::same_as<T, char>)
+    return std::string(1, value);
+  else if constexpr (std::integral<T>)
+    return static_cast<int64_t>(value);
+  else if constexpr (std::same_as<T, float> || std::same_as<T, double>)
+    return value;
+  else
+    return std::string(value);
 }
 
 template <class... Arguments>

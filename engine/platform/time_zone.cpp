@@ -24,8 +24,10 @@ ZoneAt zoneAtUniversal(int64_t universalTicks) {
 }
 
 void applyZone(const char* zone) {
-  if (zone) setenv("TZ", zone, 1);
-  else unsetenv("TZ");
+  if (zone)
+    setenv("TZ", zone, 1);
+  else
+    unsetenv("TZ");
   tzset();
 }
 }  // namespace

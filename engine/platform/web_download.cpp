@@ -45,8 +45,8 @@ DownloadResult decodePng(const std::string& body, int maxSide) {
     return result;
   }
   if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) {
-    result.error = "the PNG image is " + std::to_string(width) + " x " + std::to_string(height) +
-                   " pixels, more than allowed";
+    result.error =
+        "the PNG image is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than allowed";
     return result;
   }
   stbi_uc* pixels = stbi_load_from_memory(bytes, length, &width, &height, &channels, 4);

@@ -20,9 +20,9 @@ enum class DownloadState { Running, Done, Failed };
 
 struct DownloadResult {
   DownloadState state = DownloadState::Failed;
-  std::string text;   // a text download's body
+  std::string text;    // a text download's body
   DecodedImage image;  // an image download's picture
-  std::string error;  // why it failed
+  std::string error;   // why it failed
 };
 
 class Download {

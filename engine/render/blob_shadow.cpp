@@ -42,7 +42,8 @@ void BlobShadow::collect(const ViewContext& view, std::vector<DrawItem>& out) {
   material(0).color.a = opacity * clamp01(1 - std::max(height, 0.0f) / fadeHeight);
   // The plane primitive is 10 wide; lift the disc a little to keep it above the ground.
   float scale = radius * 2 / 10;
-  collectMesh(disc_, Matrix4::trs({p.x, groundHeight + 0.01f, p.z}, Quaternion::identity(), {scale, 1, scale}), view, out);
+  collectMesh(disc_, Matrix4::trs({p.x, groundHeight + 0.01f, p.z}, Quaternion::identity(), {scale, 1, scale}), view,
+              out);
 }
 
 }  // namespace engine

@@ -20,10 +20,10 @@ class Camera : public Component {
   float farClip = 1000;
   ClearMode clearMode = ClearMode::SolidColor;
   Color clearColor{0.19f, 0.3f, 0.47f, 1};
-  float depth = 0;               // cameras draw in increasing depth
-  uint32_t cullingMask = ~0u;    // bit n: objects on layer n are drawn
-  Rect2D viewport{0, 0, 1, 1};   // the part of the target drawn into, in 0..1
-  TexturePtr targetTexture;      // a render target, or empty for the screen
+  float depth = 0;              // cameras draw in increasing depth
+  uint32_t cullingMask = ~0u;   // bit n: objects on layer n are drawn
+  Rect2D viewport{0, 0, 1, 1};  // the part of the target drawn into, in 0..1
+  TexturePtr targetTexture;     // a render target, or empty for the screen
 
   // The camera tagged "MainCamera" that is enabled, else the first enabled one.
   static Camera* main();

@@ -21,7 +21,7 @@ struct Quad2D {
   Color color = Color::white();
   TexturePtr texture;  // empty: a plain coloured quad
   bool hasClip = false;
-  Rect2D clip;         // pixels outside are not drawn
+  Rect2D clip;  // pixels outside are not drawn
 };
 
 class DrawList2D {

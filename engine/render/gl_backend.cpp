@@ -162,8 +162,10 @@ void GlBackend::drawView(const CameraView& view, const std::vector<DrawItem>& it
         glDepthMask(GL_TRUE);
       }
     }
-    if (m.doubleSided) glDisable(GL_CULL_FACE);
-    else glEnable(GL_CULL_FACE);
+    if (m.doubleSided)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
     float normals[9];
     normalMatrix(item.model, normals);
     glUniformMatrix4fv(uModel, 1, GL_FALSE, item.model.data());

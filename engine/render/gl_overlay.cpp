@@ -99,10 +99,12 @@ void GlOverlay::draw(const DrawList2D& list, int screenWidth, int screenHeight, 
     int count = 0;
     for (; i < quads.size() && sameBatch(first, quads[i]); ++i, ++count) {
       const Quad2D& q = quads[i];
-      const Vector2 uv[4] = {{q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMin.x, q.uvMax.y}};
+      const Vector2 uv[4] = {
+          {q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMin.x, q.uvMax.y}};
       for (int corner : {0, 1, 2, 0, 2, 3}) {
         const Vector2 p = q.corners[corner];
-        const float v[kFloatsPerVertex] = {p.x, p.y, uv[corner].x, uv[corner].y, q.color.r, q.color.g, q.color.b, q.color.a};
+        const float v[kFloatsPerVertex] = {p.x,       p.y,       uv[corner].x, uv[corner].y,
+                                           q.color.r, q.color.g, q.color.b,    q.color.a};
         vertices_.insert(vertices_.end(), v, v + kFloatsPerVertex);
       }
     }

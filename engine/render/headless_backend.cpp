@@ -18,8 +18,8 @@ void HeadlessBackend::drawView(const CameraView& view, const std::vector<DrawIte
   v.surfaces.reserve(items.size());
   for (const DrawItem& d : items) {
     const Material& m = *d.material;
-    v.surfaces.push_back({d.mesh->name(), m.name, m.mainTexture ? m.mainTexture->name() : "", m.color,
-                          m.textureOffset, d.model.multiplyPoint3x4(Vector3::zero()), m.transparent});
+    v.surfaces.push_back({d.mesh->name(), m.name, m.mainTexture ? m.mainTexture->name() : "", m.color, m.textureOffset,
+                          d.model.multiplyPoint3x4(Vector3::zero()), m.transparent});
   }
   views_.push_back(std::move(v));
 }

@@ -35,7 +35,8 @@ uint32_t Mesh::appendPart(const Mesh& part, int submesh, const Matrix4& placemen
   auto normal = [&](Vector3 n) {
     return Vector3{inv.at(0, 0) * n.x + inv.at(1, 0) * n.y + inv.at(2, 0) * n.z,
                    inv.at(0, 1) * n.x + inv.at(1, 1) * n.y + inv.at(2, 1) * n.z,
-                   inv.at(0, 2) * n.x + inv.at(1, 2) * n.y + inv.at(2, 2) * n.z}.normalized();
+                   inv.at(0, 2) * n.x + inv.at(1, 2) * n.y + inv.at(2, 2) * n.z}
+        .normalized();
   };
   bool keepColors = !colors.empty() || !part.colors.empty();
   if (keepColors) colors.resize(vertices.size(), Color::white());

@@ -36,9 +36,9 @@ class Mesh {
   void setName(std::string name) { name_ = std::move(name); }
 
   std::vector<Vector3> vertices;
-  std::vector<Vector3> normals;   // one per vertex, or empty (then recalculated on upload)
-  std::vector<Vector2> uvs;       // one per vertex, or empty
-  std::vector<Color> colors;      // one per vertex, or empty (white)
+  std::vector<Vector3> normals;  // one per vertex, or empty (then recalculated on upload)
+  std::vector<Vector2> uvs;      // one per vertex, or empty
+  std::vector<Color> colors;     // one per vertex, or empty (white)
   // Index lists of three per triangle, one list per submesh.
   std::vector<std::vector<uint32_t>> submeshes;
 

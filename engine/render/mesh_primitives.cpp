@@ -54,12 +54,15 @@ void disc(Builder& b, int segments, float y, float radius, bool up) {
   uint32_t centre = b.vertex({0, y, 0}, n, {0.5f, 0.5f});
   for (int s = 0; s <= segments; ++s) {
     float a = 2 * kPi * s / segments;
-    b.vertex({std::sin(a) * radius, y, std::cos(a) * radius}, n, {0.5f + std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.5f});
+    b.vertex({std::sin(a) * radius, y, std::cos(a) * radius}, n,
+             {0.5f + std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.5f});
   }
   for (int s = 0; s < segments; ++s) {
     uint32_t p = centre + 1 + s;
-    if (up) b.indices.insert(b.indices.end(), {centre, p, p + 1});
-    else b.indices.insert(b.indices.end(), {centre, p + 1, p});
+    if (up)
+      b.indices.insert(b.indices.end(), {centre, p, p + 1});
+    else
+      b.indices.insert(b.indices.end(), {centre, p + 1, p});
   }
 }
 
@@ -100,9 +103,8 @@ MeshPtr Mesh::cube() {
   Builder b{*m, m->submeshes[0]};
   // Each face: its normal and two axes (right, up) seen from outside.
   const Vector3 faces[6][3] = {
-      {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
-      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-      {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+      {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+      {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
   };
   for (auto& f : faces) {
     Vector3 n = f[0], r = f[1], u = f[2];

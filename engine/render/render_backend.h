@@ -29,7 +29,7 @@ struct CameraView {
   ClearMode clear = ClearMode::SolidColor;
   Color clearColor;
   int x = 0, y = 0, width = 1, height = 1;  // pixels of the target (or the screen)
-  TexturePtr target;                         // empty: the screen
+  TexturePtr target;                        // empty: the screen
 };
 
 struct SceneLighting {

@@ -55,8 +55,8 @@ void RenderSystem::drawCamera(const Camera& camera, const SceneLighting& light) 
     r->collect(context, items_);
   }
   // Opaque first in submission order, then transparent from far to near.
-  auto firstTransparent = std::stable_partition(items_.begin(), items_.end(),
-                                                [](const DrawItem& d) { return !d.material->transparent; });
+  auto firstTransparent =
+      std::stable_partition(items_.begin(), items_.end(), [](const DrawItem& d) { return !d.material->transparent; });
   std::stable_sort(firstTransparent, items_.end(),
                    [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
   backend_->drawView(view, items_, light);

@@ -21,9 +21,7 @@ Material& Renderer::material(int i) {
   return *materials_[i];
 }
 
-MaterialPtr Renderer::sharedMaterial(int i) const {
-  return i >= 0 && i < materialCount() ? materials_[i] : nullptr;
-}
+MaterialPtr Renderer::sharedMaterial(int i) const { return i >= 0 && i < materialCount() ? materials_[i] : nullptr; }
 
 void Renderer::setSharedMaterial(int i, MaterialPtr material) {
   if (i < 0) return;

@@ -43,7 +43,8 @@ class Renderer : public Component {
 
  protected:
   // Adds one item per submesh that has a material.
-  void collectMesh(const MeshPtr& mesh, const Matrix4& model, const ViewContext& view, std::vector<DrawItem>& out) const;
+  void collectMesh(const MeshPtr& mesh, const Matrix4& model, const ViewContext& view,
+                   std::vector<DrawItem>& out) const;
 
  private:
   std::vector<MaterialPtr> materials_;

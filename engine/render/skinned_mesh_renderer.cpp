@@ -60,8 +60,10 @@ void SkinnedMeshRenderer::collect(const ViewContext& view, std::vector<DrawItem>
     posedOnce_ = true;
   }
   if (stale_) {
-    if (view.vertices) pose();
-    else shape();
+    if (view.vertices)
+      pose();
+    else
+      shape();
   }
   collectMesh(posed_, Matrix4::identity(), view, out);
 }

@@ -5,7 +5,9 @@
 namespace engine {
 
 Texture::Texture(int width, int height, std::string name)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), name_(std::move(name)),
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      name_(std::move(name)),
       pixels_(static_cast<size_t>(width_) * height_, 0xffffffffu) {}
 
 std::shared_ptr<Texture> Texture::renderTarget(int width, int height, std::string name) {

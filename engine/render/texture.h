@@ -27,7 +27,10 @@ class Texture {
   // Pixels in rows from the bottom, each 0xAABBGGRR (bytes R, G, B, A in memory).
   const std::vector<uint32_t>& pixels() const { return pixels_; }
   uint32_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-  void setPixel(int x, int y, Color c) { pixels_[static_cast<size_t>(y) * width_ + x] = c.rgba32(); touch(); }
+  void setPixel(int x, int y, Color c) {
+    pixels_[static_cast<size_t>(y) * width_ + x] = c.rgba32();
+    touch();
+  }
   void setPixels(std::vector<uint32_t> pixels);
   void fill(Color c);
   // Changed pixels must be followed by touch() when written through a raw pointer.

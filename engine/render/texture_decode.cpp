@@ -18,7 +18,8 @@ TexturePtr decodeTexture(const std::vector<uint8_t>& bytes, const std::string& n
   int width = 0, height = 0, channels = 0;
   if (!stbi_info_from_memory(bytes.data(), len, &width, &height, &channels) || width <= 0 || height <= 0 ||
       width > kMaxDecodedSide || height > kMaxDecodedSide) {
-    log::warning("image " + name + ": not a readable image of at most " + std::to_string(kMaxDecodedSide) + " pixels a side");
+    log::warning("image " + name + ": not a readable image of at most " + std::to_string(kMaxDecodedSide) +
+                 " pixels a side");
     return nullptr;
   }
   unsigned char* pixels = stbi_load_from_memory(bytes.data(), len, &width, &height, &channels, 4);

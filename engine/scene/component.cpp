@@ -15,8 +15,10 @@ void Component::setEnabled(bool on) {
   enabled_ = on;
   World& w = world();
   if (!created_ || !gameObject_->activeInHierarchy()) return;
-  if (on) w.enable(*this);
-  else w.disable(*this);
+  if (on)
+    w.enable(*this);
+  else
+    w.disable(*this);
 }
 
 Behaviour::~Behaviour() {
@@ -28,7 +30,9 @@ Behaviour::~Behaviour() {
   }
 }
 
-RoutineHandle Behaviour::startRoutine(Routine routine) { return world().startRoutine(*this, std::move(routine), false); }
+RoutineHandle Behaviour::startRoutine(Routine routine) {
+  return world().startRoutine(*this, std::move(routine), false);
+}
 
 void Behaviour::stopRoutine(const RoutineHandle& routine) { world().stopRoutine(routine); }
 

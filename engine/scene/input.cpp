@@ -8,8 +8,10 @@ void Input::pointerDown(int id, Vector2 position) { pending_[id].push_back({Poin
 void Input::pointerMove(int id, Vector2 position) {
   auto& queue = pending_[id];
   // Consecutive moves collapse into the latest position.
-  if (!queue.empty() && queue.back().kind == PointerEvent::Move) queue.back().position = position;
-  else queue.push_back({PointerEvent::Move, position});
+  if (!queue.empty() && queue.back().kind == PointerEvent::Move)
+    queue.back().position = position;
+  else
+    queue.push_back({PointerEvent::Move, position});
 }
 void Input::pointerUp(int id, Vector2 position) { pending_[id].push_back({PointerEvent::Up, position}); }
 void Input::keyEvent(Key k, bool down) { pendingKeys_.emplace_back(k, down); }
@@ -28,29 +30,43 @@ void Input::releaseAll() {
 
 void Input::beginFrame() {
   // Touches that ended last frame are gone; the others start the frame stationary.
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
   }
   for (auto it = pending_.begin(); it != pending_.end();) {
     auto& queue = it->second;
-    auto touch = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == it->first; });
+    auto touch =
+        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == it->first; });
     // One phase change per touch per frame; moves merge into it.
     while (!queue.empty()) {
       PointerEvent e = queue.front();
       if (e.kind == PointerEvent::Down) {
-        if (touch != touches_.end()) { queue.pop_front(); continue; }  // already down
+        if (touch != touches_.end()) {
+          queue.pop_front();
+          continue;
+        }  // already down
         touches_.push_back({it->first, e.position, {}, TouchPhase::Began});
         queue.pop_front();
         break;
       }
-      if (touch == touches_.end()) { queue.pop_front(); continue; }  // move or up without a touch
+      if (touch == touches_.end()) {
+        queue.pop_front();
+        continue;
+      }  // move or up without a touch
       touch->deltaPosition = touch->deltaPosition + (e.position - touch->position);
       touch->position = e.position;
       queue.pop_front();
-      if (e.kind == PointerEvent::Up) { touch->phase = TouchPhase::Ended; break; }
-      if (e.kind == PointerEvent::Cancel) { touch->phase = TouchPhase::Canceled; break; }
+      if (e.kind == PointerEvent::Up) {
+        touch->phase = TouchPhase::Ended;
+        break;
+      }
+      if (e.kind == PointerEvent::Cancel) {
+        touch->phase = TouchPhase::Canceled;
+        break;
+      }
       touch->phase = TouchPhase::Moved;
     }
     it = queue.empty() ? pending_.erase(it) : std::next(it);

@@ -18,15 +18,60 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
   int fingerId = 0;
-  Vector2 position;        // pixels from the bottom-left corner
-  Vector2 deltaPosition;   // since the previous frame
+  Vector2 position;       // pixels from the bottom-left corner
+  Vector2 deltaPosition;  // since the previous frame
   TouchPhase phase = TouchPhase::Began;
 };
 
 enum class Key {
-  Unknown, Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down, F11,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, Count
+  Unknown,
+  Escape,
+  Space,
+  Return,
+  Backspace,
+  Tab,
+  Left,
+  Right,
+  Up,
+  Down,
+  F11,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Num0,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  Num7,
+  Num8,
+  Num9,
+  Count
 };
 
 class Input {

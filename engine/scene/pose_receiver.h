@@ -8,10 +8,10 @@ namespace engine {
 
 struct PoseSample {
   std::string_view state;
-  float normalizedTime = 0;   // 0..1 within one loop of the state
-  std::string_view nextState; // empty when no blend is under way
+  float normalizedTime = 0;    // 0..1 within one loop of the state
+  std::string_view nextState;  // empty when no blend is under way
   float nextNormalizedTime = 0;
-  float blend = 0;            // 0: only `state`, 1: only `nextState`
+  float blend = 0;  // 0: only `state`, 1: only `nextState`
 };
 
 class PoseReceiver {

@@ -45,10 +45,16 @@ class Routine {
   Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
   Routine& operator=(Routine&& o) noexcept;
   Routine(const Routine&) = delete;
-  ~Routine() { if (handle_) handle_.destroy(); }
+  ~Routine() {
+    if (handle_) handle_.destroy();
+  }
 
   // Gives the coroutine to the scheduler.
-  Handle release() { Handle h = handle_; handle_ = {}; return h; }
+  Handle release() {
+    Handle h = handle_;
+    handle_ = {};
+    return h;
+  }
 
  private:
   Handle handle_;

@@ -12,8 +12,8 @@ struct World::RoutineState {
   bool killed = false;
   bool running = false;
   Wait wait;
-  double until = 0;         // for timed waits, on the clock the wait uses
-  int64_t setFrame = 0;     // frame in which the wait began
+  double until = 0;      // for timed waits, on the clock the wait uses
+  int64_t setFrame = 0;  // frame in which the wait began
   int64_t setFixedStep = 0;
   bool setAtEndOfFrame = false;
 };

@@ -36,8 +36,10 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   parent_ = parent;
   Scene* scene = parent ? parent->owner_->scene_ : owner_->scene_;
   placeInScene(*owner_, scene);
-  if (parent) parent->owner_->children_.push_back(std::move(self));
-  else scene->roots_.push_back(std::move(self));
+  if (parent)
+    parent->owner_->children_.push_back(std::move(self));
+  else
+    scene->roots_.push_back(std::move(self));
 
   if (worldPositionStays) {
     setPosition(worldPosition);
@@ -65,7 +67,10 @@ Transform* Transform::find(std::string_view path) const {
     std::string_view name = path.substr(0, cut);
     const Transform* next = nullptr;
     for (auto& c : at->owner_->children_)
-      if (c->name() == name && !c->destroyRequested()) { next = &c->transform_; break; }
+      if (c->name() == name && !c->destroyRequested()) {
+        next = &c->transform_;
+        break;
+      }
     if (!next) return nullptr;
     at = next;
     path = cut == std::string_view::npos ? std::string_view{} : path.substr(cut + 1);
@@ -108,9 +113,7 @@ Vector3 Transform::position() const {
   return parent_ ? parent_->localToWorld().multiplyPoint3x4(localPosition_) : localPosition_;
 }
 
-void Transform::setPosition(Vector3 p) {
-  setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p);
-}
+void Transform::setPosition(Vector3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
   return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
@@ -135,14 +138,18 @@ void Transform::translate(Vector3 delta, Space space) {
 
 void Transform::rotate(Vector3 eulerDegrees, Space space) {
   Quaternion turn = Quaternion::euler(eulerDegrees);
-  if (space == Space::Self) setLocalRotation(localRotation_ * turn);
-  else setRotation(turn * rotation());
+  if (space == Space::Self)
+    setLocalRotation(localRotation_ * turn);
+  else
+    setRotation(turn * rotation());
 }
 
 void Transform::rotate(Vector3 axis, float degrees, Space space) {
   Quaternion turn = Quaternion::angleAxis(degrees, axis);
-  if (space == Space::Self) setLocalRotation(localRotation_ * turn);
-  else setRotation(turn * rotation());
+  if (space == Space::Self)
+    setLocalRotation(localRotation_ * turn);
+  else
+    setRotation(turn * rotation());
 }
 
 void Transform::rotateAround(Vector3 point, Vector3 axis, float degrees) {

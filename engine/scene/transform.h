@@ -38,11 +38,20 @@ class Transform : public Object {
 
   // Local pose.
   Vector3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vector3 p) { localPosition_ = p; ++version_; }
+  void setLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    ++version_;
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void setLocalRotation(Quaternion q) { localRotation_ = q.normalized(); ++version_; }
+  void setLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    ++version_;
+  }
   Vector3 localScale() const { return localScale_; }
-  void setLocalScale(Vector3 s) { localScale_ = s; ++version_; }
+  void setLocalScale(Vector3 s) {
+    localScale_ = s;
+    ++version_;
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void setLocalEulerAngles(Vector3 e) { setLocalRotation(Quaternion::euler(e)); }
 
@@ -54,7 +63,10 @@ class Transform : public Object {
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void setEulerAngles(Vector3 e) { setRotation(Quaternion::euler(e)); }
   Vector3 lossyScale() const;
-  void setPositionAndRotation(Vector3 p, Quaternion q) { setPosition(p); setRotation(q); }
+  void setPositionAndRotation(Vector3 p, Quaternion q) {
+    setPosition(p);
+    setRotation(q);
+  }
 
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   Vector3 right() const { return rotation() * Vector3::right(); }

@@ -210,8 +210,10 @@ void World::flushDestroyed() {
     for (auto& ref : queue) {
       Object* o = ref.get();
       if (!o) continue;  // already gone with its parent
-      if (auto* g = dynamic_cast<GameObject*>(o)) destroyNow(*g);
-      else if (auto* c = dynamic_cast<Component*>(o)) destroyNow(*c);
+      if (auto* g = dynamic_cast<GameObject*>(o))
+        destroyNow(*g);
+      else if (auto* c = dynamic_cast<Component*>(o))
+        destroyNow(*c);
     }
   }
 }

@@ -107,8 +107,8 @@ class World {
 
   // Lifecycle plumbing.
   void componentAttached(Component& c);
-  void activate(GameObject& object);     // after the object became active in the hierarchy
-  void deactivate(GameObject& object);   // after it became inactive
+  void activate(GameObject& object);    // after the object became active in the hierarchy
+  void deactivate(GameObject& object);  // after it became inactive
   void createAndEnable(Component& c);
   void enable(Component& c);
   void disable(Component& c);

@@ -52,12 +52,9 @@ void World::finish(RoutineState& r) {
 bool World::ready(RoutineState& r, Phase phase) const {
   using K = Wait::Kind;
   switch (r.wait.kind) {
-    case K::EndOfFrame:
-      return phase == Phase::EndOfFrame && (r.setFrame < time_.frameCount || !r.setAtEndOfFrame);
-    case K::FixedStep:
-      return phase == Phase::Fixed && r.setFixedStep < fixedSteps_;
-    default:
-      break;
+    case K::EndOfFrame: return phase == Phase::EndOfFrame && (r.setFrame < time_.frameCount || !r.setAtEndOfFrame);
+    case K::FixedStep: return phase == Phase::Fixed && r.setFixedStep < fixedSteps_;
+    default: break;
   }
   if (phase != Phase::Frame || r.setFrame >= time_.frameCount) return false;
   switch (r.wait.kind) {

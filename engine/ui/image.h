@@ -12,7 +12,7 @@ namespace engine {
 
 struct Sprite {
   TexturePtr texture;
-  Rect2D pixels;        // the part of the texture, in pixels from its bottom-left; empty: all of it
+  Rect2D pixels;         // the part of the texture, in pixels from its bottom-left; empty: all of it
   SliceBorder border{};  // for sliced drawing, in the sprite's pixels
 
   Vector2 uvMin() const;

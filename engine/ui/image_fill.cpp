@@ -69,12 +69,16 @@ FillShape fillShape(FillMethod method, FillOrigin origin, bool clockwise, float 
   if (amount <= 0) return shape;
   switch (method) {
     case FillMethod::Horizontal:
-      if (origin == FillOrigin::Right) addRectangle(shape, {1 - amount, 0}, {1, 1});
-      else addRectangle(shape, {0, 0}, {amount, 1});
+      if (origin == FillOrigin::Right)
+        addRectangle(shape, {1 - amount, 0}, {1, 1});
+      else
+        addRectangle(shape, {0, 0}, {amount, 1});
       break;
     case FillMethod::Vertical:
-      if (origin == FillOrigin::Top) addRectangle(shape, {0, 1 - amount}, {1, 1});
-      else addRectangle(shape, {0, 0}, {1, amount});
+      if (origin == FillOrigin::Top)
+        addRectangle(shape, {0, 1 - amount}, {1, 1});
+      else
+        addRectangle(shape, {0, 0}, {1, amount});
       break;
     case FillMethod::Radial360: {
       Vector2 axis = direction(origin);

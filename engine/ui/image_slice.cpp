@@ -21,8 +21,8 @@ void fitBorders(float length, float& low, float& high) {
 
 }  // namespace
 
-SliceShape sliceShape(const Rect2D& rect, Vector2 uvMin, Vector2 uvMax, Vector2 spritePixels,
-                      const SliceBorder& border, float unitsPerPixel) {
+SliceShape sliceShape(const Rect2D& rect, Vector2 uvMin, Vector2 uvMax, Vector2 spritePixels, const SliceBorder& border,
+                      float unitsPerPixel) {
   SliceShape shape;
   const float scale = std::isfinite(unitsPerPixel) && unitsPerPixel > 0 ? unitsPerPixel : 1.0f;
   float left = border.left * scale, right = border.right * scale;
@@ -44,7 +44,8 @@ SliceShape sliceShape(const Rect2D& rect, Vector2 uvMin, Vector2 uvMax, Vector2 
     for (int column = 0; column < 3; ++column) {
       const float width = x[column + 1] - x[column], height = y[row + 1] - y[row];
       if (width <= 0 || height <= 0) continue;
-      shape.pieces[shape.count++] = {{x[column], y[row], width, height}, {u[column], v[row]}, {u[column + 1], v[row + 1]}};
+      shape.pieces[shape.count++] = {
+          {x[column], y[row], width, height}, {u[column], v[row]}, {u[column + 1], v[row + 1]}};
     }
   return shape;
 }

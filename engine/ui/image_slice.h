@@ -28,7 +28,7 @@ struct SliceShape {
 // `spritePixels`: the sprite's size in pixels, so that the border maps to its texture
 // coordinates; `unitsPerPixel`: the border's size in the rectangle's units per pixel.
 // Pieces without area are left out.
-SliceShape sliceShape(const Rect2D& rect, Vector2 uvMin, Vector2 uvMax, Vector2 spritePixels,
-                      const SliceBorder& border, float unitsPerPixel = 1);
+SliceShape sliceShape(const Rect2D& rect, Vector2 uvMin, Vector2 uvMax, Vector2 spritePixels, const SliceBorder& border,
+                      float unitsPerPixel = 1);
 
 }  // namespace engine

@@ -21,7 +21,7 @@ class InputField : public Selectable, public PointerHandler {
  public:
   enum class ContentType { Standard, DigitsOnly };
 
-  Ref<Text> textComponent;  // shows the text and, while editing, the caret
+  Ref<Text> textComponent;   // shows the text and, while editing, the caret
   Ref<Graphic> placeholder;  // shown while the text is empty
   int characterLimit = 0;    // 0: no limit
   ContentType contentType = ContentType::Standard;

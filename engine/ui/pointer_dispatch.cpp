@@ -38,7 +38,8 @@ void PointerDispatch::dispatch(UiSystem& ui, const Input& input, float dragThres
                         [&](const Touch& t) { return t.fingerId == p.id; });
   });
   for (const Touch& touch : input.touches()) {
-    auto pointer = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == touch.fingerId; });
+    auto pointer =
+        std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == touch.fingerId; });
     if (touch.phase == TouchPhase::Began) {
       if (pointer != pointers_.end()) pointers_.erase(pointer);
       began(ui, touch.fingerId, touch.position);

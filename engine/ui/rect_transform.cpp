@@ -164,9 +164,7 @@ void RectTransform::recordLayout(const Matrix4& parentWorld, const Matrix4& worl
 
 Rect2D RectTransform::screenRect() const { return boundsOf(corners_); }
 
-Vector2 RectTransform::screenCenter() const {
-  return (corners_[0] + corners_[1] + corners_[2] + corners_[3]) * 0.25f;
-}
+Vector2 RectTransform::screenCenter() const { return (corners_[0] + corners_[1] + corners_[2] + corners_[3]) * 0.25f; }
 
 bool RectTransform::containsScreenPoint(Vector2 point) const { return laidOut_ && quadContains(corners_, point); }
 

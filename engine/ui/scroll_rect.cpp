@@ -79,8 +79,10 @@ Vector2 ScrollRect::clamped(Vector2 position) const {
       c.high += excess * (1 - pivot);
     }
     float offset = 0;
-    if (c.low > v.low) offset = v.low - c.low;
-    else if (c.high < v.high) offset = v.high - c.high;
+    if (c.low > v.low)
+      offset = v.low - c.low;
+    else if (c.high < v.high)
+      offset = v.high - c.high;
     setComponent(position, axis, component(position, axis) + offset * parentUnitsPerView(axis));
   }
   return position;

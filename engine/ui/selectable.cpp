@@ -15,8 +15,10 @@ Graphic* Selectable::graphic() const {
 void Selectable::showState(bool pressed) {
   pressed_ = pressed && isInteractable();
   if (Graphic* target = graphic()) {
-    if (!isInteractable()) target->setTint(disabledColor);
-    else target->setTint(pressed_ ? pressedColor : normalColor);
+    if (!isInteractable())
+      target->setTint(disabledColor);
+    else
+      target->setTint(pressed_ ? pressedColor : normalColor);
   }
   stateShown(pressed_);
 }

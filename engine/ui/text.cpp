@@ -37,9 +37,9 @@ Rect2D visibleInElement(const UiElement& element, const Input& input) {
   }
   const Matrix4 toElement = element.world.inverse();
   float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
-  for (Vector2 corner : {Vector2{screen.x, screen.y}, Vector2{screen.x + screen.width, screen.y},
-                         Vector2{screen.x, screen.y + screen.height},
-                         Vector2{screen.x + screen.width, screen.y + screen.height}}) {
+  for (Vector2 corner :
+       {Vector2{screen.x, screen.y}, Vector2{screen.x + screen.width, screen.y},
+        Vector2{screen.x, screen.y + screen.height}, Vector2{screen.x + screen.width, screen.y + screen.height}}) {
     const Vector3 p = toElement.multiplyPoint3x4({corner.x, corner.y, 0});
     left = std::min(left, p.x);
     right = std::max(right, p.x);

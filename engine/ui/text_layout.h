@@ -13,9 +13,15 @@ namespace engine {
 class Font;
 
 enum class TextAlignment {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 struct TextSettings {
@@ -34,8 +40,8 @@ struct TextLayout {
   std::vector<PlacedGlyph> glyphs;
   int lineCount = 0;
   float widestLine = 0;
-  float height = 0;  // from the first line's ascent to the last line's descent
-  Vector2 caret;     // the pen after the last character, on its baseline
+  float height = 0;        // from the first line's ascent to the last line's descent
+  Vector2 caret;           // the pen after the last character, on its baseline
   bool brokeWord = false;  // a word too wide for the line was broken between characters
 };
 

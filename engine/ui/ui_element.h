@@ -18,14 +18,14 @@ struct UiElement {
   Ref<GameObject> object;
   Ref<Graphic> graphic;  // the object's enabled graphic, if any
   Ref<Selectable> selectable;
-  Matrix4 world;    // element space to screen pixels
-  Rect2D rect;      // in element space, the pivot at the origin
+  Matrix4 world;  // element space to screen pixels
+  Rect2D rect;    // in element space, the pivot at the origin
   Corners2D corners{};
   float alpha = 1;  // the product of the canvas groups above and on it
   bool interactable = true;
   bool blocksRaycasts = true;
   bool clipped = false;
-  Rect2D clip;      // screen pixels, when clipped
+  Rect2D clip;  // screen pixels, when clipped
 
   bool contains(Vector2 screenPoint) const {
     return (!clipped || clip.contains(screenPoint)) && quadContains(corners, screenPoint);

@@ -65,8 +65,8 @@ UiParts partsOf(const GameObject& object) {
   return parts;
 }
 
-void visit(GameObject& object, const UiParts& parts, const Matrix4& world, const Rect2D& rect,
-           const Inherited& above, std::vector<UiElement>& out) {
+void visit(GameObject& object, const UiParts& parts, const Matrix4& world, const Rect2D& rect, const Inherited& above,
+           std::vector<UiElement>& out) {
   UiElement e;
   e.object = &object;
   e.world = world;

@@ -48,7 +48,8 @@ void UiSystem::add(Canvas& canvas) {
 }
 void UiSystem::remove(Canvas& canvas) { erase(canvases_, &canvas); }
 void UiSystem::add(ScrollRect& scroll) {
-  if (std::find(scrollRects_.begin(), scrollRects_.end(), &scroll) == scrollRects_.end()) scrollRects_.push_back(&scroll);
+  if (std::find(scrollRects_.begin(), scrollRects_.end(), &scroll) == scrollRects_.end())
+    scrollRects_.push_back(&scroll);
 }
 void UiSystem::remove(ScrollRect& scroll) { erase(scrollRects_, &scroll); }
 
@@ -57,7 +58,8 @@ void UiSystem::layout() {
   std::vector<Canvas*> order;
   for (Canvas* c : canvases_)
     if (c->isActiveAndEnabled() && c->isRoot()) order.push_back(c);
-  std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   for (Canvas* c : order) layoutCanvas(*c, elements_);
 }
 

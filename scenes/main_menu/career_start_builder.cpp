@@ -37,14 +37,15 @@ constexpr float kVelAnimacion = 1.2f, kTiempoRetrasoFlecha = 0.4f;
 
 engine::InputField& inputField(const std::string& name, engine::Transform& parent, const char* placeholderKey,
                                int limit, bool digits) {
-  engine::Image& box = look::card(name, parent, {{0.5f, 0.5f}, {760, 150}, {0, 0}}, engine::Color::bytes(0x10, 0x24, 0x42));
+  engine::Image& box =
+      look::card(name, parent, {{0.5f, 0.5f}, {760, 150}, {0, 0}}, engine::Color::bytes(0x10, 0x24, 0x42));
   auto& field = box.gameObject().addComponent<engine::InputField>();
   field.characterLimit = limit;
   field.contentType = digits ? engine::InputField::ContentType::DigitsOnly : engine::InputField::ContentType::Standard;
   field.textComponent = &ui::text("Text", box.transform(), {{0.5f, 0.5f}, {700, 120}, {0, 0}}, "",
-                                      {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
+                                  {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
   field.placeholder = &ui::label("Placeholder", box.transform(), {{0.5f, 0.5f}, {700, 120}, {0, 0}}, placeholderKey,
-                                         {look::kBody, engine::Color::bytes(0x6B, 0x7A, 0x90), TextAlignment::MiddleCenter});
+                                 {look::kBody, engine::Color::bytes(0x6B, 0x7A, 0x90), TextAlignment::MiddleCenter});
   return field;
 }
 
@@ -54,7 +55,7 @@ void buildNameCard(engine::Transform& screen, PanelInicioJuego& panel) {
   engine::Transform& c = card.transform();
   look::icon("Icono", c, {{0.5f, 1}, {150, 150}, {0, -130}}, MenuIcon::Contract);
   panel.mensajeDeInput = &ui::label("MensajeDeInput", c, {{0.5f, 1}, {888, 170}, {0, -310}}, "Inicio.Nombre",
-                                            {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
+                                    {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
   engine::InputField& name = inputField("InputNombre", c, "Inicio.NombrePista", kNameLimit, false);
   name.transform().setLocalPosition({0, -40, 0});
   engine::InputField& number = inputField("InputDorsal", c, "Inicio.DorsalPista", 2, true);
@@ -64,24 +65,28 @@ void buildNameCard(engine::Transform& screen, PanelInicioJuego& panel) {
   panel.dorsal = &number;
   panel.inputNombre = &name.gameObject();
   panel.inputDorsal = &number.gameObject();
-  look::button("BotonOk", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, "Menu.Continuar",
-               [ref] { if (ref) ref->ButtonOk(); });
+  look::button("BotonOk", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, "Menu.Continuar", [ref] {
+    if (ref) ref->ButtonOk();
+  });
   panel.panelNombre = &card.gameObject();
 }
 
 // One row of plus and minus buttons for a part of the look.
 void stepperRow(engine::Transform& c, CreacionPersonaje& creation, int parte, const char* key, float y) {
   engine::Ref<CreacionPersonaje> ref(&creation);
-  look::button("Menos" + std::to_string(parte), c, {{0.5f, 0}, {150, 140}, {-370, y}}, look::kSecondary,
-               "", [ref, parte] { if (ref) ref->BotonMenos(parte); });
-  look::button("Mas" + std::to_string(parte), c, {{0.5f, 0}, {150, 140}, {370, y}}, look::kSecondary,
-               "", [ref, parte] { if (ref) ref->BotonMas(parte); });
+  look::button("Menos" + std::to_string(parte), c, {{0.5f, 0}, {150, 140}, {-370, y}}, look::kSecondary, "",
+               [ref, parte] {
+                 if (ref) ref->BotonMenos(parte);
+               });
+  look::button("Mas" + std::to_string(parte), c, {{0.5f, 0}, {150, 140}, {370, y}}, look::kSecondary, "", [ref, parte] {
+    if (ref) ref->BotonMas(parte);
+  });
   ui::text("Signo", *c.find("Menos" + std::to_string(parte)), {{0.5f, 0.5f}, {150, 140}, {0, 4}}, "\xE2\x88\x92",
            {72, look::kText, TextAlignment::MiddleCenter, true});
   ui::text("Signo", *c.find("Mas" + std::to_string(parte)), {{0.5f, 0.5f}, {150, 140}, {0, 4}}, "+",
            {72, look::kText, TextAlignment::MiddleCenter, true});
   ui::label("Etiqueta" + std::to_string(parte), c, {{0.5f, 0}, {560, 120}, {0, y}}, key,
-                    {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
+            {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
 }
 
 CreacionPersonaje& buildCreation(engine::Transform& screen, PanelTienda& shop, engine::Transform& turntable) {
@@ -90,22 +95,26 @@ CreacionPersonaje& buildCreation(engine::Transform& screen, PanelTienda& shop, e
   engine::Ref<CreacionPersonaje> ref(&creation);
   engine::Transform& c = object.transform();
   creation.bienvenido = &ui::text("Bienvenido", c, {{0.5f, 1}, {984, 200}, {0, -150}}, "",
-                                      {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
-  look::card("Escenario", c, {{0.5f, 0.5f}, {700, 760}, {0, 300}}, engine::Color::bytes(0x24, 0x4A, 0x86)).raycastTarget =
-      false;
-  auto& photo = ui::element("Foto", c, {{0.5f, 0.5f}, {684, 744}, {0, 300}}).gameObject().addComponent<engine::RawImage>();
+                                  {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
+  look::card("Escenario", c, {{0.5f, 0.5f}, {700, 760}, {0, 300}}, engine::Color::bytes(0x24, 0x4A, 0x86))
+      .raycastTarget = false;
+  auto& photo =
+      ui::element("Foto", c, {{0.5f, 0.5f}, {684, 744}, {0, 300}}).gameObject().addComponent<engine::RawImage>();
   photo.raycastTarget = false;
   ui::label("Girar", c, {{0.5f, 0.5f}, {700, 60}, {0, -120}}, "Creacion.Girar",
-                    {look::kSmall, look::kTextSecondary, TextAlignment::MiddleCenter});
+            {look::kSmall, look::kTextSecondary, TextAlignment::MiddleCenter});
 
   engine::Image& panel = look::card("PanelOpciones", c, {{0.5f, 0}, {984, 560}, {0, 48 + 280 + 180}});
   stepperRow(panel.transform(), creation, 1, "Creacion.Pelo", 420);
   stepperRow(panel.transform(), creation, 2, "Creacion.Piel", 270);
   stepperRow(panel.transform(), creation, 3, "Creacion.Color", 120);
-  creation.gotaIzquierda = &look::disc("GotaIzquierda", panel.transform(), {{0.5f, 0}, {60, 60}, {-190, 120}}, look::kHairColours[0]);
-  creation.gotaDerecha = &look::disc("GotaDerecha", panel.transform(), {{0.5f, 0}, {60, 60}, {190, 120}}, look::kHairColours[0]);
-  look::button("BotonContinuar", c, {{0.5f, 0}, {984, 160}, {0, 48 + 80}}, look::kPrimary, 
-               "Menu.Continuar", [ref] { if (ref) ref->Continuar(); });
+  creation.gotaIzquierda =
+      &look::disc("GotaIzquierda", panel.transform(), {{0.5f, 0}, {60, 60}, {-190, 120}}, look::kHairColours[0]);
+  creation.gotaDerecha =
+      &look::disc("GotaDerecha", panel.transform(), {{0.5f, 0}, {60, 60}, {190, 120}}, look::kHairColours[0]);
+  look::button("BotonContinuar", c, {{0.5f, 0}, {984, 160}, {0, 48 + 80}}, look::kPrimary, "Menu.Continuar", [ref] {
+    if (ref) ref->Continuar();
+  });
 
   for (const std::string& skin : assets::textures::kSkinNames) creation.texturas.push_back(skin);
   // The styles in the shop's hair order, as far as a model exists for them.
@@ -126,9 +135,9 @@ void buildOffers(engine::Transform& screen, PanelInicioJuego& panel) {
   engine::Image& text = look::card("PanelTextoFichajes", screen, {{0.5f, 1}, {984, 300}, {0, -48 - 150}});
   // The welcome line ends in blank lines; it stands at the top of the card, over the text.
   panel.bienvenida = &ui::text("Bienvenida", text.transform(), {{0.5f, 1}, {900, 290}, {0, -150}}, "",
-                                   {look::kTitle, look::kGold, TextAlignment::UpperCenter, true});
+                               {look::kTitle, look::kGold, TextAlignment::UpperCenter, true});
   ui::label("Elige", text.transform(), {{0.5f, 0}, {900, 150}, {0, 100}}, "Inicio.Elige",
-                    {look::kBody, look::kText, TextAlignment::MiddleCenter});
+            {look::kBody, look::kText, TextAlignment::MiddleCenter});
   panel.panelTextoFichajes = &text.gameObject();
   text.gameObject().setActive(false);
 
@@ -136,8 +145,8 @@ void buildOffers(engine::Transform& screen, PanelInicioJuego& panel) {
   panel.panelBotones = &buttons;
   // Screen slot n chooses the club it shows: Germany, France, England, Italy, Spain.
   void (PanelInicioJuego::*choices[])() = {&PanelInicioJuego::BotonEquipo2, &PanelInicioJuego::BotonEquipo3,
-                                          &PanelInicioJuego::BotonEquipo5, &PanelInicioJuego::BotonEquipo4,
-                                          &PanelInicioJuego::BotonEquipo1};
+                                           &PanelInicioJuego::BotonEquipo5, &PanelInicioJuego::BotonEquipo4,
+                                           &PanelInicioJuego::BotonEquipo1};
   const char* flags[] = {"Alemania", "Francia", "Inglaterra", "Italia", "España"};
   constexpr float kSlotHeight = 236, kFirstSlot = -48 - 300 - 24 - kSlotHeight / 2;
   for (int n = 0; n < 5; ++n) {
@@ -145,7 +154,9 @@ void buildOffers(engine::Transform& screen, PanelInicioJuego& panel) {
     engine::Image& slot = look::card(slotName, buttons.transform(),
                                      {{0.5f, 1}, {984, kSlotHeight}, {0, kFirstSlot - n * (kSlotHeight + look::kGap)}});
     auto choice = choices[n];
-    slot.gameObject().addComponent<engine::Button>().onClick.add([ref, choice] { if (ref) ((*ref).*choice)(); });
+    slot.gameObject().addComponent<engine::Button>().onClick.add([ref, choice] {
+      if (ref) ((*ref).*choice)();
+    });
     engine::Transform& s = slot.transform();
     PanelInicioJuego::Oferta& offer = panel.ofertas[n];
     offer.team = &ui::box("Team", s, {{0, 0.5f}, {170, 170}, {48 + 85, 0}}, engine::Color::white());
@@ -153,11 +164,11 @@ void buildOffers(engine::Transform& screen, PanelInicioJuego& panel) {
     ui::box("Bandera", s, {{1, 1}, {96, 64}, {-48 - 48, -30 - 32}}, engine::Color::white()).sprite.texture =
         engine::world().system<engine::TextureLibrary>().load(std::string("Banderas/") + flags[n]);
     offer.equipo = &ui::text("Nombre", s, {{0, 1}, {560, 80}, {250 + 280, -20 - 40}}, "",
-                                 {look::kButton, look::kText, TextAlignment::MiddleLeft, true});
+                             {look::kButton, look::kText, TextAlignment::MiddleLeft, true});
     offer.division = &ui::text("Division", s, {{0, 0}, {330, 60}, {250 + 165, 76}}, "",
-                                   {look::kBody, look::kTextSecondary, TextAlignment::MiddleLeft});
+                               {look::kBody, look::kTextSecondary, TextAlignment::MiddleLeft});
     offer.sueldo = &ui::text("Sueldo", s, {{1, 0}, {330, 60}, {-48 - 165, 76}}, "",
-                                 {look::kBody, look::kGold, TextAlignment::MiddleRight, true});
+                             {look::kBody, look::kGold, TextAlignment::MiddleRight, true});
   }
   buttons.setActive(false);
 }
@@ -168,27 +179,35 @@ TutorialInicio& buildTutorial(engine::Transform& screen, PanelInicioJuego& panel
   engine::Ref<TutorialInicio> ref(&tutorial);
 
   engine::Image& shade1 = ui::panel("Panel1", object.transform(), look::kShade);
-  shade1.gameObject().addComponent<engine::Button>().onClick.add([ref] { if (ref) ref->TouchScreen(); });
+  shade1.gameObject().addComponent<engine::Button>().onClick.add([ref] {
+    if (ref) ref->TouchScreen();
+  });
   engine::Image& bubble = look::card("Mensaje", shade1.transform(), {{0.5f, 0.5f}, {984, 760}, {0, 0}});
   look::icon("Mister", bubble.transform(), {{0.5f, 1}, {190, 190}, {0, -140}}, MenuIcon::Trainer);
   tutorial.mensajeEntrenador = &ui::text("MensajeEntrenador", bubble.transform(), {{0.5f, 0.5f}, {888, 360}, {0, -60}},
-                                             "", {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
+                                         "", {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
   ui::label("Toca", bubble.transform(), {{0.5f, 0}, {888, 70}, {0, 70}}, "Tutorial.Toca",
-                    {look::kSmall, look::kTextSecondary, TextAlignment::MiddleCenter});
+            {look::kSmall, look::kTextSecondary, TextAlignment::MiddleCenter});
   tutorial.panel1 = &shade1.gameObject();
 
   engine::Image& shade2 = ui::panel("Panel2", object.transform(), look::kShade);
-  shade2.gameObject().addComponent<engine::Button>().onClick.add([ref] { if (ref) ref->TouchScreen(); });
+  shade2.gameObject().addComponent<engine::Button>().onClick.add([ref] {
+    if (ref) ref->TouchScreen();
+  });
   ui::label("Texto", shade2.transform(), {{0.5f, 0.5f}, {900, 260}, {0, 520}}, "Tutorial.Inicio.3",
-                    {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
-  engine::Image& ball = look::disc("BotonBola", shade2.transform(), {{0.5f, 0.5f}, {260, 260}, {0, -120}}, look::kPrimary);
+            {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
+  engine::Image& ball =
+      look::disc("BotonBola", shade2.transform(), {{0.5f, 0.5f}, {260, 260}, {0, -120}}, look::kPrimary);
   ball.raycastTarget = true;
-  ball.gameObject().addComponent<engine::Button>().onClick.add([ref] { if (ref) ref->BotonBola(); });
+  ball.gameObject().addComponent<engine::Button>().onClick.add([ref] {
+    if (ref) ref->BotonBola();
+  });
   look::icon("Balon", ball.transform(), {{0.5f, 0.5f}, {210, 210}, {0, 0}}, Icon::Ball);
   for (int n = 0; n < 2; ++n) {
     auto& holder = ui::element("Flecha" + std::to_string(n + 1), shade2.transform(),
                                {{0.5f, 0.5f}, {0, 0}, {n == 0 ? -190.0f : 190.0f, 200}});
-    engine::Image& arrow = look::icon("Imagen", holder.transform(), {{0.5f, 0.5f}, {150, 150}, {0, 0}}, MenuIcon::Arrow);
+    engine::Image& arrow =
+        look::icon("Imagen", holder.transform(), {{0.5f, 0.5f}, {150, 150}, {0, 0}}, MenuIcon::Arrow);
     (n == 0 ? tutorial.flecha1 : tutorial.flecha2) = &arrow;
   }
   tutorial.panel2 = &shade2.gameObject();

@@ -101,16 +101,16 @@ void buildEvents(engine::Transform& canvas, MainMenuManager& hub) {
   // The outcome page.
   engine::GameObject& outcome = ui::filling("PanelPostEvento", card).gameObject();
   panel.panelPostEvento = &outcome;
-  panel.billete = &ui::lazyIcon("Billete", outcome.transform(), {{0.5f, 1}, {160, 160}, {-330, kResultY}},
-                                [] { return sl::picture(SeasonPicture::Banknote); })
-                       .gameObject();
+  panel.billete = &ui::lazyIcon("Billete", outcome.transform(), {{0.5f, 1}, {160, 160}, {-330, kResultY}}, [] {
+                     return sl::picture(SeasonPicture::Banknote);
+                   }).gameObject();
   panel.billete->setActive(false);
   panel.textPostEvento =
-      &ui::text("TextPostEvento", outcome.transform(), {{0.5f, 1}, {sl::kInnerWidth, 560}, {0, textTop - 280}},
-                "", {kTextSize, look::kText, TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize});
-  panel.resultadoPostEvento = &ui::text(
-      "ResultadoPostEvento", outcome.transform(), {{0.5f, 1}, {sl::kInnerWidth, 200}, {0, kResultY}}, "",
-      {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize});
+      &ui::text("TextPostEvento", outcome.transform(), {{0.5f, 1}, {sl::kInnerWidth, 560}, {0, textTop - 280}}, "",
+                {kTextSize, look::kText, TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize});
+  panel.resultadoPostEvento =
+      &ui::text("ResultadoPostEvento", outcome.transform(), {{0.5f, 1}, {sl::kInnerWidth, 200}, {0, kResultY}}, "",
+                {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize});
   look::button("BotonContinuar", outcome.transform(), {{0.5f, 0}, {760, 170}, {0, 48 + 85}}, look::kPrimary,
                "Menu.Continuar", [ref] {
                  if (ref) ref->Continuar();

@@ -34,7 +34,8 @@ constexpr float kPlayHeight = 190, kPlayCentre = 255;
 constexpr float kPhotoWidth = 430, kPhotoHeight = 660;
 
 engine::Ref<ShineAnim> addShine(engine::Transform& button, engine::Vector2 size) {
-  engine::Image& shine = ui::box("Brillo", button, {{0.5f, 0.5f}, {160, size.y * 1.6f}, {0, 0}}, engine::Color{1, 1, 1, 0});
+  engine::Image& shine =
+      ui::box("Brillo", button, {{0.5f, 0.5f}, {160, size.y * 1.6f}, {0, 0}}, engine::Color{1, 1, 1, 0});
   shine.raycastTarget = false;
   shine.transform().setLocalEulerAngles({0, 0, -35});
   auto& anim = shine.gameObject().addComponent<ShineAnim>();
@@ -56,7 +57,7 @@ engine::GameObject& menuButton(const std::string& name, engine::Transform& paren
   background.gameObject().addComponent<engine::Button>().onClick.add(std::move(onClick));
   look::icon("Image", background.transform(), {{0.5f, 0.5f}, {130, 130}, {0, 45}}, which);
   ui::label("Text", background.transform(), {{0.5f, 0.5f}, {kButtonWidth - 48, 80}, {0, -70}}, key,
-                    {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
+            {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
   ui::box("Image (1)", background.transform(), {{0.5f, 0}, {kButtonWidth - 120, 10}, {0, 26}}, look::kGood)
       .raycastTarget = false;
   hub.shinesMainMenu.push_back(addShine(background.transform(), {kButtonWidth, kButtonHeight}));
@@ -66,34 +67,43 @@ engine::GameObject& menuButton(const std::string& name, engine::Transform& paren
 // The player card: photo, name, age, club and both kit icons; a tap opens the player menu.
 void buildCard(engine::Transform& top, MainMenuManager& hub) {
   engine::Ref<MainMenuManager> ref(&hub);
-  engine::Image& card = look::card("Boton1", top, {{0.5f, 1}, {kCardWidth, kCardHeight}, {0, kCardTop - kCardHeight / 2}});
-  card.gameObject().addComponent<engine::Button>().onClick.add([ref] { if (ref) ref->Show(1); });
+  engine::Image& card =
+      look::card("Boton1", top, {{0.5f, 1}, {kCardWidth, kCardHeight}, {0, kCardTop - kCardHeight / 2}});
+  card.gameObject().addComponent<engine::Button>().onClick.add([ref] {
+    if (ref) ref->Show(1);
+  });
   hub.boton1 = &card.gameObject();
   engine::Transform& c = card.transform();
 
   // Behind the photo: the stand of the picture.
   look::card("Escenario", c, {{0, 0.5f}, {kPhotoWidth, kPhotoHeight}, {24 + kPhotoWidth / 2, 0}},
-             engine::Color::bytes(0x24, 0x4A, 0x86)).raycastTarget = false;
+             engine::Color::bytes(0x24, 0x4A, 0x86))
+      .raycastTarget = false;
 
   constexpr float kInfoWidth = kCardWidth - kPhotoWidth - 3 * 24;
   engine::Image& info = look::card("PanelArriba", c, {{1, 1}, {kInfoWidth, 400}, {-24 - kInfoWidth / 2, -24 - 200}},
                                    engine::Color::bytes(0x14, 0x2A, 0x4C));
   info.raycastTarget = false;
   look::icon("IconoPersona", info.transform(), {{0, 1}, {64, 64}, {24 + 32, -24 - 32 - 12}}, Icon::Player);
-  auto& nameGroup = ui::element("PanelNombre", info.transform(), {{0.5f, 1}, {kInfoWidth - 48, 160}, {0, -24 - 80}}).gameObject();
+  auto& nameGroup =
+      ui::element("PanelNombre", info.transform(), {{0.5f, 1}, {kInfoWidth - 48, 160}, {0, -24 - 80}}).gameObject();
   nameGroup.addComponent<engine::CanvasGroup>();
-  hub.nombre = &ui::text("Nombre", nameGroup.transform(), {{0, 0.5f}, {kInfoWidth - 48 - 80, 160}, {80 + (kInfoWidth - 128) / 2, 0}},
-                             "", {look::kTitle, look::kText, TextAlignment::MiddleLeft, true});
+  hub.nombre = &ui::text("Nombre", nameGroup.transform(),
+                         {{0, 0.5f}, {kInfoWidth - 48 - 80, 160}, {80 + (kInfoWidth - 128) / 2, 0}}, "",
+                         {look::kTitle, look::kText, TextAlignment::MiddleLeft, true});
   hub.edad = &ui::text("Edad", info.transform(), {{0.5f, 0}, {kInfoWidth - 48, 60}, {0, 24 + 150 + 30}}, "",
-                           {look::kBody, look::kGold, TextAlignment::MiddleLeft, true});
+                       {look::kBody, look::kGold, TextAlignment::MiddleLeft, true});
   hub.infoJugador = &ui::text("InfoJugador", info.transform(), {{0.5f, 0}, {kInfoWidth - 48, 130}, {0, 24 + 65}}, "",
-                                  {look::kBody, look::kText, TextAlignment::UpperLeft});
+                              {look::kBody, look::kText, TextAlignment::UpperLeft});
 
-  hub.equipacion1 = &ui::box("PrimeraEquipacion", c, {{1, 0}, {160, 160}, {-24 - kInfoWidth * 0.75f, 60 + 100}}, engine::Color::white());
-  hub.equipacion2 = &ui::box("SegundaEquipacion", c, {{1, 0}, {160, 160}, {-24 - kInfoWidth * 0.25f, 60 + 100}}, engine::Color::white());
+  hub.equipacion1 = &ui::box("PrimeraEquipacion", c, {{1, 0}, {160, 160}, {-24 - kInfoWidth * 0.75f, 60 + 100}},
+                             engine::Color::white());
+  hub.equipacion2 = &ui::box("SegundaEquipacion", c, {{1, 0}, {160, 160}, {-24 - kInfoWidth * 0.25f, 60 + 100}},
+                             engine::Color::white());
   hub.equipacion1->raycastTarget = hub.equipacion2->raycastTarget = false;
   look::icon("ImagenBalon", c, {{1, 0}, {56, 56}, {-24 - kInfoWidth / 2, 60 + 100}}, Icon::Ball);
-  ui::box("ImagenBarraVerde", c, {{1, 0}, {kInfoWidth - 40, 10}, {-24 - kInfoWidth / 2, 44}}, look::kGood).raycastTarget = false;
+  ui::box("ImagenBarraVerde", c, {{1, 0}, {kInfoWidth - 40, 10}, {-24 - kInfoWidth / 2, 44}}, look::kGood)
+      .raycastTarget = false;
 }
 
 }  // namespace
@@ -108,22 +118,40 @@ MainMenuManager& buildHub(engine::Transform& canvas) {
   engine::Transform& top = ui::filling("PanelArriba", hubObject.transform()).transform();
   buildCard(top, hub);
   // The photo: what the photo camera sees of the body copy, over the card's stand.
-  auto& photo = ui::element("Foto", top, {{0.5f, 1}, {kPhotoWidth - 16, kPhotoHeight - 16},
-                                          {-kCardWidth / 2 + 24 + kPhotoWidth / 2, kCardTop - kCardHeight / 2}})
+  auto& photo = ui::element("Foto", top,
+                            {{0.5f, 1},
+                             {kPhotoWidth - 16, kPhotoHeight - 16},
+                             {-kCardWidth / 2 + 24 + kPhotoWidth / 2, kCardTop - kCardHeight / 2}})
                     .gameObject()
                     .addComponent<engine::RawImage>();
   photo.raycastTarget = false;
 
   engine::Transform& middle = ui::filling("PanelMedio", hubObject.transform()).transform();
   const float column = (kButtonWidth + look::kGap) / 2, rowTop = kRowTop, rowBottom = kRowBottom;
-  hub.boton2 = &menuButton("Boton2", middle, {-column, rowTop}, Icon::Training, "Menu.Boton.Entrenar",
-                           look::kSecondary, [ref] { if (ref) ref->Show(2); }, hub);
-  hub.boton3 = &menuButton("Boton3", middle, {column, rowTop}, Icon::Team, "Menu.Boton.Equipo", look::kSecondary,
-                           [ref] { if (ref) ref->Show(3); }, hub);
-  hub.boton4 = &menuButton("Boton4", middle, {-column, rowBottom}, Icon::Shop, "Menu.Boton.Tienda",
-                           look::kSecondary, [ref] { if (ref) ref->Show(4); }, hub);
-  hub.boton5 = &menuButton("Boton5", middle, {column, rowBottom}, Icon::Standings, "Menu.Boton.Liga",
-                           look::kSecondary, [ref] { if (ref) ref->Show(5); }, hub);
+  hub.boton2 = &menuButton(
+      "Boton2", middle, {-column, rowTop}, Icon::Training, "Menu.Boton.Entrenar", look::kSecondary,
+      [ref] {
+        if (ref) ref->Show(2);
+      },
+      hub);
+  hub.boton3 = &menuButton(
+      "Boton3", middle, {column, rowTop}, Icon::Team, "Menu.Boton.Equipo", look::kSecondary,
+      [ref] {
+        if (ref) ref->Show(3);
+      },
+      hub);
+  hub.boton4 = &menuButton(
+      "Boton4", middle, {-column, rowBottom}, Icon::Shop, "Menu.Boton.Tienda", look::kSecondary,
+      [ref] {
+        if (ref) ref->Show(4);
+      },
+      hub);
+  hub.boton5 = &menuButton(
+      "Boton5", middle, {column, rowBottom}, Icon::Standings, "Menu.Boton.Liga", look::kSecondary,
+      [ref] {
+        if (ref) ref->Show(5);
+      },
+      hub);
 
   // While a menu is open the card's buttons take no touches.
   engine::Image& blocker = ui::panel("PanelBloqueBotones", hubObject.transform(), engine::Color{0, 0, 0, 0});
@@ -133,13 +161,13 @@ MainMenuManager& buildHub(engine::Transform& canvas) {
   // The first-run tutorial's blocker sits here, above the menu buttons and below Play.
   engine::Image& tutorialBlocker = ui::panel("PanelBloqueo", hubObject.transform(), look::kShade);
   ui::label("Texto", tutorialBlocker.transform(), {{0.5f, 0}, {900, 120}, {0, kPlayCentre + 320}}, "Tutorial.Inicio.5",
-                    {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
+            {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
   look::icon("Flecha", tutorialBlocker.transform(), {{0.5f, 0}, {130, 130}, {0, kPlayCentre + 175}}, MenuIcon::Arrow);
   tutorialBlocker.gameObject().setActive(false);
 
   engine::Transform& bottom = ui::filling("PanelAbajo", hubObject.transform()).transform();
-  engine::Button& play = look::button("BotonPlay", bottom, {{0.5f, 0}, {kCardWidth, kPlayHeight}, {0, kPlayCentre}}, look::kPrimary,
-                                      "Menu.Boton.Jugar", nullptr);
+  engine::Button& play = look::button("BotonPlay", bottom, {{0.5f, 0}, {kCardWidth, kPlayHeight}, {0, kPlayCentre}},
+                                      look::kPrimary, "Menu.Boton.Jugar", nullptr);
   hub.botonPlay = &play.gameObject();
   return hub;
 }

@@ -57,8 +57,8 @@ Tab tab(const char* name, engine::Transform& card, float firstRow) {
 
 // A locker button, hidden until its entry is owned: the picture "Icono", the name
 // "Panel/Text", the bonus lines "Text (1)" and, for hair, the swatch "Image".
-engine::GameObject& lockerRow(const std::string& name, engine::Transform& content, const std::string& picture, bool hair,
-                              std::function<void()> onClick) {
+engine::GameObject& lockerRow(const std::string& name, engine::Transform& content, const std::string& picture,
+                              bool hair, std::function<void()> onClick) {
   engine::Image& card = look::paintedCard(name, content, {{0.5f, 1}, {kRowWidth, kButtonHeight}, {0, 0}}, kRowBlue);
   auto& button = card.gameObject().addComponent<engine::Button>();
   button.pressScale = ui::kPressScale;
@@ -66,7 +66,8 @@ engine::GameObject& lockerRow(const std::string& name, engine::Transform& conten
   engine::Transform& c = card.transform();
   constexpr float kPicture = 280;
   look::shopPicture("Icono", c, {{0, 0.5f}, {kPicture, kPicture}, {36 + kPicture / 2, 0}}, picture);
-  if (hair) look::disc("Image", c, {{0, 0.5f}, {72, 72}, {36 + kPicture - 20, -kPicture / 2 + 30}}, engine::Color::white());
+  if (hair)
+    look::disc("Image", c, {{0, 0.5f}, {72, 72}, {36 + kPicture - 20, -kPicture / 2 + 30}}, engine::Color::white());
   constexpr float kLeft = 36 + kPicture + 36, kWidth = kRowWidth - kLeft - 36;
   auto& namePanel = ui::element("Panel", c, {{0, 0.5f}, {kWidth, 110}, {kLeft + kWidth / 2, hair ? 0.0f : 100.0f}});
   ui::text("Text", namePanel.transform(), {{0.5f, 0.5f}, {kWidth, 110}, {0, 0}}, "",
@@ -78,12 +79,16 @@ engine::GameObject& lockerRow(const std::string& name, engine::Transform& conten
   return card.gameObject();
 }
 
-std::string texturePicture(const std::string& texture) { return "Tienda/Botas/" + texture.substr(texture.rfind('/') + 1); }
+std::string texturePicture(const std::string& texture) {
+  return "Tienda/Botas/" + texture.substr(texture.rfind('/') + 1);
+}
 
 void buildColourRow(engine::Transform& content, PanelEquipamiento& locker) {
   engine::Ref<PanelEquipamiento> ref(&locker);
-  engine::Button& button = look::button("Color", content, {{0.5f, 1}, {kRowWidth, kButtonHeight}, {0, 0}}, look::kSecondary,
-                                        "", [ref] { if (ref) ref->CambiarColor(); });
+  engine::Button& button =
+      look::button("Color", content, {{0.5f, 1}, {kRowWidth, kButtonHeight}, {0, 0}}, look::kSecondary, "", [ref] {
+        if (ref) ref->CambiarColor();
+      });
   engine::Transform& c = button.transform();
   locker.gota = &look::disc("Gota", c, {{0, 0.5f}, {150, 150}, {36 + 75, 0}}, engine::Color::white());
   ui::label("Texto", c, {{0.5f, 0.5f}, {kRowWidth - 400, 200}, {20, 0}}, "Taquilla.Color",
@@ -102,13 +107,18 @@ void buildPalette(engine::Transform& card, PanelEquipamiento& locker) {
   constexpr float kSwatch = 160, kStep = 190;
   for (int i = 0; i < static_cast<int>(locker.colores.size()); ++i) {
     const float x = (i % kColumns - (kColumns - 1) / 2.0f) * kStep, y = 140 - (i / kColumns) * kStep;
-    engine::Button& swatch = look::button("Color" + std::to_string(i + 1), box, {{0.5f, 0.5f}, {kSwatch, kSwatch}, {x, y}},
-                                          look::kSecondary, "", [ref, i] { if (ref) ref->ColorSelect(i); });
+    engine::Button& swatch = look::button("Color" + std::to_string(i + 1), box,
+                                          {{0.5f, 0.5f}, {kSwatch, kSwatch}, {x, y}}, look::kSecondary, "", [ref, i] {
+                                            if (ref) ref->ColorSelect(i);
+                                          });
     look::disc("Gota", swatch.transform(), {{0.5f, 0.5f}, {110, 110}, {0, 0}}, locker.colores[i]);
   }
   engine::Ref<engine::GameObject> backdrop(&palette.backdrop.gameObject());
   look::button("BotonCerrar", box, {{0.5f, 0}, {760, 150}, {0, 48 + 75}}, look::kSecondary, "Opciones.Cerrar",
-               [backdrop] { if (backdrop) backdrop->setActive(false); }).answersBackKey = true;
+               [backdrop] {
+                 if (backdrop) backdrop->setActive(false);
+               })
+      .answersBackKey = true;
   locker.panelColores = &palette.backdrop.gameObject();
   palette.backdrop.gameObject().setActive(false);
 }
@@ -131,59 +141,85 @@ void buildLocker(MainMenuManager& hub) {
 
   // The player panel's way in.
   engine::Button& open = look::button("BotonTaquilla", panel, {{0.5f, 0.5f}, {240, 160}, kOpenButtonAt}, look::kPrimary,
-                                      "Taquilla.Abrir", [ref] { if (ref) ref->BotonBotas(); });
+                                      "Taquilla.Abrir", [ref] {
+                                        if (ref) ref->BotonBotas();
+                                      });
   open.transform().setSiblingIndex(object.transform().siblingIndex());
 
   ui::panel("Fondo", object.transform(), look::kShade);  // takes the touches meant for the panel below
   engine::Color fill = look::kCard;
   fill.a = 1;
-  engine::Image& card = look::card("Panel", object.transform(), {{0.5f, 0}, {kCardWidth, kCardHeight}, {0, kCardCentre}}, fill);
+  engine::Image& card =
+      look::card("Panel", object.transform(), {{0.5f, 0}, {kCardWidth, kCardHeight}, {0, kCardCentre}}, fill);
   engine::Transform& c = card.transform();
   ui::label("Titulo", c, {{0.5f, 1}, {kCardWidth - 96, 96}, {0, -24 - 48}}, "Taquilla.Titulo",
             {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true, true, ui::kTitleMinSize});
   const float tabWidth = (kWide - 2 * look::kGap) / 3;
   const char* tabKeys[] = {"Tienda.Tab.Botas", "Tienda.Tab.Pelos", "Tienda.Tab.Accesorios"};
-  const std::function<void()> tabActions[] = {[ref] { if (ref) ref->BotonBotas(); }, [ref] { if (ref) ref->BotonPelos(); },
-                                              [ref] { if (ref) ref->BotonAccesorios(); }};
+  const std::function<void()> tabActions[] = {[ref] {
+                                                if (ref) ref->BotonBotas();
+                                              },
+                                              [ref] {
+                                                if (ref) ref->BotonPelos();
+                                              },
+                                              [ref] {
+                                                if (ref) ref->BotonAccesorios();
+                                              }};
   for (int i = 0; i < 3; ++i)
-    look::button(std::string("Pestana") + std::to_string(i + 1), c, {{0.5f, 0.5f}, {tabWidth, 140}, {(i - 1) * (tabWidth + look::kGap), kTabsY}},
-                 look::kSecondary, tabKeys[i], tabActions[i]);
+    look::button(std::string("Pestana") + std::to_string(i + 1), c,
+                 {{0.5f, 0.5f}, {tabWidth, 140}, {(i - 1) * (tabWidth + look::kGap), kTabsY}}, look::kSecondary,
+                 tabKeys[i], tabActions[i]);
 
   const Tab boots = tab("PanelBotas", c, 0);
   for (size_t i = 0; i < shop->botas.size(); ++i) {
     const int index = static_cast<int>(i);
-    locker.botonesBotas.push_back(&lockerRow("Bota" + std::to_string(i + 1), boots.content, texturePicture(shop->botas[i].textura),
-                                             false, [ref, index] { if (ref) ref->EquiparBotas(index); }));
+    locker.botonesBotas.push_back(&lockerRow("Bota" + std::to_string(i + 1), boots.content,
+                                             texturePicture(shop->botas[i].textura), false, [ref, index] {
+                                               if (ref) ref->EquiparBotas(index);
+                                             }));
   }
   const Tab hair = tab("PanelPelos", c, PanelEquipamiento::kAlturaFila);
   buildColourRow(hair.content, locker);
   for (size_t i = 0; i < shop->pelos.size(); ++i) {
     const int index = static_cast<int>(i);
-    locker.botonesPelos.push_back(&lockerRow("Pelo" + std::to_string(i + 1), hair.content, "Tienda/Pelos/" + std::to_string(i + 1),
-                                             true, [ref, index] { if (ref) ref->EquiparPelos(index); }));
+    locker.botonesPelos.push_back(&lockerRow("Pelo" + std::to_string(i + 1), hair.content,
+                                             "Tienda/Pelos/" + std::to_string(i + 1), true, [ref, index] {
+                                               if (ref) ref->EquiparPelos(index);
+                                             }));
   }
   const Tab accessories = tab("PanelAccesorios", c, 0);
   for (size_t i = 0; i < shop->accesorios.size(); ++i) {
     const int index = static_cast<int>(i);
     locker.botonesAccesorios.push_back(&lockerRow("Accesorio" + std::to_string(i + 1), accessories.content,
-                                                  "Tienda/Accesorios/" + std::to_string(shop->accesorios[i].indice), false,
-                                                  [ref, index] { if (ref) ref->EquiparAccesorios(index); }));
+                                                  "Tienda/Accesorios/" + std::to_string(shop->accesorios[i].indice),
+                                                  false, [ref, index] {
+                                                    if (ref) ref->EquiparAccesorios(index);
+                                                  }));
   }
-  locker.noaccesoriosText = &ui::label("SinAccesorios", accessories.panel.transform(), {{0.5f, 0.5f}, {kWide - 96, 200}, {0, 200}},
-                                       "Taquilla.SinAccesorios",
-                                       {look::kBody, look::kTextSecondary, TextAlignment::MiddleCenter, false, true, ui::kBodyMinSize});
-  locker.noaccesoriosButton = &look::button("IrATienda", accessories.panel.transform(), {{0.5f, 0.5f}, {700, 160}, {0, -20}},
-                                            look::kPrimary, "Taquilla.IrTienda",
-                                            [shopPanel] { if (shopPanel) shopPanel->ShowDesdeAccesorios(); });
+  locker.noaccesoriosText =
+      &ui::label("SinAccesorios", accessories.panel.transform(), {{0.5f, 0.5f}, {kWide - 96, 200}, {0, 200}},
+                 "Taquilla.SinAccesorios",
+                 {look::kBody, look::kTextSecondary, TextAlignment::MiddleCenter, false, true, ui::kBodyMinSize});
+  locker.noaccesoriosButton =
+      &look::button("IrATienda", accessories.panel.transform(), {{0.5f, 0.5f}, {700, 160}, {0, -20}}, look::kPrimary,
+                    "Taquilla.IrTienda", [shopPanel] {
+                      if (shopPanel) shopPanel->ShowDesdeAccesorios();
+                    });
   locker.panelBotas = &boots.panel;
   locker.panelPelos = &hair.panel;
   locker.panelAccesorios = &accessories.panel;
 
   const float half = (kWide - look::kGap) / 2;
   look::button("BotonTienda", c, {{0.5f, 0}, {half, 160}, {-(half + look::kGap) / 2, 48 + 80}}, look::kSecondary,
-               "Menu.Boton.Tienda", [shopPanel] { if (shopPanel) shopPanel->ShowDesdeAccesorios(); });
+               "Menu.Boton.Tienda", [shopPanel] {
+                 if (shopPanel) shopPanel->ShowDesdeAccesorios();
+               });
   look::button("BotonCerrar", c, {{0.5f, 0}, {half, 160}, {(half + look::kGap) / 2, 48 + 80}}, look::kPrimary,
-               "Opciones.Cerrar", [ref] { if (ref) ref->Close(); }).answersBackKey = true;
+               "Opciones.Cerrar",
+               [ref] {
+                 if (ref) ref->Close();
+               })
+      .answersBackKey = true;
   buildPalette(object.transform(), locker);
 
   hair.panel.setActive(false);

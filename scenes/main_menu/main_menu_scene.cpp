@@ -72,7 +72,8 @@ void buildMainMenu(engine::Scene&) {
   auto& turntable = engine::GameObject::create("PosCuerpo");
   turntable.transform().setPosition(kTurntableSpot);
   turntable.transform().setEulerAngles({0, 20, 0});
-  engine::Camera& photoCamera = studio("CamaraFoto", kPhotoSpot, engine::Color::bytes(0x24, 0x4A, 0x86), 414, 644, 4.4f);
+  engine::Camera& photoCamera =
+      studio("CamaraFoto", kPhotoSpot, engine::Color::bytes(0x24, 0x4A, 0x86), 414, 644, 4.4f);
   engine::Camera& turntableCamera =
       studio("CamaraCreacion", kTurntableSpot, engine::Color::bytes(0x24, 0x4A, 0x86), 684, 744, 4.6f);
 
@@ -100,7 +101,9 @@ void buildMainMenu(engine::Scene&) {
   options.transform().setAsLastSibling();
   engine::Ref<PanelPartidos> fixtures = hub.menuPartidos;
   if (engine::Button* play = hub.botonPlay->getComponent<engine::Button>())
-    play->onClick.add([fixtures] { if (fixtures) fixtures->Show(); });
+    play->onClick.add([fixtures] {
+      if (fixtures) fixtures->Show();
+    });
   if (engine::Transform* blocker = hub.transform().find("PanelBloqueo"))
     hub.menuPartidos->panelBloqueo = &blocker->gameObject();
 
@@ -112,7 +115,8 @@ void buildMainMenu(engine::Scene&) {
   connectSeasonPopUps(canvas, hub);
   connectShopToPopUps(canvas, hub);
   connectLockerToPopUps(canvas, hub);
-  if (engine::Transform* noEnergy = canvas.find("PanelNoEnergia")) hub.menuEntrenar->panelNoEnergia = &noEnergy->gameObject();
+  if (engine::Transform* noEnergy = canvas.find("PanelNoEnergia"))
+    hub.menuEntrenar->panelNoEnergia = &noEnergy->gameObject();
   options.transform().setAsLastSibling();
   buildCrossPromotion(canvas);
   buildLoadingPanel(canvas);

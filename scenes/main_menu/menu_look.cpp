@@ -42,7 +42,8 @@ engine::Image& card(const std::string& name, engine::Transform& parent, const ui
   return image;
 }
 
-engine::Image& paintedCard(const std::string& name, engine::Transform& parent, const ui::Place& place, engine::Color fill) {
+engine::Image& paintedCard(const std::string& name, engine::Transform& parent, const ui::Place& place,
+                           engine::Color fill) {
   engine::Image& image = ui::card(name, parent, place);
   image.sprite.texture = paintedCardTexture(image.sprite.texture, fill);
   image.color = engine::Color::white();
@@ -66,7 +67,8 @@ engine::Image& icon(const std::string& name, engine::Transform& parent, const ui
                     assets::textures::MenuIcon which) {
   // Painted when first shown: most icons stand in menus that open later.
   engine::Image& image = ui::lazyIcon(name, parent, place, [which] {
-    return engine::world().system<engine::TextureLibrary>().load(std::string("Iconos/") + assets::textures::menuIconName(which));
+    return engine::world().system<engine::TextureLibrary>().load(std::string("Iconos/") +
+                                                                 assets::textures::menuIconName(which));
   });
   image.raycastTarget = false;
   return image;

@@ -28,21 +28,24 @@ inline constexpr engine::Color kTextSecondary = ui::kTextSecondary;
 inline constexpr engine::Color kGood = ui::kGood;
 inline constexpr engine::Color kBad = ui::kBad;
 inline constexpr engine::Color kShade = ui::kBackdrop;
-inline constexpr int kTitle = ui::kTitleSize, kButton = ui::kButtonTextSize, kBody = ui::kBodySize, kSmall = ui::kSmallSize;
+inline constexpr int kTitle = ui::kTitleSize, kButton = ui::kButtonTextSize, kBody = ui::kBodySize,
+                     kSmall = ui::kSmallSize;
 inline constexpr float kMargin = ui::kMargin, kGap = ui::kGap;
 
 // The hair colours a player chooses from: at character creation, in this order, and in the
 // locker's palette.
 inline constexpr std::array<engine::Color, 8> kHairColours = {
-    engine::Color::bytes(40, 28, 20),   engine::Color::bytes(95, 60, 30),   engine::Color::bytes(200, 160, 90),
-    engine::Color::bytes(230, 210, 160), engine::Color::bytes(150, 50, 25),  engine::Color::bytes(20, 20, 24),
+    engine::Color::bytes(40, 28, 20),    engine::Color::bytes(95, 60, 30),  engine::Color::bytes(200, 160, 90),
+    engine::Color::bytes(230, 210, 160), engine::Color::bytes(150, 50, 25), engine::Color::bytes(20, 20, 24),
     engine::Color::bytes(180, 180, 185), engine::Color::bytes(40, 90, 200)};
 
 // The kit's card in `fill`.
-engine::Image& card(const std::string& name, engine::Transform& parent, const ui::Place& place, engine::Color fill = kCard);
+engine::Image& card(const std::string& name, engine::Transform& parent, const ui::Place& place,
+                    engine::Color fill = kCard);
 // The kit's card with `fill` painted into its picture, shown untinted: a fade that writes the
 // image's colour changes only its transparency.
-engine::Image& paintedCard(const std::string& name, engine::Transform& parent, const ui::Place& place, engine::Color fill);
+engine::Image& paintedCard(const std::string& name, engine::Transform& parent, const ui::Place& place,
+                           engine::Color fill);
 // A kit button: primary for kPrimary, secondary for kSecondary, else in the colour given.
 engine::Button& button(const std::string& name, engine::Transform& parent, const ui::Place& place, engine::Color fill,
                        const std::string& labelKey, std::function<void()> onClick);

@@ -22,7 +22,8 @@ engine::Transform& menuPanelCard(engine::GameObject& holder) {
   // Opaque: what the hub leaves under a menu (Play) does not show through.
   engine::Color fill = look::kCard;
   fill.a = 1;
-  return look::card("Panel", holder.transform(), {{0.5f, 0}, {kPanelWidth, kPanelHeight}, {0, 48 + kPanelHeight / 2}}, fill)
+  return look::card("Panel", holder.transform(), {{0.5f, 0}, {kPanelWidth, kPanelHeight}, {0, 48 + kPanelHeight / 2}},
+                    fill)
       .transform();
 }
 
@@ -30,7 +31,7 @@ engine::Transform& menuCard(engine::GameObject& holder, const char* titleKey, Ic
   engine::Transform& card = menuPanelCard(holder);
   look::icon("Icono", card, {{0.5f, 1}, {150, 150}, {0, -130}}, which);
   ui::label("Titulo", card, {{0.5f, 1}, {kPanelWidth - 96, 110}, {0, -270}}, titleKey,
-                    {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
+            {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
   return card;
 }
 

@@ -47,7 +47,8 @@ const ui::TextStyle kTotalStyle{look::kBody, look::kText, TextAlignment::MiddleC
 engine::Image& bar(const std::string& name, engine::Transform& parent, const ui::Place& place, engine::Color fill) {
   engine::Image& track = ui::pill(name, parent, place, engine::Color::bytes(0x10, 0x24, 0x42));
   track.raycastTarget = false;
-  engine::Image& filled = ui::box("Relleno", track.transform(), {{0.5f, 0.5f}, {place.size.x - 16, place.size.y - 16}, {0, 0}}, fill);
+  engine::Image& filled =
+      ui::box("Relleno", track.transform(), {{0.5f, 0.5f}, {place.size.x - 16, place.size.y - 16}, {0, 0}}, fill);
   filled.type = engine::Image::Type::Filled;
   filled.setFillAmount(0);
   filled.raycastTarget = false;
@@ -59,7 +60,8 @@ void statRow(engine::Transform& card, int row, const char* key, engine::Ref<engi
              engine::Ref<engine::Text>& numberField) {
   const float y = kStatsTop - row * kStatRow;
   ui::label("Etiqueta" + std::to_string(row), card, {{0, 1}, {300, 80}, {48 + 150, y}}, key, kLabelStyle);
-  barField = &bar("Barra" + std::to_string(row), card, {{0, 1}, {kBarWidth, kBarHeight}, {48 + 324 + kBarWidth / 2, y}}, look::kGold);
+  barField = &bar("Barra" + std::to_string(row), card, {{0, 1}, {kBarWidth, kBarHeight}, {48 + 324 + kBarWidth / 2, y}},
+                  look::kGold);
   numberField = &ui::text("Numero" + std::to_string(row), card, {{1, 1}, {96, 80}, {-48 - 48, y}}, "0", kNumberStyle);
 }
 
@@ -67,7 +69,8 @@ void statRow(engine::Transform& card, int row, const char* key, engine::Ref<engi
 engine::Text& totalBox(engine::Transform& card, const char* name, const ui::Place& place) {
   engine::Image& box = look::card(name, card, place, engine::Color::bytes(0x14, 0x2A, 0x4C));
   box.raycastTarget = false;
-  return ui::text("Texto", box.transform(), {{0.5f, 0.5f}, {place.size.x - 24, place.size.y - 16}, {0, 0}}, "", kTotalStyle);
+  return ui::text("Texto", box.transform(), {{0.5f, 0.5f}, {place.size.x - 24, place.size.y - 16}, {0, 0}}, "",
+                  kTotalStyle);
 }
 
 void buildColumn(engine::Transform& card, PanelJugador& panel) {
@@ -82,7 +85,8 @@ void buildColumn(engine::Transform& card, PanelJugador& panel) {
   panel.winBar = &bar("BarraVictorias", card, {{0, 1}, {kColumnWidth, kBarHeight}, {x, -530}}, look::kGood);
   const float half = (kColumnWidth - 24) / 2;
   panel.jugados = &totalBox(card, "Jugados", {{0, 1}, {half, 150}, {kColumnX + half / 2, -48 - kPhotoHeight + 75}});
-  panel.ganados = &totalBox(card, "Ganados", {{0, 1}, {half, 150}, {kColumnX + half * 1.5f + 24, -48 - kPhotoHeight + 75}});
+  panel.ganados =
+      &totalBox(card, "Ganados", {{0, 1}, {half, 150}, {kColumnX + half * 1.5f + 24, -48 - kPhotoHeight + 75}});
 }
 
 }  // namespace
@@ -93,13 +97,16 @@ void buildPlayerPanel(engine::Transform& canvas, MainMenuManager& hub) {
   engine::Transform& card = menuPanelCard(object);
 
   look::card("Escenario", card, {{0, 1}, {kPhotoWidth, kPhotoHeight}, {48 + kPhotoWidth / 2, -48 - kPhotoHeight / 2}},
-             engine::Color::bytes(0x24, 0x4A, 0x86)).raycastTarget = false;
-  auto& photo = ui::element("Foto", card, {{0, 1}, {kPhotoWidth - 16, kPhotoHeight - 16}, {48 + kPhotoWidth / 2, -48 - kPhotoHeight / 2}})
-                    .gameObject()
-                    .addComponent<engine::RawImage>();
+             engine::Color::bytes(0x24, 0x4A, 0x86))
+      .raycastTarget = false;
+  auto& photo =
+      ui::element("Foto", card,
+                  {{0, 1}, {kPhotoWidth - 16, kPhotoHeight - 16}, {48 + kPhotoWidth / 2, -48 - kPhotoHeight / 2}})
+          .gameObject()
+          .addComponent<engine::RawImage>();
   photo.raycastTarget = false;
-  ui::label("Girar", card, {{0, 1}, {kPhotoWidth, 50}, {48 + kPhotoWidth / 2, -48 - kPhotoHeight - 36}}, "Creacion.Girar",
-            {look::kSmall, look::kTextSecondary, TextAlignment::MiddleCenter});
+  ui::label("Girar", card, {{0, 1}, {kPhotoWidth, 50}, {48 + kPhotoWidth / 2, -48 - kPhotoHeight - 36}},
+            "Creacion.Girar", {look::kSmall, look::kTextSecondary, TextAlignment::MiddleCenter});
   buildColumn(card, panel);
 
   statRow(card, 0, "Player.Stats.Potencia", panel.potBar, panel.numPot);

@@ -24,7 +24,9 @@ using engine::TextAlignment;
 namespace {
 
 // Scene data of the growing pop-ups: a little past full size, then settling.
-engine::AnimationCurve scaleCurve() { return engine::AnimationCurve({{0, 0, 0, 0}, {0.7f, 1.08f, 0, 0}, {1, 1, 0, 0}}); }
+engine::AnimationCurve scaleCurve() {
+  return engine::AnimationCurve({{0, 0, 0, 0}, {0.7f, 1.08f, 0, 0}, {1, 1, 0, 0}});
+}
 engine::AnimationCurve fadeCurve() { return engine::AnimationCurve({{0, 0, 0, 0}, {0.4f, 1, 0, 0}, {1, 1, 0, 0}}); }
 
 void buildPopUp(engine::Transform& canvas, MainMenuManager& hub) {
@@ -39,11 +41,11 @@ void buildPopUp(engine::Transform& canvas, MainMenuManager& hub) {
   popUp.popUpImage = &ui::box("Imagen", c, {{0.5f, 1}, {260, 260}, {0, -180}}, engine::Color::white());
   popUp.popUpImage->raycastTarget = false;
   popUp.popUpText = &ui::text("Titular", c, {{0.5f, 0}, {650, 150}, {0, 280}}, "",
-                                  {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
+                              {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
   popUp.contractName = &ui::text("Nombre", c, {{0.5f, 0}, {650, 80}, {0, 160}}, "",
-                                     {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
+                                 {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
   popUp.contractTeam = &ui::text("Equipo", c, {{0.5f, 0}, {650, 80}, {0, 80}}, "",
-                                     {look::kBody, look::kTextSecondary, TextAlignment::MiddleCenter});
+                                 {look::kBody, look::kTextSecondary, TextAlignment::MiddleCenter});
   popUp._scaleCurve = scaleCurve();
   popUp._fadeCurve = fadeCurve();
   hub.panelPopUp = &popUp;
@@ -54,7 +56,7 @@ void buildAffinityNotice(engine::Transform& canvas) {
   auto& notice = card.gameObject().addComponent<PanelAffinity>();
   look::icon("Imagen", card.transform(), {{0.5f, 1}, {200, 200}, {0, -150}}, MenuIcon::Coach);
   ui::label("Texto", card.transform(), {{0.5f, 0}, {650, 200}, {0, 130}}, "Menu.Popup.YaUsado",
-                    {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
+            {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
   notice._scaleCurve = scaleCurve();
   notice._fadeCurve = fadeCurve();
   card.transform().setLocalScale({0, 0, 0});
@@ -72,15 +74,20 @@ void buildVideoOffer(engine::Transform& canvas, const char* name, const char* ti
   ui::box("Icono", c, {{0.5f, 1}, {180, 180}, {0, -140}}, engine::Color::white()).sprite.texture =
       engine::world().system<engine::TextureLibrary>().load(rewardIcon);
   ui::label("Titulo", c, {{0.5f, 1}, {820, 120}, {0, -310}}, titleKey,
-                    {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
+            {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
   ui::label("Texto", c, {{0.5f, 1}, {820, 200}, {0, -470}}, textKey,
-                    {look::kBody, look::kText, TextAlignment::MiddleCenter});
-  engine::Button& video = look::button("BotonVideo", c, {{0.5f, 0}, {760, 160}, {0, 48 + 160 + 24 + 80}}, look::kPrimary,
-                                       "Popup.VerVideo", [ref] { if (ref) ref->ShowVideo(); });
+            {look::kBody, look::kText, TextAlignment::MiddleCenter});
+  engine::Button& video = look::button("BotonVideo", c, {{0.5f, 0}, {760, 160}, {0, 48 + 160 + 24 + 80}},
+                                       look::kPrimary, "Popup.VerVideo", [ref] {
+                                         if (ref) ref->ShowVideo();
+                                       });
   look::icon("Icono", video.transform(), {{0, 0.5f}, {90, 90}, {70, 0}}, MenuIcon::Video);
   engine::Ref<engine::GameObject> shadeRef(&shade.gameObject());
-  look::button("BotonCerrar", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kSecondary,
-               "Opciones.Cerrar", [shadeRef] { if (shadeRef) shadeRef->setActive(false); }).answersBackKey = true;
+  look::button("BotonCerrar", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kSecondary, "Opciones.Cerrar",
+               [shadeRef] {
+                 if (shadeRef) shadeRef->setActive(false);
+               })
+      .answersBackKey = true;
   shade.gameObject().setActive(false);
 }
 
@@ -89,7 +96,8 @@ void buildVideoOffer(engine::Transform& canvas, const char* name, const char* ti
 void buildPopUps(engine::Transform& canvas, MainMenuManager& hub) {
   buildPopUp(canvas, hub);
   buildAffinityNotice(canvas);
-  buildVideoOffer<PanelNoDinero>(canvas, "PanelNoDinero", "Popup.NoDinero.Titulo", "Popup.NoDinero.Texto", "Iconos/moneda");
+  buildVideoOffer<PanelNoDinero>(canvas, "PanelNoDinero", "Popup.NoDinero.Titulo", "Popup.NoDinero.Texto",
+                                 "Iconos/moneda");
   buildVideoOffer<PanelNoEnergia>(canvas, "PanelNoEnergia", "Popup.NoEnergia.Titulo", "Popup.NoEnergia.Texto",
                                   "Iconos/energia");
 }

@@ -41,8 +41,8 @@ BuiltRow matchRow(const std::string& name, engine::Transform& parent, float y, f
   built.row.localEquip =
       &ui::box("LocalEquip", s, {{0, 0.5f}, {kIcon, kIcon}, {kInset + kIcon / 2, 0}}, engine::Color::white());
   built.row.local = &ui::text("Local", s, {{0, 0.5f}, {nameWidth, height - 12}, {nameX, 0}}, "", names);
-  engine::Image& pill = look::disc("Centro", s, {{0.5f, 0.5f}, {kCentre - kNameGap, 72}, {0, 0}},
-                                   engine::Color::bytes(0x0B, 0x1A, 0x2E));
+  engine::Image& pill =
+      look::disc("Centro", s, {{0.5f, 0.5f}, {kCentre - kNameGap, 72}, {0, 0}}, engine::Color::bytes(0x0B, 0x1A, 0x2E));
   built.centre = &ui::text("Texto", pill.transform(), {{0.5f, 0.5f}, {kCentre - 2 * kNameGap, 64}, {0, 0}}, centre,
                            {look::kButton, look::kGold, TextAlignment::MiddleCenter, true});
   ui::TextStyle away = names;

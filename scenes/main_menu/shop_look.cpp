@@ -18,7 +18,8 @@ engine::RectTransform& scrollList(const std::string& name, engine::Transform& pa
   // Clear, yet hit: a drag between the rows still scrolls.
   engine::Image& viewport = ui::panel("Viewport", view.transform(), engine::Color::clear());
   viewport.gameObject().addComponent<engine::RectMask>();
-  engine::RectTransform& content = ui::element("Content", viewport.transform(), {{0.5f, 1}, {0, contentHeight}, {0, 0}});
+  engine::RectTransform& content =
+      ui::element("Content", viewport.transform(), {{0.5f, 1}, {0, contentHeight}, {0, 0}});
   content.setAnchors({0, 1}, {1, 1});
   content.setPivot({0.5f, 1});
   content.setAnchoredPosition({0, 0});
@@ -30,12 +31,13 @@ engine::RectTransform& scrollList(const std::string& name, engine::Transform& pa
 engine::Image& shopPicture(const std::string& name, engine::Transform& parent, const ui::Place& place,
                            const std::string& path) {
   // Painted when its section first opens: the shop holds dozens, the locker the same again.
-  return ui::lazyIcon(name, parent, place, [path] { return engine::world().system<engine::TextureLibrary>().load(path); });
+  return ui::lazyIcon(name, parent, place,
+                      [path] { return engine::world().system<engine::TextureLibrary>().load(path); });
 }
 
 void priceTag(engine::Transform& button, const ui::Place& place) {
-  engine::Image& tag = ui::pill("Image (1)", button, place, engine::Color{ui::kBackgroundTop.r, ui::kBackgroundTop.g,
-                                                                          ui::kBackgroundTop.b, 0.85f});
+  engine::Image& tag = ui::pill("Image (1)", button, place,
+                                engine::Color{ui::kBackgroundTop.r, ui::kBackgroundTop.g, ui::kBackgroundTop.b, 0.85f});
   tag.raycastTarget = false;
   const float side = place.size.y - 16;
   icon("Moneda", tag.transform(), {{0, 0.5f}, {side, side}, {8 + side / 2, 0}}, assets::textures::Icon::Coin);

@@ -39,19 +39,20 @@ struct StepPlace {
 };
 constexpr float kDown = 0, kUp = 180, kLeft = -90;
 constexpr StepPlace kPlaces[] = {
-    {{-252, -434}, {480, 280}, 200, 110, kLeft, 320},    // 1: the hub's shop button
-    {{0, 354}, {888, 340}, 700, 630, kDown, -450},        // 2: the shop's equipment button
-    {{0, -115}, {860, 220}, -390, -320, kUp, 460},        // 3: the first boots
-    {{-390, 853}, {120, 140}, 610, 680, kUp, 100},        // 4: the top bar's Back
-    {{0, 394}, {984, 720}, -150, -80, kUp, -480},         // 5: the player card
-    {{360, -760}, {240, 160}, -560, -610, kDown, 260},    // 6: the locker's button on the player panel
-    {{0, 220}, {860, 376}, -150, -80, kUp, -500},         // 7: the first boots in the locker
+    {{-252, -434}, {480, 280}, 200, 110, kLeft, 320},   // 1: the hub's shop button
+    {{0, 354}, {888, 340}, 700, 630, kDown, -450},      // 2: the shop's equipment button
+    {{0, -115}, {860, 220}, -390, -320, kUp, 460},      // 3: the first boots
+    {{-390, 853}, {120, 140}, 610, 680, kUp, 100},      // 4: the top bar's Back
+    {{0, 394}, {984, 720}, -150, -80, kUp, -480},       // 5: the player card
+    {{360, -760}, {240, 160}, -560, -610, kDown, 260},  // 6: the locker's button on the player panel
+    {{0, 220}, {860, 376}, -150, -80, kUp, -500},       // 7: the first boots in the locker
 };
 
 // A panel: the shade that takes the touches, the coach's card with "Text" and "Text (1)"
 // over it, and the button.
 engine::GameObject& coachPanel(const std::string& name, engine::Transform& root, float coachY, const char* sceneTextKey,
-                               std::function<void()> onClick, const engine::Vector2* target, const engine::Vector2* size) {
+                               std::function<void()> onClick, const engine::Vector2* target,
+                               const engine::Vector2* size) {
   engine::Image& shade = ui::panel(name, root, engine::Color{0, 0, 0, 0.45f});
   engine::Transform& p = shade.transform();
   look::card("Image (1)", p, {{0.5f, 0.5f}, {984, 360}, {0, coachY}});
@@ -59,8 +60,10 @@ engine::GameObject& coachPanel(const std::string& name, engine::Transform& root,
   constexpr float kTextLeft = -492 + 48 + 220 + 36, kTextWidth = 492 - 48 - kTextLeft;
   const ui::Place textPlace{{0.5f, 0.5f}, {kTextWidth, 220}, {kTextLeft + kTextWidth / 2, coachY + 40}};
   const ui::TextStyle textStyle{look::kButton, look::kText, TextAlignment::MiddleLeft, true, true, ui::kBodyMinSize};
-  if (sceneTextKey) ui::label("Text", p, textPlace, sceneTextKey, textStyle);
-  else ui::text("Text", p, textPlace, "", textStyle);
+  if (sceneTextKey)
+    ui::label("Text", p, textPlace, sceneTextKey, textStyle);
+  else
+    ui::text("Text", p, textPlace, "", textStyle);
   ui::text("Text (1)", p, {{0.5f, 0.5f}, {kTextWidth, 70}, {kTextLeft + kTextWidth / 2, coachY - 120}}, "",
            {look::kSmall, look::kGold, TextAlignment::MiddleLeft, true, true, ui::kSmallMinSize});
   if (target) {
@@ -68,8 +71,10 @@ engine::GameObject& coachPanel(const std::string& name, engine::Transform& root,
     engine::RectTransform& frame = ui::element("Resalte", p, {{0.5f, 0.5f}, *size + engine::Vector2{24, 24}, *target});
     const engine::Vector2 outer = *size + engine::Vector2{24, 24};
     constexpr float kLine = 8;
-    const ui::Place sides[] = {{{0.5f, 1}, {outer.x, kLine}, {0, -kLine / 2}}, {{0.5f, 0}, {outer.x, kLine}, {0, kLine / 2}},
-                               {{0, 0.5f}, {kLine, outer.y}, {kLine / 2, 0}}, {{1, 0.5f}, {kLine, outer.y}, {-kLine / 2, 0}}};
+    const ui::Place sides[] = {{{0.5f, 1}, {outer.x, kLine}, {0, -kLine / 2}},
+                               {{0.5f, 0}, {outer.x, kLine}, {0, kLine / 2}},
+                               {{0, 0.5f}, {kLine, outer.y}, {kLine / 2, 0}},
+                               {{1, 0.5f}, {kLine, outer.y}, {-kLine / 2, 0}}};
     for (const ui::Place& side : sides) ui::box("Lado", frame.transform(), side, look::kGold).raycastTarget = false;
     engine::Image& button = ui::box("Boton", p, {{0.5f, 0.5f}, *size, *target}, engine::Color::clear());
     button.gameObject().addComponent<engine::Button>().onClick.add(std::move(onClick));
@@ -113,25 +118,41 @@ void buildShopTutorial(engine::Transform& canvas, MainMenuManager& hub) {
     const char* arrow2;
   };
   const Step steps[] = {
-      {&TutorialTienda::panel1, &TutorialTienda::flecha1, "Panel1", nullptr, &TutorialTienda::Boton1, "Image (2)", "Image (3)"},
-      {&TutorialTienda::panel0, &TutorialTienda::flecha0, "Panel0", nullptr, &TutorialTienda::Boton0, "Image (2)", "Image (3)"},
-      {&TutorialTienda::panel2, &TutorialTienda::flecha2, "Panel2", nullptr, &TutorialTienda::Boton2, "Image (3)", "Image (4)"},
-      {&TutorialTienda::panel3, &TutorialTienda::flecha3, "Panel3", nullptr, &TutorialTienda::Boton3, "Image (3)", "Image (4)"},
-      {&TutorialTienda::panel4, &TutorialTienda::flecha4, "Panel4", "Tutorial.Tienda.Paso4", &TutorialTienda::Boton4, "Image (3)", "Image (4)"},
-      {&TutorialTienda::panel5, &TutorialTienda::flecha5, "Panel5", "Tutorial.Tienda.Paso5", &TutorialTienda::Boton5, "Image (3)", "Image (4)"},
-      {&TutorialTienda::panel6, &TutorialTienda::flecha6, "Panel6", "Tutorial.Tienda.Paso6", &TutorialTienda::Boton6, "Image (3)", "Image (4)"},
+      {&TutorialTienda::panel1, &TutorialTienda::flecha1, "Panel1", nullptr, &TutorialTienda::Boton1, "Image (2)",
+       "Image (3)"},
+      {&TutorialTienda::panel0, &TutorialTienda::flecha0, "Panel0", nullptr, &TutorialTienda::Boton0, "Image (2)",
+       "Image (3)"},
+      {&TutorialTienda::panel2, &TutorialTienda::flecha2, "Panel2", nullptr, &TutorialTienda::Boton2, "Image (3)",
+       "Image (4)"},
+      {&TutorialTienda::panel3, &TutorialTienda::flecha3, "Panel3", nullptr, &TutorialTienda::Boton3, "Image (3)",
+       "Image (4)"},
+      {&TutorialTienda::panel4, &TutorialTienda::flecha4, "Panel4", "Tutorial.Tienda.Paso4", &TutorialTienda::Boton4,
+       "Image (3)", "Image (4)"},
+      {&TutorialTienda::panel5, &TutorialTienda::flecha5, "Panel5", "Tutorial.Tienda.Paso5", &TutorialTienda::Boton5,
+       "Image (3)", "Image (4)"},
+      {&TutorialTienda::panel6, &TutorialTienda::flecha6, "Panel6", "Tutorial.Tienda.Paso6", &TutorialTienda::Boton6,
+       "Image (3)", "Image (4)"},
   };
   for (size_t i = 0; i < std::size(steps); ++i) {
     const Step& s = steps[i];
     const StepPlace& at = kPlaces[i];
     const auto press = s.button;
-    engine::GameObject& panel = coachPanel(s.name, root.transform(), at.coachY, s.sceneText,
-                                           [ref, press] { if (ref) (ref.get()->*press)(); }, &at.target, &at.targetSize);
+    engine::GameObject& panel = coachPanel(
+        s.name, root.transform(), at.coachY, s.sceneText,
+        [ref, press] {
+          if (ref) (ref.get()->*press)();
+        },
+        &at.target, &at.targetSize);
     arrows(panel, s.arrow1, s.arrow2, at.arrowTurn);
     tutorial.*s.panel = &panel;
     tutorial.*s.curve = outAndBack(at.arrowFrom, at.arrowTo);
   }
-  tutorial.panel7 = &coachPanel("Panel7", root.transform(), 0, nullptr, [ref] { if (ref) ref->BotonFinal(); }, nullptr, nullptr);
+  tutorial.panel7 = &coachPanel(
+      "Panel7", root.transform(), 0, nullptr,
+      [ref] {
+        if (ref) ref->BotonFinal();
+      },
+      nullptr, nullptr);
   root.setActive(false);
 }
 

@@ -56,8 +56,9 @@ BarParts affinityBar(engine::Transform& card, int row, const char* key, engine::
             {look::kBody, look::kText, TextAlignment::MiddleLeft, true});
   // Label, then the arrow's lane, then the track.
   const float trackY = top - 56 - 44 - kTrackHeight / 2;
-  engine::Image& track = ui::pill("Pista" + n, card, {{0, 1}, {kTrackWidth, kTrackHeight}, {48 + kTrackWidth / 2, trackY}},
-                                  engine::Color::bytes(0x10, 0x24, 0x42));
+  engine::Image& track =
+      ui::pill("Pista" + n, card, {{0, 1}, {kTrackWidth, kTrackHeight}, {48 + kTrackWidth / 2, trackY}},
+               engine::Color::bytes(0x10, 0x24, 0x42));
   track.raycastTarget = false;
   const float inset = 8;
   engine::Image& bar = ui::box("Barra" + n, track.transform(),
@@ -68,9 +69,10 @@ BarParts affinityBar(engine::Transform& card, int row, const char* key, engine::
   barRect.setAnchoredPosition({inset, 0});
   bar.transform().setLocalScale({0, 1, 1});
   engine::RectTransform& spot = ui::element("PosFlecha" + n, bar.transform(), {{1, 0.5f}, {1, 1}, {0, kArrowRise}});
-  engine::Image& arrow = look::icon("Flecha" + n, card, {{0, 1}, {40, 40}, {48 + inset, trackY + kArrowRise}}, MenuIcon::Arrow);
-  engine::Text& number = ui::text("Numero" + n, card, {{1, 1}, {kNumberWidth, 70}, {-48 - kNumberWidth / 2, trackY}}, "0",
-                                  {look::kButton, look::kGold, TextAlignment::MiddleRight, true});
+  engine::Image& arrow =
+      look::icon("Flecha" + n, card, {{0, 1}, {40, 40}, {48 + inset, trackY + kArrowRise}}, MenuIcon::Arrow);
+  engine::Text& number = ui::text("Numero" + n, card, {{1, 1}, {kNumberWidth, 70}, {-48 - kNumberWidth / 2, trackY}},
+                                  "0", {look::kButton, look::kGold, TextAlignment::MiddleRight, true});
   return {&barRect, arrow.rectTransform(), &spot, &number};
 }
 
@@ -81,7 +83,9 @@ void actionButton(engine::Transform& card, PanelEquipo& panel, int tipo, const c
   const float x = tipo == 1 ? -(width + 24) / 2 : (width + 24) / 2;
   engine::Button& button = look::button(tipo == 1 ? "BotonEntrenador" : "BotonAficion", card,
                                         {{0.5f, 1}, {width, kActionHeight}, {x, kActionsTop - kActionHeight / 2}},
-                                        look::kSecondary, "", [ref, tipo] { if (ref) ref->EventosLiderazgo(tipo); });
+                                        look::kSecondary, "", [ref, tipo] {
+                                          if (ref) ref->EventosLiderazgo(tipo);
+                                        });
   engine::Transform& b = button.transform();
   look::icon("Icono", b, {{0.5f, 1}, {84, 84}, {0, -16 - 42}}, picture);
   ui::label("Texto", b, {{0.5f, 0.5f}, {width - 32, 64}, {0, -20}}, key,
@@ -93,8 +97,11 @@ void actionButton(engine::Transform& card, PanelEquipo& panel, int tipo, const c
 
 void requestButton(engine::Transform& card, PanelEquipo& panel) {
   engine::Ref<PanelEquipo> ref(&panel);
-  engine::Button& button = look::button("BotonTraspaso", card, {{0.5f, 1}, {kInner, kRequestHeight}, {0, kRequestTop - kRequestHeight / 2}},
-                                        look::kSecondary, "", [ref] { if (ref) ref->BotonTraspaso(); });
+  engine::Button& button =
+      look::button("BotonTraspaso", card, {{0.5f, 1}, {kInner, kRequestHeight}, {0, kRequestTop - kRequestHeight / 2}},
+                   look::kSecondary, "", [ref] {
+                     if (ref) ref->BotonTraspaso();
+                   });
   engine::Transform& b = button.transform();
   look::icon("Icono", b, {{0, 0.5f}, {96, 96}, {32 + 48, 0}}, MenuIcon::Contract);
   ui::label("Texto", b, {{0.5f, 0.5f}, {kInner - 280, 64}, {0, 28}}, "Menu.Equipo.PedirTraspaso",
@@ -115,9 +122,13 @@ void confirmation(engine::Transform& object, PanelEquipo& panel) {
             {look::kBody, look::kText, TextAlignment::MiddleCenter});
   const float width = (804 - 24) / 2.0f;
   look::button("BotonSi", c, {{0.5f, 0}, {width, 160}, {-(width + 24) / 2, 48 + 80}}, look::kPrimary, "Opciones.Si",
-               [ref] { if (ref) ref->PedirTraspasoSi(true); });
+               [ref] {
+                 if (ref) ref->PedirTraspasoSi(true);
+               });
   look::button("BotonNo", c, {{0.5f, 0}, {width, 160}, {(width + 24) / 2, 48 + 80}}, look::kSecondary, "Opciones.No",
-               [ref] { if (ref) ref->PedirTraspasoSi(false); });
+               [ref] {
+                 if (ref) ref->PedirTraspasoSi(false);
+               });
   panel.panelTraspaso = &modal.backdrop.gameObject();
   modal.backdrop.gameObject().setActive(false);
 }
@@ -129,13 +140,15 @@ void buildTeamPanel(engine::Transform& canvas, MainMenuManager& hub) {
   auto& panel = object.addComponent<PanelEquipo>();
   engine::Transform& card = menuCard(object, "Menu.Boton.Equipo", Icon::Team);
 
-  engine::Image& message = look::card("Mensaje", card, {{0.5f, 1}, {kInner, kMessageHeight}, {0, kMessageTop - kMessageHeight / 2}},
-                                      engine::Color::bytes(0x14, 0x2A, 0x4C));
+  engine::Image& message =
+      look::card("Mensaje", card, {{0.5f, 1}, {kInner, kMessageHeight}, {0, kMessageTop - kMessageHeight / 2}},
+                 engine::Color::bytes(0x14, 0x2A, 0x4C));
   message.raycastTarget = false;
   look::icon("Mister", message.transform(), {{0, 0.5f}, {150, 150}, {24 + 75, 0}}, MenuIcon::Trainer);
-  panel.mensajeEntrenador = &ui::text("MensajeEntrenador", message.transform(),
-                                      {{1, 0.5f}, {kInner - 150 - 72, kMessageHeight - 32}, {-24 - (kInner - 150 - 72) / 2, 0}},
-                                      "", {look::kBody, look::kText, TextAlignment::MiddleLeft, true});
+  panel.mensajeEntrenador =
+      &ui::text("MensajeEntrenador", message.transform(),
+                {{1, 0.5f}, {kInner - 150 - 72, kMessageHeight - 32}, {-24 - (kInner - 150 - 72) / 2, 0}}, "",
+                {look::kBody, look::kText, TextAlignment::MiddleLeft, true});
 
   const BarParts lider = affinityBar(card, 0, "Menu.Equipo.Liderazgo", look::kGold);
   const BarParts entrena = affinityBar(card, 1, "Menu.Equipo.AfinidadMister", look::kGood);
@@ -173,7 +186,8 @@ void connectTeamPanel(engine::Transform& canvas, MainMenuManager& hub) {
   PanelEquipo& panel = *hub.menuEquipo;
   panel.panelPopUp = hub.panelPopUp;
   if (panel.panelfichajes) panel.panelfichajes->popup = hub.panelPopUp;
-  if (engine::Transform* notice = canvas.find("PanelAffinity")) panel.panelAffinity = notice->gameObject().getComponent<PanelAffinity>();
+  if (engine::Transform* notice = canvas.find("PanelAffinity"))
+    panel.panelAffinity = notice->gameObject().getComponent<PanelAffinity>();
   if (engine::Transform* noEnergy = canvas.find("PanelNoEnergia"))
     panel.panelNoEnergia = noEnergy->gameObject().getComponent<PanelNoEnergia>();
 }

@@ -30,7 +30,8 @@ constexpr float kBackX = 118, kCoinsX = 330, kEnergyX = 597, kShopX = 784, kOpti
 constexpr float kSmallButton = 120, kCoinsWidth = 280, kEnergyWidth = 230, kPillHeight = 110;
 
 engine::Button& iconButton(const char* name, engine::Transform& bar, float x, std::function<void()> onClick) {
-  return look::button(name, bar, {{0, 0.5f}, {kSmallButton, kSmallButton}, {x, 0}}, look::kSecondary, "", std::move(onClick));
+  return look::button(name, bar, {{0, 0.5f}, {kSmallButton, kSmallButton}, {x, 0}}, look::kSecondary, "",
+                      std::move(onClick));
 }
 
 }  // namespace
@@ -44,7 +45,9 @@ void buildTopBar(engine::Transform& canvas, MainMenuManager& hub, Opciones& opti
   engine::Ref<Opciones> optionsRef(&options);
   engine::Ref<TopBar> barRef(&topBar);
 
-  engine::Button& back = iconButton("BotonAtras", b, kBackX, [hubRef] { if (hubRef) hubRef->Atras(); });
+  engine::Button& back = iconButton("BotonAtras", b, kBackX, [hubRef] {
+    if (hubRef) hubRef->Atras();
+  });
   back.answersBackKey = true;
   look::icon("Icono", back.transform(), {{0.5f, 0.5f}, {72, 72}, {0, 0}}, MenuIcon::Back);
 
@@ -60,20 +63,31 @@ void buildTopBar(engine::Transform& canvas, MainMenuManager& hub, Opciones& opti
   topBar.velCuentaDinero = kVelCuentaDinero;
 
   // The energy: its count over the time to the next point.
-  engine::Image& energy = ui::pill("Energia", b, {{0, 0.5f}, {kEnergyWidth, kPillHeight}, {kEnergyX, 0}},
-                                   engine::Color{ui::kBackgroundTop.r, ui::kBackgroundTop.g, ui::kBackgroundTop.b, 0.85f});
+  engine::Image& energy =
+      ui::pill("Energia", b, {{0, 0.5f}, {kEnergyWidth, kPillHeight}, {kEnergyX, 0}},
+               engine::Color{ui::kBackgroundTop.r, ui::kBackgroundTop.g, ui::kBackgroundTop.b, 0.85f});
   engine::Transform& e = energy.transform();
   look::icon("Icono", e, {{0, 0.5f}, {76, 76}, {12 + 38, 0}}, Icon::Energy);
   constexpr float kTextWidth = kEnergyWidth - 12 - 76 - 24;
   topBar.energia = &ui::text("Valor", e, {{1, 0.5f}, {kTextWidth, 54}, {-12 - kTextWidth / 2, 20}}, "15/15",
                              {look::kButton, look::kText, TextAlignment::MiddleLeft, true, true, ui::kBodyMinSize});
-  topBar.tiempoHastaEnergia = &ui::text("Tiempo", e, {{1, 0.5f}, {kTextWidth, 38}, {-12 - kTextWidth / 2, -28}}, "",
-                                        {look::kSmall, look::kTextSecondary, TextAlignment::MiddleLeft, true, true,
-                                         ui::kSmallMinSize});
+  topBar.tiempoHastaEnergia =
+      &ui::text("Tiempo", e, {{1, 0.5f}, {kTextWidth, 38}, {-12 - kTextWidth / 2, -28}}, "",
+                {look::kSmall, look::kTextSecondary, TextAlignment::MiddleLeft, true, true, ui::kSmallMinSize});
 
-  look::icon("Icono", iconButton("BotonTienda", b, kShopX, [barRef] { if (barRef) barRef->BotesTienda(); }).transform(),
+  look::icon("Icono",
+             iconButton("BotonTienda", b, kShopX,
+                        [barRef] {
+                          if (barRef) barRef->BotesTienda();
+                        })
+                 .transform(),
              {{0.5f, 0.5f}, {80, 80}, {0, 0}}, Icon::Shop);
-  look::icon("Icono", iconButton("BotonOpciones", b, kOptionsX, [optionsRef] { if (optionsRef) optionsRef->Show(); }).transform(),
+  look::icon("Icono",
+             iconButton("BotonOpciones", b, kOptionsX,
+                        [optionsRef] {
+                          if (optionsRef) optionsRef->Show();
+                        })
+                 .transform(),
              {{0.5f, 0.5f}, {76, 76}, {0, 0}}, MenuIcon::Gear);
 
   topBar.tienda = hub.menuTienda;

@@ -45,7 +45,9 @@ Row statRow(engine::Transform& card, float width, int tipo, const char* statKey,
   bar.setFillAmount(0);
   engine::Ref<PanelEntrenar> ref(&panel);
   look::button("BotonEntreno" + n, card, {{0.5f, 1}, {inner, 150}, {0, y - 200}}, look::kPrimary, "Entrenos.Entrenar",
-               [ref, tipo] { if (ref) ref->Entreno(tipo); });
+               [ref, tipo] {
+                 if (ref) ref->Entreno(tipo);
+               });
   return {&number, &bar};
 }
 
@@ -58,8 +60,9 @@ engine::GameObject& noMoreNotice(PanelEntrenar& panel) {
   ui::label("Texto", c, {{0.5f, 1}, {804, 220}, {0, -480}}, "Entrenos.NoMas.Texto",
             {look::kBody, look::kText, TextAlignment::MiddleCenter});
   engine::Ref<PanelEntrenar> ref(&panel);
-  look::button("BotonCerrar", c, {{0.5f, 0}, {760, 150}, {0, 48 + 75}}, look::kSecondary, "Opciones.Cerrar",
-               [ref] { if (ref) ref->CloseNoMasEntrenos(); });
+  look::button("BotonCerrar", c, {{0.5f, 0}, {760, 150}, {0, 48 + 75}}, look::kSecondary, "Opciones.Cerrar", [ref] {
+    if (ref) ref->CloseNoMasEntrenos();
+  });
   notice.backdrop.gameObject().setActive(false);
   return notice.backdrop.gameObject();
 }

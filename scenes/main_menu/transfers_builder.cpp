@@ -27,11 +27,14 @@ void offerCard(engine::Transform& card, PanelFichajes& panel, PanelFichajes::Pai
   engine::Ref<PanelFichajes> ref(&panel);
   const float y = kOffersTop - kOfferHeight / 2 - static_cast<int>(pais) * (kOfferHeight + look::kGap);
   const std::string name = "Oferta" + std::to_string(pais + 1);
-  engine::Image& slot = look::card(name, card, {{0.5f, 1}, {kInner, kOfferHeight}, {0, y}}, engine::Color::bytes(0x14, 0x2A, 0x4C));
+  engine::Image& slot =
+      look::card(name, card, {{0.5f, 1}, {kInner, kOfferHeight}, {0, y}}, engine::Color::bytes(0x14, 0x2A, 0x4C));
   void (PanelFichajes::*firmar[])() = {&PanelFichajes::Boton1, &PanelFichajes::Boton2, &PanelFichajes::Boton3,
-                                      &PanelFichajes::Boton4, &PanelFichajes::Boton5};
+                                       &PanelFichajes::Boton4, &PanelFichajes::Boton5};
   auto accept = firmar[pais];
-  slot.gameObject().addComponent<engine::Button>().onClick.add([ref, accept] { if (ref) ((*ref).*accept)(); });
+  slot.gameObject().addComponent<engine::Button>().onClick.add([ref, accept] {
+    if (ref) ((*ref).*accept)();
+  });
   engine::Transform& s = slot.transform();
   PanelFichajes::Oferta& oferta = panel.ofertas[pais];
   oferta.icono = &ui::box("Equipacion", s, {{0, 0.5f}, {160, 160}, {32 + 80, 0}}, engine::Color::white());
@@ -59,10 +62,11 @@ PanelFichajes& buildTransfers(engine::Transform& canvas) {
             {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
   ui::label("Elige", card, {{0.5f, 1}, {kInner, 70}, {0, -48 - 100 - 12 - 35}}, "Fichar.Elige",
             {look::kBody, look::kTextSecondary, TextAlignment::MiddleCenter});
-  for (int pais = 0; pais < PanelFichajes::kPaises; ++pais) offerCard(card, panel, static_cast<PanelFichajes::Pais>(pais));
-  ui::destructiveButton("BotonQuedarse", card, {{0.5f, 0}, {kInner, 160}, {0, 48 + 80}}, "Fichar.Cancelar",
-                        [ref] { if (ref) ref->Atras(); })
-      .answersBackKey = true;
+  for (int pais = 0; pais < PanelFichajes::kPaises; ++pais)
+    offerCard(card, panel, static_cast<PanelFichajes::Pais>(pais));
+  ui::destructiveButton("BotonQuedarse", card, {{0.5f, 0}, {kInner, 160}, {0, 48 + 80}}, "Fichar.Cancelar", [ref] {
+    if (ref) ref->Atras();
+  }).answersBackKey = true;
   object.setActive(false);
   return panel;
 }

@@ -62,7 +62,8 @@ engine::AnimatorControllerPtr footballerController(const MatchSceneData& d) {
   for (const char* celebration : kCelebraciones) c->addState(celebration, 1.6f).loop();
 
   c->addAnyStateTransition("Idle").whenTrigger("ResetToIdle").toSelf();
-  for (int i = 0; i < 5; ++i) c->addAnyStateTransition(kCelebraciones[i]).whenTrigger("Celebracion" + std::to_string(i + 1));
+  for (int i = 0; i < 5; ++i)
+    c->addAnyStateTransition(kCelebraciones[i]).whenTrigger("Celebracion" + std::to_string(i + 1));
   c->addAnyStateTransition("Regate").whenTrigger("Dribble");
   c->addAnyStateTransition("ControlPecho").whenTrigger("ControlPechoIzq");
   c->addAnyStateTransition("ControlPecho").whenTrigger("ControlPechoDer");
@@ -92,7 +93,8 @@ engine::AnimatorControllerPtr footballerController(const MatchSceneData& d) {
 
 engine::AnimatorControllerPtr animatedBallController(const MatchSceneData& d) {
   auto c = std::make_shared<AnimatorController>("PelotaAnimada");
-  for (const char* trigger : {"ControlPechoIzq", "ControlPechoDer", "ControlChilena", "Chilena", "Reset"}) c->addTrigger(trigger);
+  for (const char* trigger : {"ControlPechoIzq", "ControlPechoDer", "ControlChilena", "Chilena", "Reset"})
+    c->addTrigger(trigger);
   c->addState("Quieto", 1).loop();
   for (const char* chest : {"ControlPechoIzq", "ControlPechoDer"}) {
     c->addState(chest, d.duracionControlPecho).event(0, "HideBall").event(kDevolverPelota, "ShowBall");

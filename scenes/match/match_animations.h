@@ -9,8 +9,8 @@ namespace scenes {
 
 // The celebration each trigger "Celebracion1" to "Celebracion5" starts, for the footballer
 // and his teammates alike.
-inline constexpr std::array<const char*, 5> kCelebraciones = {"CelebracionBrazos", "CelebracionAvion", "CelebracionPuno",
-                                                              "CelebracionCielo", "CelebracionBaile"};
+inline constexpr std::array<const char*, 5> kCelebraciones = {
+    "CelebracionBrazos", "CelebracionAvion", "CelebracionPuno", "CelebracionCielo", "CelebracionBaile"};
 
 struct MatchSceneData;
 

@@ -35,11 +35,15 @@ Cheats& buildMatchCheats(engine::Transform& canvas, MatchSimulation& sim) {
   cheats.sim = &sim;
   // Its top under the scoreboard.
   constexpr float kTop = 420, kHeight = 7 * (kRow + kGap);
-  engine::RectTransform& column =
-      ui::element("MenuCheats", canvas, {{0, 1}, {kWidth, kHeight}, {ui::kScreenEdge + kWidth / 2, -kTop - kHeight / 2}});
+  engine::RectTransform& column = ui::element(
+      "MenuCheats", canvas, {{0, 1}, {kWidth, kHeight}, {ui::kScreenEdge + kWidth / 2, -kTop - kHeight / 2}});
   engine::Transform& c = column.transform();
   engine::Ref<Cheats> ref(&cheats);
-  auto act = [ref](void (Cheats::*what)()) { return [ref, what] { if (ref) (ref.get()->*what)(); }; };
+  auto act = [ref](void (Cheats::*what)()) {
+    return [ref, what] {
+      if (ref) (ref.get()->*what)();
+    };
+  };
   row(c, 0, "Cerrar Menu de Cheat", act(&Cheats::CerrarMenu));
   cheats.fuerzaLabel = &row(c, 1, "Fuerza Disparo: ", [] {});
   row(c, 2, "Añadir fuerza (+10)", act(&Cheats::AnadirFuerza));

@@ -27,7 +27,8 @@ engine::Text& bold(const std::string& name, Transform& parent, const ui::Place& 
   return ui::text(name, parent, place, "", {size, colour, alignment, true, true, ui::kSmallMinSize});
 }
 
-engine::Image& picture(const std::string& name, Transform& parent, const ui::Place& place, Color colour = Color::white()) {
+engine::Image& picture(const std::string& name, Transform& parent, const ui::Place& place,
+                       Color colour = Color::white()) {
   engine::Image& image = ui::box(name, parent, place, colour);
   image.raycastTarget = false;
   return image;
@@ -63,13 +64,16 @@ void balloon(Transform& screen, const std::string& name, const char* captionKey,
 }
 
 void salary(Transform& screen, MatchSimulation& sim) {
-  sim.sueldo = &bold("Sueldo", screen, {{0.5f, 1}, {600, 90}, {50, -1010}}, 56, clear(ui::kGold), TextAlignment::MiddleLeft);
+  sim.sueldo =
+      &bold("Sueldo", screen, {{0.5f, 1}, {600, 90}, {50, -1010}}, 56, clear(ui::kGold), TextAlignment::MiddleLeft);
   picture("Image", sim.sueldo->transform(), {{0, 0.5f}, {76, 76}, {-56, 0}}, clear(Color::white())).sprite.texture =
       ui::iconTexture(Icon::Coin);
 
   engine::Ref<MatchSimulation> simRef(&sim);
   engine::Button& x2 = ui::secondaryButton("BotonX2", screen, {{0.5f, 1}, {720, ui::kButtonHeight}, {0, -1140}},
-                                           "Match.SueldoX2", [simRef] { if (simRef) simRef->OroX2(); });
+                                           "Match.SueldoX2", [simRef] {
+                                             if (simRef) simRef->OroX2();
+                                           });
   sim.BotonX2 = &x2.gameObject();
   x2.gameObject().setActive(false);
 }
@@ -83,7 +87,8 @@ void ratingPanel(Transform& screen, const std::string& name, float x, const char
   root.transform().setLocalScale({0, 0, 0});
   panel = &root.gameObject();
   Transform& r = root.transform();
-  const Color white = clear(ui::kText), blue = clear(ui::kSecondary), dark = clear(ui::kCardRim), grey = clear(ui::kCard);
+  const Color white = clear(ui::kText), blue = clear(ui::kSecondary), dark = clear(ui::kCardRim),
+              grey = clear(ui::kCard);
 
   // The card's shape without its shadow, which would show before the fade.
   engine::Image& top = ui::card("Panel", r, {{0.5f, 0.5f}, {480, 330}, {0, 0}});
@@ -104,12 +109,14 @@ void ratingPanel(Transform& screen, const std::string& name, float x, const char
   ratingBox.raycastTarget = false;
   ui::label("Text (2)", ratingBox.transform(), {{0.5f, 0.5f}, {220, 60}, {-86, 0}}, "Match.Valoracion",
             {28, white, TextAlignment::MiddleLeft, true, true, ui::kSmallMinSize});
-  rating = &bold("Text", ratingBox.transform(), {{0.5f, 0.5f}, {180, 70}, {115, 0}}, 52, white, TextAlignment::MiddleRight);
+  rating =
+      &bold("Text", ratingBox.transform(), {{0.5f, 0.5f}, {180, 70}, {115, 0}}, 52, white, TextAlignment::MiddleRight);
   engine::Image& verdictBox = ui::card("Panel (1)", base.transform(), {{0.5f, 0.5f}, {440, 124}, {0, 67}});
   verdictBox.shadow.color = Color::clear();
   verdictBox.color = dark;
   verdictBox.raycastTarget = false;
-  verdict = &bold("Text (1)", verdictBox.transform(), {{0.5f, 0.5f}, {316, 116}, {-52, 0}}, 26, white, TextAlignment::MiddleLeft);
+  verdict = &bold("Text (1)", verdictBox.transform(), {{0.5f, 0.5f}, {316, 116}, {-52, 0}}, 26, white,
+                  TextAlignment::MiddleLeft);
   picture("Image (1)", verdictBox.transform(), {{0.5f, 0.5f}, {3, 90}, {116, 0}}, white);
   picture("Image", verdictBox.transform(), {{0.5f, 0.5f}, {40, 40}, {145, 22}}, white).sprite.texture =
       ui::iconTexture(Icon::Star);
@@ -134,8 +141,10 @@ void buildEndScreen(Transform& canvas, MatchSimulation& sim) {
   ratingPanel(t, "PanelValAficion", 255, "Match.Aficion", Icon::Team, sim.PanelValAficion, sim.valAficionados,
               sim.valAficionInt, sim.afinidadGanadaAficion);
   engine::Ref<MatchSimulation> simRef(&sim);
-  engine::Button& leave = ui::primaryButton("BotonParaFin", t, {{0.5f, 1}, {700, 150}, {0, -1760}}, "Match.Continuar",
-                                            [simRef] { if (simRef) simRef->ResetPartido(); });
+  engine::Button& leave =
+      ui::primaryButton("BotonParaFin", t, {{0.5f, 1}, {700, 150}, {0, -1760}}, "Match.Continuar", [simRef] {
+        if (simRef) simRef->ResetPartido();
+      });
   sim.botonParaFin = &leave.gameObject();
   leave.gameObject().setActive(false);
   screen.gameObject().setActive(false);

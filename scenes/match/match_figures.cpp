@@ -10,7 +10,9 @@ namespace scenes {
 
 using engine::GameObject;
 
-engine::TexturePtr texture(const std::string& path) { return engine::world().system<engine::TextureLibrary>().load(path); }
+engine::TexturePtr texture(const std::string& path) {
+  return engine::world().system<engine::TextureLibrary>().load(path);
+}
 
 GameObject& figure(const std::string& name, GameObject& holder, const std::string& skin) {
   auto& model = GameObject::create(name, &holder.transform());

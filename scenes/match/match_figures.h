@@ -14,6 +14,7 @@ namespace scenes {
 
 engine::TexturePtr texture(const std::string& path);
 engine::GameObject& figure(const std::string& name, engine::GameObject& holder, const std::string& skin);
-engine::GameObject& placed(const std::string& name, engine::Vector3 at, float yaw, engine::GameObject* parent = nullptr);
+engine::GameObject& placed(const std::string& name, engine::Vector3 at, float yaw,
+                           engine::GameObject* parent = nullptr);
 
 }  // namespace scenes

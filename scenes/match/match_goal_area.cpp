@@ -71,10 +71,11 @@ void net(const MatchSceneData& d) {
   const float mouth = 0.2f;
   auto& red = GameObject::create("RedFisica");
   engine::Transform* parent = &red.transform();
-  for (auto [name, low, high] : {std::tuple{"RedFondoMuro", Vector3{-hw - t, 0, depth}, Vector3{hw + t, h + t, depth + t}},
-                                 {"RedIzquierdaMuro", Vector3{-hw - t, 0, 0}, Vector3{-hw, h, depth}},
-                                 {"RedDerechaMuro", Vector3{hw, 0, 0}, Vector3{hw + t, h, depth}},
-                                 {"RedTechoMuro", Vector3{-hw, h, 0}, Vector3{hw, h + t, depth}}}) {
+  for (auto [name, low, high] :
+       {std::tuple{"RedFondoMuro", Vector3{-hw - t, 0, depth}, Vector3{hw + t, h + t, depth + t}},
+        {"RedIzquierdaMuro", Vector3{-hw - t, 0, 0}, Vector3{-hw, h, depth}},
+        {"RedDerechaMuro", Vector3{hw, 0, 0}, Vector3{hw + t, h, depth}},
+        {"RedTechoMuro", Vector3{-hw, h, 0}, Vector3{hw, h + t, depth}}}) {
     engine::BoxCollider& wall = block(name, parent, low, high, d.capaRed);
     wall.setFriction(1);
   }
@@ -89,7 +90,8 @@ void net(const MatchSceneData& d) {
     zone.setTrigger(true);
     auto& brake = zone.gameObject().addComponent<RedFrenador>();
     brake.netPosition = part;
-    engine::BoxCollider& lid = block(std::string(name) + "Cierre", &zone.transform(), {-hw, 0, -0.1f}, {hw, h, 0}, d.capaRed);
+    engine::BoxCollider& lid =
+        block(std::string(name) + "Cierre", &zone.transform(), {-hw, 0, -0.1f}, {hw, h, 0}, d.capaRed);
     brake.ghostColliders.push_back(&lid);
   }
 }
@@ -100,12 +102,13 @@ void outOfPlay(const MatchSceneData& d) {
   // A whole ball over a touchline, as over the goal line.
   const float touch = assets::textures::kPitchHalfWidth + front;
   auto& fuera = GameObject::create("Fuera");
-  for (auto [name, low, high] : {std::tuple{"FueraFondoIzquierda", Vector3{-kFar, -1, front}, Vector3{-post, kHigh, kFar}},
-                                 {"FueraFondoDerecha", Vector3{post, -1, front}, Vector3{kFar, kHigh, kFar}},
-                                 {"FueraLarguero", Vector3{-post, bar, front}, Vector3{post, kHigh, kFar}},
-                                 {"FueraDetras", Vector3{-post, -1, behind}, Vector3{post, bar, kFar}},
-                                 {"FueraBandaIzquierda", Vector3{-kFar - touch, -1, -kFar}, Vector3{-touch, kHigh, front}},
-                                 {"FueraBandaDerecha", Vector3{touch, -1, -kFar}, Vector3{touch + kFar, kHigh, front}}})
+  for (auto [name, low, high] :
+       {std::tuple{"FueraFondoIzquierda", Vector3{-kFar, -1, front}, Vector3{-post, kHigh, kFar}},
+        {"FueraFondoDerecha", Vector3{post, -1, front}, Vector3{kFar, kHigh, kFar}},
+        {"FueraLarguero", Vector3{-post, bar, front}, Vector3{post, kHigh, kFar}},
+        {"FueraDetras", Vector3{-post, -1, behind}, Vector3{post, bar, kFar}},
+        {"FueraBandaIzquierda", Vector3{-kFar - touch, -1, -kFar}, Vector3{-touch, kHigh, front}},
+        {"FueraBandaDerecha", Vector3{touch, -1, -kFar}, Vector3{touch + kFar, kHigh, front}}})
     block(name, &fuera.transform(), low, high, d.capaFuera).gameObject().setTag("Fuera");
 }
 

@@ -60,7 +60,8 @@ void scoreboard(Transform& canvas, MatchSimulation& sim) {
   sim.team1Name = &ui::text("Team1Name", t, {{0.5f, 0.5f}, {236, 150}, {-240, 0}}, "", bold(ui::kSmallSize, ui::kText));
   sim.team2Name = &ui::text("Team2Name", t, {{0.5f, 0.5f}, {236, 150}, {240, 0}}, "", bold(ui::kSmallSize, ui::kText));
   ui::pill("Resultado", t, {{0.5f, 0.5f}, {216, 140}, {0, 0}}, ui::kCardRim).raycastTarget = false;
-  sim.marcadorInGameLocal = &ui::text("MarcadorLocal", t, {{0.5f, 0.5f}, {90, 120}, {-52, 0}}, "0", bold(84, ui::kText));
+  sim.marcadorInGameLocal =
+      &ui::text("MarcadorLocal", t, {{0.5f, 0.5f}, {90, 120}, {-52, 0}}, "0", bold(84, ui::kText));
   sim.marcadorInGameVisit = &ui::text("MarcadorVisit", t, {{0.5f, 0.5f}, {90, 120}, {52, 0}}, "0", bold(84, ui::kText));
   ui::text("Guion", t, {{0.5f, 0.5f}, {30, 120}, {0, 4}}, "-", bold(72, ui::kGold));
 }
@@ -80,9 +81,12 @@ void staminaAndSpeed(Transform& canvas, MatchSimulation& sim) {
   sim.barraResistencia = fill.rectTransform();
 
   engine::Ref<MatchSimulation> simRef(&sim);
-  engine::Button& speed = ui::secondaryButton("BotonVelocidad", t, {{1, 0.5f}, {200, ui::kButtonHeight}, {-ui::kGap - 100, 0}}, "",
-                                              [simRef] { if (simRef) simRef->Velocidad(); });
-  sim.speedShow = &ui::text("Velocidad", speed.transform(), {{0.5f, 0.5f}, {170, 110}, {0, 4}}, "X1", bold(56, ui::kText));
+  engine::Button& speed = ui::secondaryButton(
+      "BotonVelocidad", t, {{1, 0.5f}, {200, ui::kButtonHeight}, {-ui::kGap - 100, 0}}, "", [simRef] {
+        if (simRef) simRef->Velocidad();
+      });
+  sim.speedShow =
+      &ui::text("Velocidad", speed.transform(), {{0.5f, 0.5f}, {170, 110}, {0, 4}}, "X1", bold(56, ui::kText));
 }
 
 void eventLists(Transform& panel, ActionsHandler& actions) {
@@ -109,21 +113,25 @@ void eventLists(Transform& panel, ActionsHandler& actions) {
 void possession(Transform& panel, MatchSimulation& sim) {
   ui::label("EtiquetaPosesion", panel, {{0.5f, 0.5f}, {600, 50}, {0, 160}}, "Match.Posesion",
             bold(ui::kSmallSize, ui::kTextSecondary));
-  engine::Image& strip = ui::box("BarraPosesion", panel, {{0.5f, 0.5f}, kPossessionSize, {0, 0}}, engine::Color::bytes(44, 128, 60));
+  engine::Image& strip =
+      ui::box("BarraPosesion", panel, {{0.5f, 0.5f}, kPossessionSize, {0, 0}}, engine::Color::bytes(44, 128, 60));
   strip.raycastTarget = false;
   // The strip's middle at x 0 of the panel, its top just under the caption.
-  const Vector2 pivotToCentre{(0.5f - kPossessionPivot.x) * kPossessionSize.x, (0.5f - kPossessionPivot.y) * kPossessionSize.y};
+  const Vector2 pivotToCentre{(0.5f - kPossessionPivot.x) * kPossessionSize.x,
+                              (0.5f - kPossessionPivot.y) * kPossessionSize.y};
   setPivot(*strip.rectTransform(), kPossessionPivot, Vector2{0, -10} - pivotToCentre);
   Transform& t = strip.transform();
   const engine::Color line{1, 1, 1, 0.75f};
   ui::box("Banda", t, {{0.5f, 0.5f}, {kPossessionSize.x * 0.5f, kPossessionSize.y}, {kPossessionSize.x * 0.25f, 0}},
-          engine::Color::bytes(52, 142, 68)).raycastTarget = false;
+          engine::Color::bytes(52, 142, 68))
+      .raycastTarget = false;
   ui::box("MedioCampo", t, {{0.5f, 0.5f}, {4, kPossessionSize.y}, {0, 0}}, line).raycastTarget = false;
   for (float side : {0.0f, 1.0f})
-    ui::box(side == 0 ? "AreaLocal" : "AreaVisitante", t, {{side, 0.5f}, {60, 130}, {side == 0 ? 30.0f : -30.0f, 0}}, line)
+    ui::box(side == 0 ? "AreaLocal" : "AreaVisitante", t, {{side, 0.5f}, {60, 130}, {side == 0 ? 30.0f : -30.0f, 0}},
+            line)
         .raycastTarget = false;
-  engine::Image& ball = ui::icon("Balon", t, {{kPossessionPivot.x, kPossessionPivot.y}, {58, 58}, {29, 80}},
-                                 ui::iconTexture(Icon::Ball));
+  engine::Image& ball =
+      ui::icon("Balon", t, {{kPossessionPivot.x, kPossessionPivot.y}, {58, 58}, {29, 80}}, ui::iconTexture(Icon::Ball));
   sim.balon = ball.rectTransform();
 }
 
@@ -133,9 +141,11 @@ void simulationPanel(Transform& canvas, MatchSimulation& sim, ActionsHandler& ac
   Transform& t = card.transform();
   sim.panelPartido = &card.gameObject();
   sim.time = &ui::text("Tiempo", t, {{0.5f, 0.5f}, {400, 130}, {0, 400}}, "0'", bold(110, ui::kGold));
-  sim.resultado = &ui::text("ResultadoSimulacion", t, {{0.5f, 0.5f}, {600, 110}, {0, 275}}, "0     0", bold(84, ui::kText));
+  sim.resultado =
+      &ui::text("ResultadoSimulacion", t, {{0.5f, 0.5f}, {600, 110}, {0, 275}}, "0     0", bold(84, ui::kText));
   ui::text("GuionSimulacion", t, {{0.5f, 0.5f}, {60, 110}, {0, 279}}, "-", bold(72, ui::kTextSecondary));
-  ui::box("Separador", t, {{0.5f, 0.5f}, {kPanelSize.x - 2 * ui::kMargin, 3}, {0, 205}}, ui::kCardRim).raycastTarget = false;
+  ui::box("Separador", t, {{0.5f, 0.5f}, {kPanelSize.x - 2 * ui::kMargin, 3}, {0, 205}}, ui::kCardRim).raycastTarget =
+      false;
   possession(t, sim);
   eventLists(t, actions);
 }
@@ -175,8 +185,9 @@ void kickOffPanel(Transform& canvas, MatchSimulation& sim) {
     *flecha = &arrow;
   }
   engine::Ref<MatchSimulation> simRef(&sim);
-  ui::primaryButton("BotonEmpezar", t, {{0.5f, 0.5f}, {760, 180}, {0, -300}}, "Match.Empezar",
-                    [simRef] { if (simRef) simRef->EmpezarPartido(); });
+  ui::primaryButton("BotonEmpezar", t, {{0.5f, 0.5f}, {760, 180}, {0, -300}}, "Match.Empezar", [simRef] {
+    if (simRef) simRef->EmpezarPartido();
+  });
 }
 
 // The shot timing bar under the status row: its marker crosses the bar in the indicator's
@@ -190,19 +201,24 @@ UIShotIndicator& shotBar(Transform& canvas, float y) {
   group.blocksRaycasts = false;
   ui::label("EtiquetaDisparo", t, {{0.5f, 0.5f}, {kShotBarSize.x, 50}, {0, 40}}, "Match.Disparo",
             bold(ui::kSmallSize, ui::kTextSecondary));
-  engine::Image& track = ui::pill("Barra", t, {{0.5f, 0.5f}, {kShotBarSize.x + 24, kShotBarSize.y + 16}, {0, -28}}, ui::kCardRim);
+  engine::Image& track =
+      ui::pill("Barra", t, {{0.5f, 0.5f}, {kShotBarSize.x + 24, kShotBarSize.y + 16}, {0, -28}}, ui::kCardRim);
   track.raycastTarget = false;
   // The bands end at 0.5 s, 1 s and 2 s of the 3 s bar.
   const float w = kShotBarSize.x;
   float from = 0;
-  for (auto [until, colour] : {std::pair{0.5f / 3, ui::kGood}, {1.0f / 3, ui::kGold}, {2.0f / 3, engine::Color::bytes(0xF0, 0x8A, 0x3C)},
+  for (auto [until, colour] : {std::pair{0.5f / 3, ui::kGood},
+                               {1.0f / 3, ui::kGold},
+                               {2.0f / 3, engine::Color::bytes(0xF0, 0x8A, 0x3C)},
                                {1.0f, ui::kBad}}) {
     const float width = (until - from) * w;
-    ui::box("Zona", track.transform(), {{0.5f, 0.5f}, {width - 4, kShotBarSize.y}, {-w / 2 + (from * w) + width / 2, 0}}, colour)
+    ui::box("Zona", track.transform(),
+            {{0.5f, 0.5f}, {width - 4, kShotBarSize.y}, {-w / 2 + (from * w) + width / 2, 0}}, colour)
         .raycastTarget = false;
     from = until;
   }
-  engine::Image& marker = ui::pill("Indicador", track.transform(), {{0.5f, 0.5f}, {20, kShotBarSize.y + 44}, {-w / 2, 0}}, ui::kText);
+  engine::Image& marker =
+      ui::pill("Indicador", track.transform(), {{0.5f, 0.5f}, {20, kShotBarSize.y + 44}, {-w / 2, 0}}, ui::kText);
   marker.raycastTarget = false;
   engine::RectTransform& end = ui::element("IndicadorFinal", track.transform(), {{0.5f, 0.5f}, {20, 20}, {w / 2, 0}});
   auto& indicator = card.gameObject().addComponent<UIShotIndicator>();
@@ -215,8 +231,11 @@ UIShotIndicator& shotBar(Transform& canvas, float y) {
 // Shown while the footballer celebrates: books the goal at once.
 void celebrationSkip(Transform& canvas, MatchSimulation& sim, AnimationEvents& relevos) {
   engine::Ref<AnimationEvents> relay(&relevos);
-  engine::Button& skip = ui::secondaryButton("BotonSaltarCelebracion", canvas, {{0.5f, 0}, {560, ui::kButtonHeight}, {0, 230}},
-                                             "Match.SaltarCelebracion", [relay] { if (relay) relay->StopCelebration(); });
+  engine::Button& skip =
+      ui::secondaryButton("BotonSaltarCelebracion", canvas, {{0.5f, 0}, {560, ui::kButtonHeight}, {0, 230}},
+                          "Match.SaltarCelebracion", [relay] {
+                            if (relay) relay->StopCelebration();
+                          });
   skip.gameObject().setActive(false);
   sim.passCelebrationButton = &skip.gameObject();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The match's screen during play: the scoreboard, the stamina bar and speed button, the
 // simulation panel (clock, score, possession, both clubs' events), the large goal message,
-// the kick-off panel, the shot timing bar and the celebration's skip control. Each part is one builder function, so the look can change in one
-// place.
+// the kick-off panel, the shot timing bar and the celebration's skip control. Each part is one builder function, so the
+// look can change in one place.
 namespace engine {
 class Transform;
 }

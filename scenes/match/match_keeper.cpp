@@ -44,7 +44,9 @@ void keeperFigure(GameObject& root) {
   root.addComponent<assets::figures::KeeperPoser>();
 }
 
-engine::Transform& bone(GameObject& root, const char* name) { return *assets::figures::findBone(root.transform(), name); }
+engine::Transform& bone(GameObject& root, const char* name) {
+  return *assets::figures::findBone(root.transform(), name);
+}
 
 // A capsule along a limb or the trunk, tagged as the keeper, so the ball meets the pose.
 void limb(GameObject& root, const char* boneName, Vector3 center, float height, float radius) {

@@ -8,7 +8,7 @@
 namespace engine {
 class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 class BallTarget;
 

@@ -51,7 +51,8 @@ engine::MeshRenderer& ballModel(const std::string& name, GameObject& holder, con
   auto& model = GameObject::create(name, &holder.transform());
   model.transform().setLocalScale(Vector3::one() * (2 * d.radioPelota));
   return model.addComponent<engine::MeshRenderer>(
-      engine::Mesh::sphere(14, 10), std::vector<engine::MaterialPtr>{engine::Material::make("Balon", engine::Color::white())});
+      engine::Mesh::sphere(14, 10),
+      std::vector<engine::MaterialPtr>{engine::Material::make("Balon", engine::Color::white())});
 }
 
 struct Ball {
@@ -206,8 +207,8 @@ engine::MeshRenderer& buildBallModel(const std::string& name, GameObject& holder
   return ballModel(name, holder, d);
 }
 
-void wireShotListener(ShootGestureListener& shots, const MatchSceneData& d, const GoalArea& area, engine::Transform& ball,
-                      engine::Camera& camera) {
+void wireShotListener(ShootGestureListener& shots, const MatchSceneData& d, const GoalArea& area,
+                      engine::Transform& ball, engine::Camera& camera) {
   auto& trail = GameObject::create("RastroDedo");
   auto& ribbon = trail.addComponent<engine::TrailRenderer>();
   ribbon.startWidth = d.anchoRastro;

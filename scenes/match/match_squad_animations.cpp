@@ -54,7 +54,8 @@ engine::AnimatorControllerPtr teammateController(const MatchSceneData& d) {
   for (const char* celebration : kCelebraciones) c->addState(celebration, 1.6f).loop();
 
   c->addAnyStateTransition("idle").whenTrigger("Reset").toSelf();
-  for (int i = 0; i < 5; ++i) c->addAnyStateTransition(kCelebraciones[i]).whenTrigger("Celebracion" + std::to_string(i + 1));
+  for (int i = 0; i < 5; ++i)
+    c->addAnyStateTransition(kCelebraciones[i]).whenTrigger("Celebracion" + std::to_string(i + 1));
   c->addAnyStateTransition("ControlYChute").whenTrigger("chutarDelantero");
   c->addTransition("ControlYChute", "idle").exitTime(1).blend(0.1f);
   // The support and celebration runs move the player themselves; the chase by its floats.

@@ -69,7 +69,8 @@ engine::Transform& mark(const std::string& name, Vector3 at) {
 void goalReference(const MatchSceneData& d, const GoalArea& area) {
   auto& reference = GameObject::create(CompaneroAtacante::kGoalReference);
   reference.setLayer(d.capaReferencia);
-  reference.transform().setPosition((area.porteria ? area.porteria->position() : Vector3{}) + Vector3{0, d.porteriaAlto / 2, 0.3f});
+  reference.transform().setPosition((area.porteria ? area.porteria->position() : Vector3{}) +
+                                    Vector3{0, d.porteriaAlto / 2, 0.3f});
   auto& box = reference.addComponent<engine::BoxCollider>();
   box.setSize({2 * d.porteriaMedioAncho, d.porteriaAlto, 0.2f});
   box.setTrigger(true);
@@ -78,8 +79,8 @@ void goalReference(const MatchSceneData& d, const GoalArea& area) {
 }
 
 CompaneroAtacante& teammate(const MatchSceneData& d, const GoalArea& area, Pelota& ball, size_t i,
-                            const engine::AnimatorControllerPtr& clips, engine::Transform& left, engine::Transform& right,
-                            engine::Transform& centre) {
+                            const engine::AnimatorControllerPtr& clips, engine::Transform& left,
+                            engine::Transform& right, engine::Transform& centre) {
   auto& mate = placed("Delantero" + std::to_string(i), kTeammates[i], 0);
   GameObject& model = figure("CuerpoDelantero", mate, i == 1 ? "piel3" : "piel2");
   auto& animator = model.addComponent<engine::Animator>();

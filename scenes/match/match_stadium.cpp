@@ -31,7 +31,6 @@ using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
 
-
 engine::TextureLibrary& library() { return engine::world().system<engine::TextureLibrary>(); }
 
 GameObject& node(const std::string& name, Transform* parent = nullptr) { return GameObject::create(name, parent); }
@@ -71,9 +70,11 @@ void buildPitch() {
   ground.transform().setPosition({(tx::kPitchMinX + tx::kPitchMaxX) / 2, 0, (tx::kPitchMinZ + tx::kPitchMaxZ) / 2});
   ground.transform().setLocalScale({(tx::kPitchMaxX - tx::kPitchMinX) / 10, 1, (tx::kPitchMaxZ - tx::kPitchMinZ) / 10});
   ground.addComponent<engine::MeshRenderer>(
-      engine::Mesh::plane(), std::vector<MaterialPtr>{engine::Material::make("Cesped", Color::white(), library().load("Estadio/cesped"))});
+      engine::Mesh::plane(),
+      std::vector<MaterialPtr>{engine::Material::make("Cesped", Color::white(), library().load("Estadio/cesped"))});
   // The grass around the pitch, a shade darker, reaching under the stands.
-  solid("Alrededor", nullptr, engine::Mesh::plane(), {0, -0.02f, -10}, {16, 1, 12}, flat("Alrededor", Color::bytes(46, 110, 52)));
+  solid("Alrededor", nullptr, engine::Mesh::plane(), {0, -0.02f, -10}, {16, 1, 12},
+        flat("Alrededor", Color::bytes(46, 110, 52)));
 }
 
 // A post or the cross bar the ball bounces off, round like its cylinder.
@@ -89,7 +90,8 @@ void woodwork(engine::MeshRenderer& bar, const MatchSceneData& data) {
 
 // Returns the cloth net's object.
 GameObject* buildGoal(const MatchSceneData& data) {
-  const float kGoalHalfWidth = data.porteriaMedioAncho, kGoalHeight = data.porteriaAlto, kGoalDepth = data.porteriaFondo;
+  const float kGoalHalfWidth = data.porteriaMedioAncho, kGoalHeight = data.porteriaAlto,
+              kGoalDepth = data.porteriaFondo;
   const float kPostThickness = data.paloGrosor;
   auto& goal = node("Porteria");
   const MaterialPtr white = flat("Palo", Color::bytes(245, 245, 245));
@@ -136,8 +138,8 @@ GameObject* buildGoal(const MatchSceneData& data) {
 // `front` is the middle of its front edge; the stand rises away from the pitch along `away`
 // (+z or ±x), `width` across it.
 // `light` dims the crowd under floodlights.
-void stand(Transform* parent, const std::string& name, Vector3 front, float yaw, float width, float depth,
-           float height, const MaterialPtr& concrete, Color light) {
+void stand(Transform* parent, const std::string& name, Vector3 front, float yaw, float width, float depth, float height,
+           const MaterialPtr& concrete, Color light) {
   auto& root = node(name, parent);
   root.transform().setLocalPosition(front);
   root.transform().setLocalEulerAngles({0, yaw, 0});
@@ -147,8 +149,8 @@ void stand(Transform* parent, const std::string& name, Vector3 front, float yaw,
   // About three quarters of a metre a seat and a metre a row.
   crowd->textureScale = {width / 18, slope / 4};
   // The quad faces the pitch; its top leans back by the rake's complement.
-  auto& people = solid("Gradas", &root.transform(), engine::Mesh::quad(), {0, height / 2 + 0.6f, depth / 2}, {width, slope, 1},
-                       crowd, {90 - rake, 0, 0});
+  auto& people = solid("Gradas", &root.transform(), engine::Mesh::quad(), {0, height / 2 + 0.6f, depth / 2},
+                       {width, slope, 1}, crowd, {90 - rake, 0, 0});
   // The stand behind the goal cheers in steps the ball stills while the user aims; the others
   // sway back and forth all match, each at its own pace.
   if (name == "GradaFondo") {
@@ -189,8 +191,10 @@ void boards(Transform* parent, float z, float halfWidth, std::initializer_list<C
 void sky(Transform* parent, Color colour) {
   const MaterialPtr look = glowing("Cielo", colour);
   look->doubleSided = true;
-  for (auto [centre, yaw] : {std::pair{Vector3{0, 40, 90}, 0.0f}, {Vector3{0, 40, -150}, 180.0f},
-                             {Vector3{-160, 40, -30}, -90.0f}, {Vector3{160, 40, -30}, 90.0f}})
+  for (auto [centre, yaw] : {std::pair{Vector3{0, 40, 90}, 0.0f},
+                             {Vector3{0, 40, -150}, 180.0f},
+                             {Vector3{-160, 40, -30}, -90.0f},
+                             {Vector3{160, 40, -30}, 90.0f}})
     solid("Cielo", parent, engine::Mesh::quad(), centre, {400, 140, 1}, look, {0, yaw, 0});
 }
 
@@ -217,8 +221,9 @@ GameObject& arena() {
         {-8, 0, 0});
   for (float x : {-42.0f, 42.0f})
     for (float z : {18.0f, -42.0f}) floodlight(t, {x, 0, z}, 34, {0, 0, -18});
-  boards(t, 4.2f, 26, {Color::bytes(245, 197, 66), Color::bytes(47, 93, 168), Color::bytes(46, 158, 79),
-                       Color::bytes(230, 60, 60), Color::bytes(245, 197, 66), Color::bytes(47, 93, 168)});
+  boards(t, 4.2f, 26,
+         {Color::bytes(245, 197, 66), Color::bytes(47, 93, 168), Color::bytes(46, 158, 79), Color::bytes(230, 60, 60),
+          Color::bytes(245, 197, 66), Color::bytes(47, 93, 168)});
   return campo;
 }
 
@@ -233,8 +238,9 @@ GameObject& ground() {
   stand(t, "GradaFondo", {0, 0, 8}, 0, 70, 14, 8, concrete, dusk);
   stand(t, "GradaIzquierda", {-33, 0, -19}, -90, 44, 10, 6, concrete, dusk);
   for (float x : {-36.0f, 36.0f}) floodlight(t, {x, 0, 14}, 24, {0, 0, -18});
-  boards(t, 4.2f, 20, {Color::bytes(240, 240, 240), Color::bytes(200, 40, 40), Color::bytes(240, 240, 240),
-                       Color::bytes(30, 80, 170)});
+  boards(
+      t, 4.2f, 20,
+      {Color::bytes(240, 240, 240), Color::bytes(200, 40, 40), Color::bytes(240, 240, 240), Color::bytes(30, 80, 170)});
   return campo;
 }
 

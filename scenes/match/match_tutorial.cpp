@@ -48,20 +48,24 @@ engine::TexturePtr icon(const std::string& name) {
 
 engine::GameObject& step(engine::Transform& overlay, int n, void (Tutorial::*press)(), Tutorial& tutorial) {
   const std::string number = std::to_string(n);
-  engine::Image& card = ui::card("Paso" + number, overlay, {{0.5f, 0.5f}, {ui::kContentWidth, kPanelHeight}, {0, kPanelY}});
+  engine::Image& card =
+      ui::card("Paso" + number, overlay, {{0.5f, 0.5f}, {ui::kContentWidth, kPanelHeight}, {0, kPanelY}});
   const float inner = ui::kContentWidth - 2 * ui::kMargin;
   ui::label("Texto", card.transform(), {{0.5f, 1}, {inner, 200}, {0, -140}}, "Tutorial.Partido." + number,
             {ui::kBodySize + 4, ui::kText, engine::TextAlignment::MiddleCenter, false, true, ui::kBodyMinSize});
   engine::Ref<Tutorial> ref(&tutorial);
-  ui::primaryButton("Boton", card.transform(), {{0.5f, 0}, {620, ui::kButtonHeight}, {0, ui::kMargin + ui::kButtonHeight / 2}},
-                    n == 4 ? "Tutorial.Partido.Entendido" : "Tutorial.Partido.Siguiente",
-                    [ref, press] { if (ref) (ref.get()->*press)(); });
+  ui::primaryButton("Boton", card.transform(),
+                    {{0.5f, 0}, {620, ui::kButtonHeight}, {0, ui::kMargin + ui::kButtonHeight / 2}},
+                    n == 4 ? "Tutorial.Partido.Entendido" : "Tutorial.Partido.Siguiente", [ref, press] {
+                      if (ref) (ref.get()->*press)();
+                    });
   card.gameObject().setActive(false);
   return card.gameObject();
 }
 
 engine::Image& arrow(const std::string& name, engine::Transform& overlay, float turn) {
-  engine::Image& image = ui::box(name, overlay, {{0.5f, 0.5f}, {120, 120}, {0, Tutorial::kAlturaFlechas}}, engine::Color::white());
+  engine::Image& image =
+      ui::box(name, overlay, {{0.5f, 0.5f}, {120, 120}, {0, Tutorial::kAlturaFlechas}}, engine::Color::white());
   image.sprite.texture = icon(assets::textures::menuIconName(assets::textures::MenuIcon::Arrow));
   image.raycastTarget = false;
   image.color.a = 0;

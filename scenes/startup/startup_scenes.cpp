@@ -34,8 +34,8 @@ engine::Image& gameBadge(engine::Transform& parent, const ui::Place& place) {
 }
 
 // Texts the game sets while a screen loads.
-constexpr ui::TextStyle kLoadingStyle{ui::kTitleSize, ui::kText, engine::TextAlignment::MiddleCenter, true, true,
-                                      ui::kTitleMinSize};
+constexpr ui::TextStyle kLoadingStyle{ui::kTitleSize, ui::kText, engine::TextAlignment::MiddleCenter,
+                                      true,           true,      ui::kTitleMinSize};
 
 }  // namespace
 
@@ -57,7 +57,9 @@ void buildSplash(engine::Scene&, const std::string& mainScene) {
   auto& animation = soundObject.addComponent<SplashAnimation>();
   animation.logo = &logo.transform();
   animation.sounds = &sounds;
-  animation.beats = {{0.2f, assets::sounds::gameSounds().splashBounce}, {0.6f, assets::sounds::gameSounds().splashBounce}, {1.0f, assets::sounds::gameSounds().splashChime}};
+  animation.beats = {{0.2f, assets::sounds::gameSounds().splashBounce},
+                     {0.6f, assets::sounds::gameSounds().splashBounce},
+                     {1.0f, assets::sounds::gameSounds().splashChime}};
 }
 
 void buildConsent(engine::Scene&) {
@@ -74,14 +76,20 @@ void buildConsent(engine::Scene&) {
            ui::iconTexture(assets::textures::Icon::Lock));
   const float textHeight = kCardHeight - 3 * ui::kMargin - kLock;
   ui::bodyText("Texto", canvas,
-               {{0.5f, 0.55f}, {ui::kContentWidth - 2 * ui::kMargin, textHeight}, {0, -kCardHeight * 0.5f + ui::kMargin + textHeight * 0.5f}},
+               {{0.5f, 0.55f},
+                {ui::kContentWidth - 2 * ui::kMargin, textHeight},
+                {0, -kCardHeight * 0.5f + ui::kMargin + textHeight * 0.5f}},
                "GDPR.Texto")
       .alignment = engine::TextAlignment::UpperCenter;
   // The choice to accept lies nearest the thumb, the policy just above it.
   ui::secondaryButton("BotonPrivacidad", canvas, {{0.5f, 0}, {ui::kContentWidth, ui::kButtonHeight}, {0, 394}},
-                      "GDPR.Politica", [consent] { if (consent) consent->OnLinkButton(); });
+                      "GDPR.Politica", [consent] {
+                        if (consent) consent->OnLinkButton();
+                      });
   ui::primaryButton("BotonAceptar", canvas, {{0.5f, 0}, {ui::kContentWidth, ui::kButtonHeight}, {0, 230}},
-                    "GDPR.Aceptar", [consent] { if (consent) consent->OnAcceptButton(); });
+                    "GDPR.Aceptar", [consent] {
+                      if (consent) consent->OnAcceptButton();
+                    });
 }
 
 void buildInitialLoading(engine::Scene&) {
@@ -101,14 +109,17 @@ void buildInitialLoading(engine::Scene&) {
   screen.textScale = engine::AnimationCurve({{0, 1, 0, 0}, {0.5f, 1.12f, 0, 0}, {1, 0.99f, 0, 0}});
   screen.textSpeed = 1.2f;
   engine::Ref<PantallaCargaInicial> loading(&screen);
-  button.onClick.add([loading] { if (loading) loading->LoadNow(); });
+  button.onClick.add([loading] {
+    if (loading) loading->LoadNow();
+  });
 }
 
 void buildReturnLoading(engine::Scene&) {
   engine::Transform& canvas = ui::canvas("Canvas");
   ui::background(canvas);
   gameBadge(canvas, {{0.5f, 0.58f}, {520, 520}, {0, 0}});
-  engine::Text& text = ui::text("LoadingText", canvas, {{0.5f, 0.3f}, {ui::kContentWidth, 140}, {0, 0}}, "", kLoadingStyle);
+  engine::Text& text =
+      ui::text("LoadingText", canvas, {{0.5f, 0.3f}, {ui::kContentWidth, 140}, {0, 0}}, "", kLoadingStyle);
   engine::GameObject::create("PantallaLoad").addComponent<PantallaLoad>().loadingText = &text;
 }
 

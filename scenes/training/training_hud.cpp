@@ -31,7 +31,8 @@ constexpr float kCountersY = -ui::kMargin - kCountersHeight / 2;
 constexpr float kShotBarY = kCountersY - kCountersHeight / 2 - ui::kGap - 85;
 
 engine::TexturePtr trainingIcon(TrainingIcon icon) {
-  return engine::world().system<engine::TextureLibrary>().load(std::string("Iconos/") + assets::textures::trainingIconName(icon));
+  return engine::world().system<engine::TextureLibrary>().load(std::string("Iconos/") +
+                                                               assets::textures::trainingIconName(icon));
 }
 
 engine::Image& picture(const std::string& name, Transform& parent, const ui::Place& place, engine::TexturePtr texture) {
@@ -52,14 +53,13 @@ engine::GameObject& counter(const std::string& name, Transform& card, float x, e
 }
 
 void counters(Transform& canvas, EntrenosManager& manager) {
-  engine::Image& card = ui::card("Marcador", canvas, {{0.5f, 1}, {ui::kContentWidth, kCountersHeight}, {0, kCountersY}});
+  engine::Image& card =
+      ui::card("Marcador", canvas, {{0.5f, 1}, {ui::kContentWidth, kCountersHeight}, {0, kCountersY}});
   card.raycastTarget = false;
-  manager.cuentaIntentos = &counter("CuentaIntentos", card.transform(), -ui::kContentWidth / 4,
-                                    ui::iconTexture(Icon::Ball),
-                                    manager.reloj);
-  manager.cuentaAciertos = &counter("CuentaAciertos", card.transform(), ui::kContentWidth / 4,
-                                    ui::iconTexture(Icon::Tick),
-                                    manager.marca);
+  manager.cuentaIntentos =
+      &counter("CuentaIntentos", card.transform(), -ui::kContentWidth / 4, ui::iconTexture(Icon::Ball), manager.reloj);
+  manager.cuentaAciertos =
+      &counter("CuentaAciertos", card.transform(), ui::kContentWidth / 4, ui::iconTexture(Icon::Tick), manager.marca);
   manager.spritePases.texture = trainingIcon(TrainingIcon::Pase);
   manager.spriteCrono.texture = trainingIcon(TrainingIcon::Crono);
 }
@@ -68,15 +68,18 @@ void staminaRun(Transform& canvas, EntrenosManager& manager) {
   manager.cuentaAtras = &ui::text("CuentaAtras", canvas, {{0.5f, 0.5f}, {900, 420}, {0, 120}}, "3",
                                   {260, ui::kGold, TextAlignment::MiddleCenter, true, true, ui::kTitleMinSize});
   engine::Ref<EntrenosManager> ref(&manager);
-  engine::Button& tap = ui::primaryButton("BotonTapTap", canvas, {{0.5f, 0}, {640, 300}, {0, 380}}, "Entrenos.Toca",
-                                          [ref] { if (ref) ref->TapRun(); });
+  engine::Button& tap =
+      ui::primaryButton("BotonTapTap", canvas, {{0.5f, 0}, {640, 300}, {0, 380}}, "Entrenos.Toca", [ref] {
+        if (ref) ref->TapRun();
+      });
   manager.botonTapTap = &tap.gameObject();
 }
 
 // The drill in a sketch: the goal at the top, the shooter, the pass targets, the runner and
 // the finish flag; the training manager hides what its mode does not use.
 void sketch(Transform& card, EntrenosManager& manager) {
-  engine::Image& pitch = ui::box("Campo", card, {{0.5f, 1}, {720, 420}, {0, -690}}, engine::Color::bytes(0x2E, 0x8B, 0x4A));
+  engine::Image& pitch =
+      ui::box("Campo", card, {{0.5f, 1}, {720, 420}, {0, -690}}, engine::Color::bytes(0x2E, 0x8B, 0x4A));
   pitch.raycastTarget = false;
   Transform& p = pitch.transform();
   ui::box("Porteria", p, {{0.5f, 1}, {220, 16}, {0, -18}}, engine::Color::white()).raycastTarget = false;
@@ -91,7 +94,8 @@ void sketch(Transform& card, EntrenosManager& manager) {
   for (engine::Vector2 at : {engine::Vector2{-230, 40}, {0, 70}, {230, 30}})
     manager.iconocompaneros.push_back(&player("IconoCompanero", at, engine::Color::bytes(0x5A, 0x96, 0xEB)));
   manager.iconojugadorCarrera = &player("IconoCorredor", {-250, -140}, ui::kGold);
-  manager.meta = &picture("IconoMeta", p, {{0.5f, 0.5f}, {100, 100}, {250, 110}}, trainingIcon(TrainingIcon::Meta)).gameObject();
+  manager.meta =
+      &picture("IconoMeta", p, {{0.5f, 0.5f}, {100, 100}, {250, 110}}, trainingIcon(TrainingIcon::Meta)).gameObject();
 }
 
 void startPanel(Transform& canvas, EntrenosManager& manager) {
@@ -102,8 +106,10 @@ void startPanel(Transform& canvas, EntrenosManager& manager) {
   manager.descripcion = &ui::text("Descripcion", c, {{0.5f, 1}, {inner, 240}, {0, -340}}, "", ui::kBodyStyle);
   sketch(c, manager);
   engine::Ref<EntrenosManager> ref(&manager);
-  ui::primaryButton("BotonEmpezar", c, {{0.5f, 0}, {inner, ui::kButtonHeight + 10}, {0, ui::kMargin + 75}}, "Entrenos.Empezar",
-                    [ref] { if (ref) ref->Empezar(); });
+  ui::primaryButton("BotonEmpezar", c, {{0.5f, 0}, {inner, ui::kButtonHeight + 10}, {0, ui::kMargin + 75}},
+                    "Entrenos.Empezar", [ref] {
+                      if (ref) ref->Empezar();
+                    });
   manager.panelStart = &start.backdrop.gameObject();
 }
 

@@ -26,22 +26,24 @@ PanelFinEntrenamiento& buildTrainingResults(engine::Transform& canvas, EntrenosM
   const float xs[] = {-260, 260, 0};
   const float ys[] = {-390, -390, -350};
   for (size_t i = 0; i < panel.stars.size(); ++i) {
-    engine::Image& star = ui::box("Estrella" + std::to_string(i + 1), c, {{0.5f, 1}, {220, 220}, {xs[i], ys[i]}},
-                                  engine::Color::white());
+    engine::Image& star =
+        ui::box("Estrella" + std::to_string(i + 1), c, {{0.5f, 1}, {220, 220}, {xs[i], ys[i]}}, engine::Color::white());
     star.raycastTarget = false;
     star.transform().setLocalScale({0, 0, 0});
     panel.stars[i] = &star;
   }
   engine::TextureLibrary& textures = engine::world().system<engine::TextureLibrary>();
   panel.bien.texture = ui::iconTexture(assets::textures::Icon::Star);
-  panel.mal.texture = textures.load(std::string("Iconos/") +
-                                    assets::textures::trainingIconName(assets::textures::TrainingIcon::EstrellaApagada));
-  panel.conseguido = &ui::text("Conseguido", c, {{0.5f, 1}, {inner, 240}, {0, -680}}, "",
-                               {ui::kButtonTextSize + 8, ui::kText, engine::TextAlignment::MiddleCenter, true, true,
-                                ui::kBodyMinSize});
+  panel.mal.texture = textures.load(
+      std::string("Iconos/") + assets::textures::trainingIconName(assets::textures::TrainingIcon::EstrellaApagada));
+  panel.conseguido = &ui::text(
+      "Conseguido", c, {{0.5f, 1}, {inner, 240}, {0, -680}}, "",
+      {ui::kButtonTextSize + 8, ui::kText, engine::TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize});
   engine::Ref<EntrenosManager> ref(&manager);
   ui::primaryButton("BotonContinuar", c, {{0.5f, 0}, {inner, ui::kButtonHeight + 10}, {0, ui::kMargin + 75}},
-                    "Menu.Continuar", [ref] { if (ref) ref->BotonFin(); });
+                    "Menu.Continuar", [ref] {
+                      if (ref) ref->BotonFin();
+                    });
   panel.entreno = &manager;
   panel.animEstrellas = d.animEstrellas;
   panel.speedAnim = d.speedAnim;

@@ -186,14 +186,15 @@ GameObject& finishLine(const TrainingSceneData& d) {
   auto& band = GameObject::create("Linea", &line.transform());
   band.transform().setLocalPosition({0, 0.01f, 0});
   band.transform().setLocalScale({d.anchoMeta, 0.02f, 0.3f});
-  band.addComponent<engine::MeshRenderer>(engine::Mesh::cube(),
-                                          std::vector<engine::MaterialPtr>{engine::Material::make("Meta", engine::Color::white())});
+  band.addComponent<engine::MeshRenderer>(
+      engine::Mesh::cube(), std::vector<engine::MaterialPtr>{engine::Material::make("Meta", engine::Color::white())});
   for (float side : {-0.5f, 0.5f}) {
     auto& post = GameObject::create("Poste", &line.transform());
     post.transform().setLocalPosition({side * d.anchoMeta, 0.9f, 0});
     post.transform().setLocalScale({0.1f, 1.8f, 0.1f});
     post.addComponent<engine::MeshRenderer>(
-        engine::Mesh::cube(), std::vector<engine::MaterialPtr>{engine::Material::make("PosteMeta", engine::Color::bytes(245, 197, 66))});
+        engine::Mesh::cube(),
+        std::vector<engine::MaterialPtr>{engine::Material::make("PosteMeta", engine::Color::bytes(245, 197, 66))});
   }
   return line;
 }
@@ -240,7 +241,8 @@ void buildTrainingScene(engine::Scene&) {
   PelotaEntreno& pelota = ball(m);
   ShootGestureListenerEntreno& shots = listener(m, area, pelota, camera);
   ghostBall(m, pelota);
-  if (auto* cloth = stadium.clothNet->getComponent<engine::ClothNet>()) cloth->addCollider(pelota.transform(), m.radioPelota);
+  if (auto* cloth = stadium.clothNet->getComponent<engine::ClothNet>())
+    cloth->addCollider(pelota.transform(), m.radioPelota);
 
   auto& follow = rig.addComponent<SpectacularCamEntreno>();
   follow.shootGestureListener = &shots;

@@ -81,15 +81,19 @@ void buildTrialBall(engine::Scene&) {
   follow.shootGestureListener = &shots;
   // Each placement lets the developer swipe again.
   engine::Ref<ShootGestureListener> swipes(&shots);
-  pelota.OnRespawnTimeEnded.add([swipes] { if (swipes) swipes->EnableKickGesture(); });
+  pelota.OnRespawnTimeEnded.add([swipes] {
+    if (swipes) swipes->EnableKickGesture();
+  });
 }
 
 void buildTrialShine(engine::Scene&) {
   if (!developerOnly(kTrialShine)) return;
   engine::Transform& canvas = ui::canvas("Canvas");
   ui::background(canvas);
-  engine::Button& button = ui::primaryButton("Boton", canvas, {{0.5f, 0.5f}, {700, 180}, {0, 0}}, "Menu.Continuar", [] {});
-  engine::Image& shine = ui::box("Brillo", button.transform(), {{0.5f, 0.5f}, {90, 180}, {0, 0}}, engine::Color::white());
+  engine::Button& button =
+      ui::primaryButton("Boton", canvas, {{0.5f, 0.5f}, {700, 180}, {0, 0}}, "Menu.Continuar", [] {});
+  engine::Image& shine =
+      ui::box("Brillo", button.transform(), {{0.5f, 0.5f}, {90, 180}, {0, 0}}, engine::Color::white());
   shine.raycastTarget = false;
   shine.color.a = 0;
   auto& test = canvas.gameObject().addComponent<Pruebas>();

@@ -25,7 +25,8 @@ Place textPlace(engine::Vector2 size, float inset) {
 engine::Text& counter(const std::string& name, engine::Transform& parent, const Place& place,
                       assets::textures::Icon kind) {
   // Darker than a card, so it reads on a card and on the background alike.
-  engine::Image& back = pill(name, parent, place, engine::Color{kBackgroundTop.r, kBackgroundTop.g, kBackgroundTop.b, 0.85f});
+  engine::Image& back =
+      pill(name, parent, place, engine::Color{kBackgroundTop.r, kBackgroundTop.g, kBackgroundTop.b, 0.85f});
   const float inset = 8;
   icon("Icono", back.transform(), iconPlace(place.size, inset), iconTexture(kind));
   return text("Valor", back.transform(), textPlace(place.size, inset), "0", kNumberStyle);
@@ -33,7 +34,8 @@ engine::Text& counter(const std::string& name, engine::Transform& parent, const 
 
 }  // namespace
 
-engine::Image& icon(const std::string& name, engine::Transform& parent, const Place& place, engine::TexturePtr picture) {
+engine::Image& icon(const std::string& name, engine::Transform& parent, const Place& place,
+                    engine::TexturePtr picture) {
   engine::Image& image = box(name, parent, place, engine::Color::white());
   image.sprite.texture = std::move(picture);
   image.raycastTarget = false;
@@ -50,8 +52,8 @@ engine::Image& lazyIcon(const std::string& name, engine::Transform& parent, cons
   return image;
 }
 
-engine::Text& iconRow(const std::string& name, engine::Transform& parent, const Place& place, engine::TexturePtr picture,
-                      const std::string& value, const TextStyle& style) {
+engine::Text& iconRow(const std::string& name, engine::Transform& parent, const Place& place,
+                      engine::TexturePtr picture, const std::string& value, const TextStyle& style) {
   engine::RectTransform& row = element(name, parent, place);
   icon("Icono", row.transform(), iconPlace(place.size, 0), std::move(picture));
   TextStyle left = style;

@@ -19,8 +19,8 @@ engine::Image& lazyIcon(const std::string& name, engine::Transform& parent, cons
 
 // An icon as tall as the row at its left and the text beside it, left-aligned: children
 // "Icono" and "Texto". Returns the text, which the caller may localise or update.
-engine::Text& iconRow(const std::string& name, engine::Transform& parent, const Place& place, engine::TexturePtr picture,
-                      const std::string& value, const TextStyle& style = kBodyStyle);
+engine::Text& iconRow(const std::string& name, engine::Transform& parent, const Place& place,
+                      engine::TexturePtr picture, const std::string& value, const TextStyle& style = kBodyStyle);
 
 // A dark pill with the coin (or energy) icon and a bold number: children "Icono" and
 // "Valor". Returns the number's text ("0" at first).

@@ -24,7 +24,8 @@ engine::TexturePtr shared(const std::string& path, std::function<engine::Texture
 
 engine::Sprite rounded(const std::string& name, const RoundedShape& shape) {
   const float border = static_cast<float>(assets::textures::roundedBorder(shape));
-  return {shared("Interfaz/" + name, [name, shape] { return assets::textures::makeRoundedRect(name, shape); }), {},
+  return {shared("Interfaz/" + name, [name, shape] { return assets::textures::makeRoundedRect(name, shape); }),
+          {},
           {border, border, border, border}};
 }
 
@@ -41,8 +42,10 @@ engine::Sprite pillSprite() {
 engine::Sprite shadowSprite() {
   const int blur = static_cast<int>(kShadowSpread);
   const float border = static_cast<float>(assets::textures::shadowBorder(kCardRadius, blur));
-  return {shared("Interfaz/sombra", [blur] { return assets::textures::makeRoundedShadow("sombra", kCardRadius, blur); }),
-          {}, {border, border, border, border}};
+  return {
+      shared("Interfaz/sombra", [blur] { return assets::textures::makeRoundedShadow("sombra", kCardRadius, blur); }),
+      {},
+      {border, border, border, border}};
 }
 
 engine::TexturePtr backgroundTexture() {
@@ -51,7 +54,8 @@ engine::TexturePtr backgroundTexture() {
 }
 
 engine::TexturePtr iconTexture(assets::textures::Icon icon) {
-  return shared(std::string("Iconos/") + assets::textures::iconName(icon), [icon] { return assets::textures::makeIcon(icon); });
+  return shared(std::string("Iconos/") + assets::textures::iconName(icon),
+                [icon] { return assets::textures::makeIcon(icon); });
 }
 
 }  // namespace scenes::ui

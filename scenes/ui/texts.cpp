@@ -10,7 +10,8 @@ engine::Text& bodyText(const std::string& name, engine::Transform& parent, const
   return label(name, parent, place, key, kBodyStyle);
 }
 
-engine::Text& smallPrint(const std::string& name, engine::Transform& parent, const Place& place, const std::string& key) {
+engine::Text& smallPrint(const std::string& name, engine::Transform& parent, const Place& place,
+                         const std::string& key) {
   return label(name, parent, place, key, kSmallStyle);
 }
 

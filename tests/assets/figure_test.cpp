@@ -26,7 +26,9 @@ class FigureTest : public ::testing::Test {
     cam.addComponent<Camera>();
     body = world.resources().instantiate("jugador").get();
   }
-  MeshRenderer* bodyRenderer() { return body->transform().find(assets::figures::kBodyRenderer)->gameObject().getComponent<MeshRenderer>(); }
+  MeshRenderer* bodyRenderer() {
+    return body->transform().find(assets::figures::kBodyRenderer)->gameObject().getComponent<MeshRenderer>();
+  }
   Transform* bone(const char* path) { return body->transform().find(path); }
   Vector3 bonePosition(const char* name) {
     for (size_t i = 0; i < assets::figures::kBones.size(); ++i)
@@ -46,8 +48,9 @@ TEST_F(FigureTest, HeadBoneChainIsOneDirectChildAfterAnother) {
   ASSERT_TRUE(top);
   EXPECT_GT(top->position().y, 1.7f);  // the top of a figure of about 1.8 m
   EXPECT_TRUE(bone("mixamorig:Hips/mixamorig:LeftUpLeg/mixamorig:LeftLeg/mixamorig:LeftFoot/mixamorig:LeftToeBase"));
-  EXPECT_TRUE(bone("mixamorig:Hips/mixamorig:Spine/mixamorig:Spine1/mixamorig:Spine2/mixamorig:RightShoulder/"
-                   "mixamorig:RightArm/mixamorig:RightForeArm/mixamorig:RightHand"));
+  EXPECT_TRUE(
+      bone("mixamorig:Hips/mixamorig:Spine/mixamorig:Spine1/mixamorig:Spine2/mixamorig:RightShoulder/"
+           "mixamorig:RightArm/mixamorig:RightForeArm/mixamorig:RightHand"));
   // The figure's left is on its left as it faces +z.
   EXPECT_LT(bonePosition("mixamorig:LeftHand").x, 0);
   EXPECT_GT(bonePosition("mixamorig:RightHand").x, 0);
@@ -85,7 +88,8 @@ TEST_F(FigureTest, ShirtNumberHasTwoDigitMaterialsOverTheDigitStrip) {
     EXPECT_TRUE(r->sharedMaterial(i)->transparent);
   }
   // On the back: behind the spine as the figure faces +z.
-  EXPECT_LT(number->position().z, bone("mixamorig:Hips/mixamorig:Spine/mixamorig:Spine1/mixamorig:Spine2")->position().z);
+  EXPECT_LT(number->position().z,
+            bone("mixamorig:Hips/mixamorig:Spine/mixamorig:Spine1/mixamorig:Spine2")->position().z);
 }
 
 TEST_F(FigureTest, VerticesFollowTheirBonesWhenPosed) {
@@ -116,12 +120,20 @@ TEST_F(FigureTest, BlendMovesBetweenTheTwoStatesPoses) {
 
 TEST(FigurePoses, StateNamesFindTheirPoseAndUnknownOnesStandIdle) {
   using assets::figures::PoseKind;
-  const std::pair<const char*, PoseKind> cases[] = {
-      {"Run", PoseKind::Run},          {"CorrerDesmarque", PoseKind::Run}, {"PenaltyKick", PoseKind::Kick},
-      {"Chute", PoseKind::Kick},       {"Celebracion1", PoseKind::Celebrate}, {"GoalKeeperDive", PoseKind::Dive},
-      {"ControlPecho", PoseKind::Control}, {"Idle", PoseKind::Idle},     {"", PoseKind::Idle},
-      {"Whatever", PoseKind::Idle},    {"BarreraQuieto", PoseKind::Wall}, {"BarreraSalto", PoseKind::WallJump},
-      {"Defeat3", PoseKind::Dejected}, {"RemateCabezaIzq", PoseKind::Header}};
+  const std::pair<const char*, PoseKind> cases[] = {{"Run", PoseKind::Run},
+                                                    {"CorrerDesmarque", PoseKind::Run},
+                                                    {"PenaltyKick", PoseKind::Kick},
+                                                    {"Chute", PoseKind::Kick},
+                                                    {"Celebracion1", PoseKind::Celebrate},
+                                                    {"GoalKeeperDive", PoseKind::Dive},
+                                                    {"ControlPecho", PoseKind::Control},
+                                                    {"Idle", PoseKind::Idle},
+                                                    {"", PoseKind::Idle},
+                                                    {"Whatever", PoseKind::Idle},
+                                                    {"BarreraQuieto", PoseKind::Wall},
+                                                    {"BarreraSalto", PoseKind::WallJump},
+                                                    {"Defeat3", PoseKind::Dejected},
+                                                    {"RemateCabezaIzq", PoseKind::Header}};
   for (auto [name, kind] : cases) EXPECT_EQ(assets::figures::poseKindFor(name), kind) << name;
 }
 

@@ -9,9 +9,9 @@
 
 namespace {
 
-using engine::AudioClipPtr;
 using assets::sounds::GameSounds;
 using assets::sounds::gameSounds;
+using engine::AudioClipPtr;
 
 float peakOf(const AudioClipPtr& c) {
   float p = 0;

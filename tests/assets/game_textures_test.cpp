@@ -77,8 +77,8 @@ TEST_P(ShirtDigitTest, EveryOffsetShowsOneWholeDigitInItsWindow) {
 
 TEST_P(ShirtDigitTest, TwoDigitsSitSideBySideAndOneDigitSitsInTheMiddle) {
   const DigitOffsets& d = GetParam();
-  auto right = shown(d.right);   // shows as the right digit: right of the middle
-  auto left = shown(d.left);     // the left digit: left of the middle
+  auto right = shown(d.right);  // shows as the right digit: right of the middle
+  auto left = shown(d.left);    // the left digit: left of the middle
   EXPECT_GT(right.first, 0.5f - 0.02f);
   EXPECT_LT(left.second, 0.5f + 0.02f);
   auto only = shown(d.onlyRight);
@@ -95,7 +95,8 @@ TEST(ShirtDigits, SevenSegmentShapesDifferForEveryDigit) {
     std::vector<uint32_t> column;
     float c = assets::textures::digitCentre(d);
     for (float du : {-0.01f, 0.0f, 0.01f})
-      for (int y = 0; y < strip->height(); y += 4) column.push_back(alpha(at(*strip, c + du, (y + 0.5f) / strip->height())));
+      for (int y = 0; y < strip->height(); y += 4)
+        column.push_back(alpha(at(*strip, c + du, (y + 0.5f) / strip->height())));
     shapes.insert(column);
   }
   EXPECT_EQ(shapes.size(), 10u);
@@ -150,19 +151,22 @@ TEST(Flags, UnknownCountryGivesNothingAndALogLine) {
 }
 
 TEST(KitTextures, StripesAlternateOnTheShirtAndTheShortsTakeTheSecondColour) {
-  auto kit = assets::textures::makeKitTexture("Rojiblanca", Color::red(), Color::white(), assets::textures::KitPattern::Stripes);
+  auto kit = assets::textures::makeKitTexture("Rojiblanca", Color::red(), Color::white(),
+                                              assets::textures::KitPattern::Stripes);
   float v = (assets::textures::kKitShortsTop + assets::textures::kKitSleevesBottom) / 2;
   EXPECT_GT(red(at(*kit, 0.05f, v)), 200);
   EXPECT_LT(green(at(*kit, 0.05f, v)), 60);
-  EXPECT_GT(green(at(*kit, 0.15f, v)), 200);  // the next stripe is white
+  EXPECT_GT(green(at(*kit, 0.15f, v)), 200);    // the next stripe is white
   EXPECT_GT(green(at(*kit, 0.5f, 0.1f)), 180);  // shorts: white, a little shaded
-  auto plain = assets::textures::makeKitTexture("Azul", Color::blue(), Color::white(), assets::textures::KitPattern::Plain);
+  auto plain =
+      assets::textures::makeKitTexture("Azul", Color::blue(), Color::white(), assets::textures::KitPattern::Plain);
   EXPECT_GT(blue(at(*plain, 0.05f, v)), 200);
   EXPECT_GT(blue(at(*plain, 0.15f, v)), 200);
 }
 
 TEST(KitTextures, IconIsAShirtOnAClearBackground) {
-  auto icon = assets::textures::makeKitIcon("Rojiblanca", Color::red(), Color::white(), assets::textures::KitPattern::Plain);
+  auto icon =
+      assets::textures::makeKitIcon("Rojiblanca", Color::red(), Color::white(), assets::textures::KitPattern::Plain);
   EXPECT_EQ(alpha(at(*icon, 0.02f, 0.02f)), 0);
   EXPECT_EQ(alpha(at(*icon, 0.5f, 0.4f)), 255);
   EXPECT_GT(red(at(*icon, 0.5f, 0.4f)), 200);
@@ -171,8 +175,9 @@ TEST(KitTextures, IconIsAShirtOnAClearBackground) {
 TEST(PitchTexture, LinesWhereThePitchHasThemAndGrassElsewhere) {
   auto pitch = assets::textures::makePitchTexture("cesped", 512);
   auto uvOf = [](float x, float z) {
-    return std::pair{(x - assets::textures::kPitchMinX) / (assets::textures::kPitchMaxX - assets::textures::kPitchMinX),
-                     (z - assets::textures::kPitchMinZ) / (assets::textures::kPitchMaxZ - assets::textures::kPitchMinZ)};
+    return std::pair{
+        (x - assets::textures::kPitchMinX) / (assets::textures::kPitchMaxX - assets::textures::kPitchMinX),
+        (z - assets::textures::kPitchMinZ) / (assets::textures::kPitchMaxZ - assets::textures::kPitchMinZ)};
   };
   auto isLine = [&](float x, float z) {
     auto [u, v] = uvOf(x, z);
@@ -180,17 +185,18 @@ TEST(PitchTexture, LinesWhereThePitchHasThemAndGrassElsewhere) {
     return red(p) > 200 && blue(p) > 200;
   };
   namespace tx = assets::textures;
-  EXPECT_TRUE(isLine(5, 0));                                        // goal line
-  EXPECT_TRUE(isLine(0, tx::kPenaltySpotZ));                        // penalty spot
-  EXPECT_TRUE(isLine(5, -tx::kAreaDepth));                          // front of the penalty area
-  EXPECT_TRUE(isLine(0, tx::kPenaltySpotZ - tx::kArcRadius));       // top of the arc
-  EXPECT_TRUE(isLine(-tx::kPitchHalfWidth, -30));                   // touchline
+  EXPECT_TRUE(isLine(5, 0));                                   // goal line
+  EXPECT_TRUE(isLine(0, tx::kPenaltySpotZ));                   // penalty spot
+  EXPECT_TRUE(isLine(5, -tx::kAreaDepth));                     // front of the penalty area
+  EXPECT_TRUE(isLine(0, tx::kPenaltySpotZ - tx::kArcRadius));  // top of the arc
+  EXPECT_TRUE(isLine(-tx::kPitchHalfWidth, -30));              // touchline
   EXPECT_FALSE(isLine(5, -3));
   EXPECT_FALSE(isLine(0, -30));
 }
 
 TEST(Icons, DrawnInTheMiddleOnAClearBackground) {
-  for (auto icon : {assets::textures::Icon::Coin, assets::textures::Icon::Energy, assets::textures::Icon::Ball, assets::textures::Icon::Star}) {
+  for (auto icon : {assets::textures::Icon::Coin, assets::textures::Icon::Energy, assets::textures::Icon::Ball,
+                    assets::textures::Icon::Star}) {
     auto t = assets::textures::makeIcon(icon, 64);
     EXPECT_EQ(alpha(at(*t, 0.01f, 0.01f)), 0) << assets::textures::iconName(icon);
     EXPECT_GT(alpha(at(*t, 0.5f, 0.5f)), 200) << assets::textures::iconName(icon);

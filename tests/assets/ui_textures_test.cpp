@@ -48,12 +48,11 @@ TEST_P(RoundedRects, ClearCornersWhiteMiddleAndADarkerRim) {
   EXPECT_EQ(red(t->pixel(mid, last - c.shape.rim - 2)), 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, RoundedRects,
-    ::testing::Values(RoundedCase{"Card", {24, 3, 0, {0.59f, 0.71f, 0.75f, 1}}, 25},
-                      RoundedCase{"Button", {18, 3, 8, {0.7f, 0.7f, 0.7f, 1}}, 19},
-                      RoundedCase{"LipLongerThanTheRadius", {4, 2, 8, {0.5f, 0.5f, 0.5f, 1}}, 11}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, RoundedRects,
+                         ::testing::Values(RoundedCase{"Card", {24, 3, 0, {0.59f, 0.71f, 0.75f, 1}}, 25},
+                                           RoundedCase{"Button", {18, 3, 8, {0.7f, 0.7f, 0.7f, 1}}, 19},
+                                           RoundedCase{"LipLongerThanTheRadius", {4, 2, 8, {0.5f, 0.5f, 0.5f, 1}}, 11}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoundedShadow, FadesOutwardsFromTheEdge) {
   const int radius = 24, blur = 16;
@@ -102,7 +101,8 @@ TEST(Icons, EveryIconIsItsOwnPictureInTheMiddleOfAClearSquare) {
   std::set<std::string> names;
   auto check = [&](const TexturePtr& t, const std::string& name) {
     const int last = t->width() - 1;
-    for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) EXPECT_EQ(alpha(t->pixel(x, y)), 0) << name;
+    for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
+      EXPECT_EQ(alpha(t->pixel(x, y)), 0) << name;
     Coverage c = coverageOf(*t);
     EXPECT_GT(c.opaque, 0.12f) << name;
     EXPECT_LT(c.opaque, 0.8f) << name;

@@ -22,12 +22,15 @@ constexpr bool kSanitized = false;
 #endif
 
 // The keys whose values differ between two saved careers, with both values.
-std::string differences(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after) {
+std::string differences(const std::map<std::string, std::string>& before,
+                        const std::map<std::string, std::string>& after) {
   std::string text;
   for (const auto& [key, value] : before) {
     auto found = after.find(key);
-    if (found == after.end()) text += "\n  " + key + " is gone";
-    else if (found->second != value) text += "\n  " + key + ": " + value + "\n    now " + found->second;
+    if (found == after.end())
+      text += "\n  " + key + " is gone";
+    else if (found->second != value)
+      text += "\n  " + key + ": " + value + "\n    now " + found->second;
   }
   for (const auto& [key, value] : after)
     if (!before.count(key)) text += "\n  " + key + " is new";

@@ -12,14 +12,11 @@ struct DigitCase {
 };
 
 TEST(ShirtDigits, OffsetsOnTheDigitStrip) {
-  for (const DigitCase& c : {DigitCase{GameManager::DorsalDerecho, 7, 0.725f},
-                             DigitCase{GameManager::DorsalIzquierdo, 8, 0.851f},
-                             DigitCase{GameManager::DorsalIzquierdo, 9, 0.944f},
-                             DigitCase{GameManager::DorsalDerecho, 0, 0.075f},
-                             DigitCase{GameManager::DorsalSoloDer, 0, 0.093f},
-                             DigitCase{GameManager::DorsalSoloIzq, 0, 0.095f},
-                             DigitCase{GameManager::DorsalSoloDer, 3, 0.371f},
-                             DigitCase{GameManager::DorsalSoloIzq, 3, 0.373f}}) {
+  for (const DigitCase& c :
+       {DigitCase{GameManager::DorsalDerecho, 7, 0.725f}, DigitCase{GameManager::DorsalIzquierdo, 8, 0.851f},
+        DigitCase{GameManager::DorsalIzquierdo, 9, 0.944f}, DigitCase{GameManager::DorsalDerecho, 0, 0.075f},
+        DigitCase{GameManager::DorsalSoloDer, 0, 0.093f}, DigitCase{GameManager::DorsalSoloIzq, 0, 0.095f},
+        DigitCase{GameManager::DorsalSoloDer, 3, 0.371f}, DigitCase{GameManager::DorsalSoloIzq, 3, 0.373f}}) {
     const engine::Vector2 at = c.routine(c.digit);
     EXPECT_EQ(at.x, c.u) << c.digit;
     EXPECT_EQ(at.y, 0.09f) << c.digit;
@@ -69,12 +66,12 @@ class ShirtOnAModel : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Transform* at = &model.transform();
-    for (const char* name : {"mixamorig:Hips", "mixamorig:Spine", "mixamorig:Spine1", "mixamorig:Spine2", "2NumDorsal",
-                             "Dorsal2"})
+    for (const char* name :
+         {"mixamorig:Hips", "mixamorig:Spine", "mixamorig:Spine1", "mixamorig:Spine2", "2NumDorsal", "Dorsal2"})
       at = &engine::GameObject::create(name, at).transform();
     renderer = &at->gameObject().addComponent<engine::MeshRenderer>(
-        engine::Mesh::cube(), std::vector<engine::MaterialPtr>{engine::Material::make("digits"),
-                                                               engine::Material::make("digits")});
+        engine::Mesh::cube(),
+        std::vector<engine::MaterialPtr>{engine::Material::make("digits"), engine::Material::make("digits")});
   }
   engine::Vector2 offset(int material) { return renderer->sharedMaterial(material)->textureOffset; }
 

@@ -25,23 +25,19 @@ TEST_P(CsvRowGrammar, SplitsIntoCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvRowGrammar,
-    ::testing::Values(
-        RowCase{"a,b,c", {"a", "b", "c"}},
-        RowCase{"a,\"b,c\",d", {"a", "b,c", "d"}},                 // quoted separator
-        RowCase{"\"plain\",x", {"plain", "x"}},                    // quotes dropped
-        RowCase{"\"a\"\"b\",x", {"a\"\"b", "x"}},                  // doubled quotes stay
-        RowCase{"\"a\"\",x", {"a\"", "x"}},                        // second quote closes at a piece end
-        RowCase{"\"ends with,\",x", {"ends with,", "x"}},          // separator before the closing quote
-        RowCase{"a,\"open,never closed", {"a"}},                   // unclosed cell dropped
-        RowCase{"a,b\"c,d", {"a", "b\"c", "d"}},                   // inner quote stays
-        RowCase{"x, \"y,z\"", {"x", " \"y", "z\""}},               // space then quote: ordinary
-        RowCase{"a,,b", {"a", "", "b"}},
-        RowCase{"a,b,", {"a", "b", ""}},
-        RowCase{"", {""}},
-        RowCase{"\",lead\",x", {",lead", "x"}},                    // a lone quote opens only
-        RowCase{"\"", {}},                                         // a lone quote never closed
-        RowCase{"a,\",\",b", {"a", ",", "b"}},
-        RowCase{"\"\",x", {"", "x"}}));                             // two quotes: an empty cell
+    ::testing::Values(RowCase{"a,b,c", {"a", "b", "c"}}, RowCase{"a,\"b,c\",d", {"a", "b,c", "d"}},  // quoted separator
+                      RowCase{"\"plain\",x", {"plain", "x"}},                                        // quotes dropped
+                      RowCase{"\"a\"\"b\",x", {"a\"\"b", "x"}},          // doubled quotes stay
+                      RowCase{"\"a\"\",x", {"a\"", "x"}},                // second quote closes at a piece end
+                      RowCase{"\"ends with,\",x", {"ends with,", "x"}},  // separator before the closing quote
+                      RowCase{"a,\"open,never closed", {"a"}},           // unclosed cell dropped
+                      RowCase{"a,b\"c,d", {"a", "b\"c", "d"}},           // inner quote stays
+                      RowCase{"x, \"y,z\"", {"x", " \"y", "z\""}},       // space then quote: ordinary
+                      RowCase{"a,,b", {"a", "", "b"}}, RowCase{"a,b,", {"a", "b", ""}}, RowCase{"", {""}},
+                      RowCase{"\",lead\",x", {",lead", "x"}},  // a lone quote opens only
+                      RowCase{"\"", {}},                       // a lone quote never closed
+                      RowCase{"a,\",\",b", {"a", ",", "b"}},
+                      RowCase{"\"\",x", {"", "x"}}));  // two quotes: an empty cell
 
 TEST(CsvRow, OtherSeparatorAndRangeCheck) {
   CsvRow row("a;\"b;c\";d", ';');
@@ -57,8 +53,7 @@ TEST(CsvSheet, LineTerminators) {
     std::vector<std::string> firstCells;
   };
   for (const Case& c : {Case{"a\nb\rc\r\nd", {"a", "b", "c", "d"}}, Case{"a\nb\n", {"a", "b"}},
-                        Case{"a\r\n\r\nb\r\n", {"a", "", "b"}}, Case{"", {}}, Case{"\n", {""}},
-                        Case{"a\r", {"a"}}}) {
+                        Case{"a\r\n\r\nb\r\n", {"a", "", "b"}}, Case{"", {}}, Case{"\n", {""}}, Case{"a\r", {"a"}}}) {
     CsvSheet sheet(c.text);
     std::vector<std::string> first;
     for (const CsvRow& row : sheet) first.push_back(row.Count() ? row[0] : "<none>");

@@ -36,9 +36,9 @@ TEST(StringExtensions, ToIntWithFallback) {
     std::optional<std::string_view> text;
     int expected;
   };
-  for (const Case& c : {Case{" 42 ", 42}, Case{"42a", 0}, Case{std::nullopt, 0}, Case{"", 0}, Case{"-17", -17},
-                        Case{"+8", 8}, Case{"+-8", 0}, Case{"2147483647", 2147483647},
-                        Case{"2147483648", 0}, Case{"\t5\n", 5}, Case{"4 2", 0}})
+  for (const Case& c :
+       {Case{" 42 ", 42}, Case{"42a", 0}, Case{std::nullopt, 0}, Case{"", 0}, Case{"-17", -17}, Case{"+8", 8},
+        Case{"+-8", 0}, Case{"2147483647", 2147483647}, Case{"2147483648", 0}, Case{"\t5\n", 5}, Case{"4 2", 0}})
     EXPECT_EQ(StringExtensions::ToInt(c.text), c.expected) << (c.text ? *c.text : "<missing>");
   EXPECT_EQ(StringExtensions::ToInt("x", 7), 7);
   EXPECT_EQ(StringExtensions::ToInt("9", 7), 9);

@@ -71,14 +71,11 @@ class OtherMatchScores : public ::testing::Test {
     int low = 99, high = -1;
     for (int i = 0; i < draws; ++i) {
       scores.SimulateMatch(liga, random, 1, 2, match);
-      const int* fields[8][2] = {{&scores.golLocalMatch1, &scores.golVisitMatch1},
-                                 {&scores.golLocalMatch2, &scores.golVisitMatch2},
-                                 {&scores.golLocalMatch3, &scores.golVisitMatch3},
-                                 {&scores.golLocalMatch4, &scores.golVisitMatch4},
-                                 {&scores.golLocalMatch5, &scores.golVisitMatch5},
-                                 {&scores.golLocalMatch6, &scores.golVisitMatch6},
-                                 {&scores.golLocalMatch7, &scores.golVisitMatch7},
-                                 {&scores.golLocalMatch8, &scores.golVisitMatch8}};
+      const int* fields[8][2] = {
+          {&scores.golLocalMatch1, &scores.golVisitMatch1}, {&scores.golLocalMatch2, &scores.golVisitMatch2},
+          {&scores.golLocalMatch3, &scores.golVisitMatch3}, {&scores.golLocalMatch4, &scores.golVisitMatch4},
+          {&scores.golLocalMatch5, &scores.golVisitMatch5}, {&scores.golLocalMatch6, &scores.golVisitMatch6},
+          {&scores.golLocalMatch7, &scores.golVisitMatch7}, {&scores.golLocalMatch8, &scores.golVisitMatch8}};
       const int goals = *fields[match - 1][home ? 0 : 1];
       low = std::min(low, goals);
       high = std::max(high, goals);
@@ -95,10 +92,10 @@ TEST_F(OtherMatchScores, RangesByStrengthAndMatchNumber) {
     int home, away, match;
     std::pair<int, int> homeGoals, awayGoals;
   };
-  for (const Case& c : {Case{80, 80, 1, {0, 2}, {0, 5}}, Case{80, 80, 5, {0, 2}, {0, 5}},
-                        Case{70, 90, 4, {0, 2}, {0, 5}}, Case{81, 80, 1, {0, 5}, {0, 2}},
-                        Case{81, 80, 7, {0, 5}, {0, 2}}, Case{81, 80, 4, {1, 5}, {1, 2}},
-                        Case{81, 80, 5, {1, 5}, {1, 2}}, Case{81, 80, 6, {1, 5}, {1, 2}}}) {
+  for (const Case& c :
+       {Case{80, 80, 1, {0, 2}, {0, 5}}, Case{80, 80, 5, {0, 2}, {0, 5}}, Case{70, 90, 4, {0, 2}, {0, 5}},
+        Case{81, 80, 1, {0, 5}, {0, 2}}, Case{81, 80, 7, {0, 5}, {0, 2}}, Case{81, 80, 4, {1, 5}, {1, 2}},
+        Case{81, 80, 5, {1, 5}, {1, 2}}, Case{81, 80, 6, {1, 5}, {1, 2}}}) {
     strengths(c.home, c.away);
     EXPECT_EQ(range(c.match, true), c.homeGoals) << c.home << "-" << c.away << " match " << c.match;
     EXPECT_EQ(range(c.match, false), c.awayGoals) << c.home << "-" << c.away << " match " << c.match;

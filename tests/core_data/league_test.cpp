@@ -42,10 +42,9 @@ TEST_F(Leagues, SuitorsByAttributeSum) {
   struct Case {
     int playerDivision, sum, offeringDivision, firstRow, lastRow;
   };
-  for (const Case& c : {Case{3, 210, 2, 0, 15}, Case{3, 209, 3, 0, 15}, Case{2, 224, 2, 0, 15},
-                        Case{2, 225, 1, 6, 15}, Case{2, 152, 3, 0, 15}, Case{2, 153, 2, 0, 15},
-                        Case{1, 270, 1, 0, 5}, Case{1, 269, 1, 6, 15}, Case{1, 209, 2, 6, 15},
-                        Case{1, 300, 1, 0, 5}}) {
+  for (const Case& c : {Case{3, 210, 2, 0, 15}, Case{3, 209, 3, 0, 15}, Case{2, 224, 2, 0, 15}, Case{2, 225, 1, 6, 15},
+                        Case{2, 152, 3, 0, 15}, Case{2, 153, 2, 0, 15}, Case{1, 270, 1, 0, 5}, Case{1, 269, 1, 6, 15},
+                        Case{1, 209, 2, 6, 15}, Case{1, 300, 1, 0, 5}}) {
     player(*data.Liga("Francia", c.playerDivision), 8, c.sum);  // row 7: at no range bound
     for (int row : {c.firstRow, c.lastRow}) {
       const auto offers = offersAt(row);

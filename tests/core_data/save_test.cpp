@@ -114,7 +114,8 @@ TEST_F(SaveFormat, SavesAreOneGroupedWriteEach) {
 }
 
 TEST_F(SaveFormat, AWholeCareerSurvivesARestart) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("core_save_" + std::to_string(getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("core_save_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   test::fillLeaguesFromClubTable(data);
   data.ligaJugador = data.ligaItaliana2;
@@ -228,11 +229,11 @@ TEST_F(SaveFormat, UnreadableValuesCountAsMissing) {
     const char* key;
     const char* text;
   };
-  for (const Case& c : {Case{"GamePersistentData", "{broken"}, Case{"GamePersistentData", ""},
-                        Case{"GamePersistentData", "[1,2]"}, Case{"TiempoSalida", "12x"},
-                        Case{"TiempoSalida", "99999999999999999999"}, Case{"TiempoSalida", "3155378976000000000"},
-                        Case{"TiempoCuentaAtras", "not a date"}, Case{"TeamInfo0", "{"},
-                        Case{"BotasCompradas0", "nope"}}) {
+  for (const Case& c :
+       {Case{"GamePersistentData", "{broken"}, Case{"GamePersistentData", ""}, Case{"GamePersistentData", "[1,2]"},
+        Case{"TiempoSalida", "12x"}, Case{"TiempoSalida", "99999999999999999999"},
+        Case{"TiempoSalida", "3155378976000000000"}, Case{"TiempoCuentaAtras", "not a date"}, Case{"TeamInfo0", "{"},
+        Case{"BotasCompradas0", "nope"}}) {
     engine::MemoryStore broken;
     broken.setString(c.key, c.text);
     engine::LogCapture log;
@@ -298,8 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"GamePersistentData", R"({"potencia":2147483647})", [](auto& d) { return record(d).potencia; },
                    9999},
         OutOfRange{"GamePersistentData", R"({"resistencia":-7})", [](auto& d) { return record(d).resistencia; }, 0},
-        OutOfRange{"GamePersistentData", R"({"entrenador":1e30})", [](auto& d) { return record(d).Entrenador(); },
-                   100},
+        OutOfRange{"GamePersistentData", R"({"entrenador":1e30})", [](auto& d) { return record(d).Entrenador(); }, 100},
         OutOfRange{"GamePersistentData", R"({"aficion":-5.5})", [](auto& d) { return record(d).Aficion(); }, 0},
         OutOfRange{"GamePersistentData", R"({"coins":2147483647})", [](auto& d) { return record(d).Coins(); },
                    1'000'000'000},

@@ -17,8 +17,18 @@ const char* const kReference = GAME_SOURCE_ROOT "/tests/core_data/saved_career.t
 
 // Texts that reach the store through names typed by the player, the club table and the shop.
 const char* const kNames[] = {
-    "Real Ñandú", "Zoë \"Ñu\" Müller", "Back\\slash / slash", "Tab\tand\nnew line", "Bell \x01 unit \x1F del \x7F",
-    "Ελληνικά ς", "Москва", "北京 国安", "Gol \xF0\x9F\x98\x80", "bad \xFF byte", "cut \xC3", "line\xE2\x80\xA8sep",
+    "Real Ñandú",
+    "Zoë \"Ñu\" Müller",
+    "Back\\slash / slash",
+    "Tab\tand\nnew line",
+    "Bell \x01 unit \x1F del \x7F",
+    "Ελληνικά ς",
+    "Москва",
+    "北京 国安",
+    "Gol \xF0\x9F\x98\x80",
+    "bad \xFF byte",
+    "cut \xC3",
+    "line\xE2\x80\xA8sep",
     "",
 };
 constexpr size_t kNameCount = sizeof kNames / sizeof kNames[0];
@@ -129,8 +139,10 @@ std::string storeLines(const engine::MemoryStore& store) {
   for (const std::string& key : store.keys()) {
     constexpr const char* kNotText = "\x01";
     const std::string text = store.getString(key, kNotText);
-    if (text == kNotText) lines += key + "\tint " + std::to_string(store.getInt(key)) + "\n";
-    else lines += key + "\ttext " + text + "\n";
+    if (text == kNotText)
+      lines += key + "\tint " + std::to_string(store.getInt(key)) + "\n";
+    else
+      lines += key + "\ttext " + text + "\n";
   }
   return lines;
 }
@@ -163,8 +175,8 @@ TEST(SavedCareerText, EveryStoredKeyAndTextIsTheReferences) {
   int line = 0;
   while (std::getline(a, mine) && std::getline(b, theirs) && mine == theirs) ++line;
   std::ofstream(testing::TempDir() + "saved_career.txt", std::ios::binary) << saved;
-  FAIL() << "saved line " << line + 1 << ":\n  " << mine << "\nreference:\n  " << theirs
-         << "\n(the whole save is in " << testing::TempDir() << "saved_career.txt)";
+  FAIL() << "saved line " << line + 1 << ":\n  " << mine << "\nreference:\n  " << theirs << "\n(the whole save is in "
+         << testing::TempDir() << "saved_career.txt)";
 }
 
 // Every record of the reference save, as older builds wrote it, reads as the library's
@@ -190,9 +202,12 @@ TEST(SavedCareerText, EveryRecordOfTheReferenceReadsAsTheLibrarysDocumentReadsIt
     if (!value.starts_with("text {")) continue;
     const std::string text = value.substr(5);
     ++records;
-    if (key == "GamePersistentData") readsAsTheDocument<GamePersistentData>(key, text);
-    else if (key.find("Comprado") != std::string::npos) readsAsTheDocument<EquipInfo>(key, text);
-    else readsAsTheDocument<TeamsInfo>(key, text);
+    if (key == "GamePersistentData")
+      readsAsTheDocument<GamePersistentData>(key, text);
+    else if (key.find("Comprado") != std::string::npos)
+      readsAsTheDocument<EquipInfo>(key, text);
+    else
+      readsAsTheDocument<TeamsInfo>(key, text);
   }
   EXPECT_EQ(records, 1 + 16 * 16 + 6 + 12 + 6 + 16);
 }

@@ -64,14 +64,24 @@ TEST(ShippedClubTable, StrengthsSpreadWithinEachLeague) {
 // Every key the game's code asks for with a literal, and the keys the code builds from the
 // catalogues and numbers.
 std::set<std::string> keysUsedByTheCode(const ShopCatalog& catalog) {
-  std::set<std::string> keys = {"Cargando", "TouchScreenToStart", "Player.Stats.Potencia", "Player.Stats.Precision",
-                                "Player.Stats.Resistencia", "Player.Stats.Energia", "Tienda.Lujos",
-                                "Tienda.Lujo.Aficion", "Tienda.Lujo.Entrenador", "Tienda.Lujo.Dinero25",
-                                "Tienda.Lujo.Dinero50", "Tienda.Lujo.Entreno", "Tienda.Lujo.Eventos"};
+  std::set<std::string> keys = {"Cargando",
+                                "TouchScreenToStart",
+                                "Player.Stats.Potencia",
+                                "Player.Stats.Precision",
+                                "Player.Stats.Resistencia",
+                                "Player.Stats.Energia",
+                                "Tienda.Lujos",
+                                "Tienda.Lujo.Aficion",
+                                "Tienda.Lujo.Entrenador",
+                                "Tienda.Lujo.Dinero25",
+                                "Tienda.Lujo.Dinero50",
+                                "Tienda.Lujo.Entreno",
+                                "Tienda.Lujo.Eventos"};
   for (int tip = 1; tip <= 6; ++tip) keys.insert("Tips." + std::to_string(tip));
   for (size_t i = 6; i < catalog.lujos.size(); ++i) keys.insert("Tienda.Lujo." + std::to_string(catalog.lujos[i].key));
   for (size_t i = 0; i < catalog.pelos.size(); ++i) keys.insert("Tienda.Pelos." + std::to_string(i + 1));
-  for (const EquipInfo& accessory : catalog.accesorios) keys.insert("Tienda.Accesorios." + std::to_string(accessory.indice));
+  for (const EquipInfo& accessory : catalog.accesorios)
+    keys.insert("Tienda.Accesorios." + std::to_string(accessory.indice));
 
   // Keys passed straight to a lookup, and dotted keys anywhere (labels set by the scene
   // builders carry their key as their text).

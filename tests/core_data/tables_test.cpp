@@ -141,26 +141,27 @@ TEST_P(SpecialDataFile, IsReportedAndNotRead) {
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, (root / data.file).string())) << data.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SpecialDataFile,
-    ::testing::Combine(
-        ::testing::Values(DataFileCase{"TeamsDB.csv",
-                                       [](const engine::Resources& r) {
-                                         TeamsDB::Initialize(r);
-                                         return TeamsDB::teamsMap().empty();
-                                       }},
-                          DataFileCase{"Localization.csv",
-                                       [](const engine::Resources& r) {
-                                         Localization::Initialize(r);
-                                         return Localization::localizationMap().empty();
-                                       }},
-                          DataFileCase{"ShopCatalog.json",
-                                       [](const engine::Resources& r) { return LoadShopCatalog(r).lujos.empty(); }}),
-        ::testing::ValuesIn(test::kSpecialFiles)),
-    [](const auto& info) {
-      std::string file = std::get<0>(info.param).file;
-      return file.substr(0, file.find('.')) + test::nameOf(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Files, SpecialDataFile,
+                         ::testing::Combine(::testing::Values(DataFileCase{"TeamsDB.csv",
+                                                                           [](const engine::Resources& r) {
+                                                                             TeamsDB::Initialize(r);
+                                                                             return TeamsDB::teamsMap().empty();
+                                                                           }},
+                                                              DataFileCase{
+                                                                  "Localization.csv",
+                                                                  [](const engine::Resources& r) {
+                                                                    Localization::Initialize(r);
+                                                                    return Localization::localizationMap().empty();
+                                                                  }},
+                                                              DataFileCase{"ShopCatalog.json",
+                                                                           [](const engine::Resources& r) {
+                                                                             return LoadShopCatalog(r).lujos.empty();
+                                                                           }}),
+                                            ::testing::ValuesIn(test::kSpecialFiles)),
+                         [](const auto& info) {
+                           std::string file = std::get<0>(info.param).file;
+                           return file.substr(0, file.find('.')) + test::nameOf(std::get<1>(info.param));
+                         });
 
 TEST(DataFiles, AFolderBesideTheTableDoesNotHideIt) {
   test::TempDataRoot root;

@@ -23,9 +23,9 @@ const std::string kLandscape = kServer + "crosspromotion/landscape/CrossPromo.pn
 std::string pngOf(int width, int height) {
   std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4, 200);
   std::string out;
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-      &out, width, height, 4, pixels.data(), width * 4);
+  stbi_write_png_to_func([](void* context, void* data,
+                            int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+                         &out, width, height, 4, pixels.data(), width * 4);
   return out;
 }
 
@@ -113,7 +113,9 @@ struct LinkCase {
 
 class WebLinks : public ::testing::TestWithParam<LinkCase> {};
 
-TEST_P(WebLinks, AreHttpOrHttpsOnceTrimmed) { EXPECT_EQ(isWebLink(GetParam().link), GetParam().web) << GetParam().link; }
+TEST_P(WebLinks, AreHttpOrHttpsOnceTrimmed) {
+  EXPECT_EQ(isWebLink(GetParam().link), GetParam().web) << GetParam().link;
+}
 
 INSTANTIATE_TEST_SUITE_P(Links, WebLinks,
                          ::testing::Values(LinkCase{"https://a.example/x", true}, LinkCase{"http://a.example", true},

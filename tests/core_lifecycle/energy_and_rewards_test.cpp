@@ -187,8 +187,10 @@ TEST_F(EnergyAndRewards, ParametersNamedByTheCallerCarryTheItemAndNeverThePrice)
   gm.AnalyticsEquipamiento("Color", "Color");
   gm.AnalyticsTraspasoSi("Club Viejo", "Club Nuevo");
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Compra equipamiento", "Bota=Botas rojas"}, {"Compra Bebida", "Bebida=Potencia"},
-      {"Compra Lujo", "Lujo=Coche"},               {"Menu Jugador - Cambio de equipamiento", "Color=Color"},
+      {"Compra equipamiento", "Bota=Botas rojas"},
+      {"Compra Bebida", "Bebida=Potencia"},
+      {"Compra Lujo", "Lujo=Coche"},
+      {"Menu Jugador - Cambio de equipamiento", "Color=Color"},
       {"Pedir Traspaso completado", "Jornada=1;Equipo dejado=Club Viejo;Equipo destino=Club Nuevo"}};
   ASSERT_EQ(events().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -196,8 +198,10 @@ TEST_F(EnergyAndRewards, ParametersNamedByTheCallerCarryTheItemAndNeverThePrice)
     for (auto& p : events()[i].parameters) {
       if (!parameters.empty()) parameters += ";";
       parameters += p.name + "=";
-      if (auto* text = std::get_if<std::string>(&p.value)) parameters += *text;
-      else parameters += std::to_string(std::get<int>(p.value));
+      if (auto* text = std::get_if<std::string>(&p.value))
+        parameters += *text;
+      else
+        parameters += std::to_string(std::get<int>(p.value));
     }
     EXPECT_EQ(events()[i].name, expected[i].first);
     EXPECT_EQ(parameters, expected[i].second);

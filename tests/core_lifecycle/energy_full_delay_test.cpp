@@ -37,10 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
         DelayCase{"14 with 0.5 s left rounds to even 0", 14, k30min, TimeSpan::fromSeconds(1799.5), 0},
         DelayCase{"14 with 1.5 s left rounds to even 2", 14, k30min, TimeSpan::fromSeconds(1798.5), 2},
         DelayCase{"a shortened period is the one in force", 13, TimeSpan::fromParts(0, 24, 30), TimeSpan(), 2940},
-        DelayCase{"time away already earned the last point", 14, k30min, TimeSpan::fromParts(0, 31, 0),
-                  std::nullopt},
-        DelayCase{"earned points count, the running period is what is left", 10, k30min,
-                  TimeSpan::fromParts(1, 5, 0), 5100},
+        DelayCase{"time away already earned the last point", 14, k30min, TimeSpan::fromParts(0, 31, 0), std::nullopt},
+        DelayCase{"earned points count, the running period is what is left", 10, k30min, TimeSpan::fromParts(1, 5, 0),
+                  5100},
         DelayCase{"a countdown start in the future counts as now", 14, k30min, -TimeSpan::fromParts(2, 0, 0), 1800},
         DelayCase{"an empty period has no notice", 3, TimeSpan(), TimeSpan(), std::nullopt}));
 

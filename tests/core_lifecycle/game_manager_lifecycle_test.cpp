@@ -145,12 +145,11 @@ TEST_P(PauseAndResume, SaveTheCareerAndReplaceTheNotices) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Energies, PauseAndResume,
-    ::testing::Values(PauseCase{15, TimeSpan(), {43200}}, PauseCase{22, TimeSpan(), {43200}},
-                      PauseCase{12, TimeSpan::fromParts(0, 22, 25), {4050, 43200}},
-                      PauseCase{14, TimeSpan::fromParts(0, 0, -5), {1800, 43200}},
-                      PauseCase{0, TimeSpan::fromParts(0, 29, 55), {25200, 43200}}));
+INSTANTIATE_TEST_SUITE_P(Energies, PauseAndResume,
+                         ::testing::Values(PauseCase{15, TimeSpan(), {43200}}, PauseCase{22, TimeSpan(), {43200}},
+                                           PauseCase{12, TimeSpan::fromParts(0, 22, 25), {4050, 43200}},
+                                           PauseCase{14, TimeSpan::fromParts(0, 0, -5), {1800, 43200}},
+                                           PauseCase{0, TimeSpan::fromParts(0, 29, 55), {25200, 43200}}));
 
 TEST_F(GameManagerLifecycle, QuittingReplacesTheNoticesWithoutSaving) {
   GameManager& gm = manager();

@@ -55,7 +55,8 @@ TEST_P(ResumeInterstitial, WaitsTenSecondsAfterLaunch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResumeInterstitial,
-                         ::testing::Values(ResumeCase{8, 0}, ResumeCase{9.9, 0}, ResumeCase{10.2, 1}, ResumeCase{12, 1}));
+                         ::testing::Values(ResumeCase{8, 0}, ResumeCase{9.9, 0}, ResumeCase{10.2, 1},
+                                           ResumeCase{12, 1}));
 
 TEST_F(MacroAdsManagerTest, TheResumeAfterTheGamesOwnAdShowsNothingThenTheNextDoes) {
   MacroAdsManager& manager = placeManager();
@@ -94,8 +95,7 @@ TEST_P(CallbackInterstitial, RunsItsActionOnceTheAdIsShownOrHasFailed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CallbackInterstitial,
-                         ::testing::Values(engine::AdAnswer::Shown, engine::AdAnswer::Error,
-                                           engine::AdAnswer::Silent));
+                         ::testing::Values(engine::AdAnswer::Shown, engine::AdAnswer::Error, engine::AdAnswer::Silent));
 
 TEST_F(MacroAdsManagerTest, AShownActionRunsWhileTheAdIsStillUp) {
   MacroAdsManager& manager = placeManager();

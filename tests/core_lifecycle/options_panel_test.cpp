@@ -12,9 +12,7 @@
 
 namespace {
 
-engine::AudioClipPtr song() {
-  return engine::AudioClip::fromFloat("song", 8000, 1, std::vector<float>(80000, 0.1f));
-}
+engine::AudioClipPtr song() { return engine::AudioClip::fromFloat("song", 8000, 1, std::vector<float>(80000, 0.1f)); }
 
 class OptionsPanel : public test::GameTest {
  protected:

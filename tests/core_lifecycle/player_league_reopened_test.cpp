@@ -39,7 +39,7 @@ void playMatchdays(GameManager& gm, int matchdays) {
 struct Left {
   const char* name;
   std::function<void(GameManager&)> play;  // after a career begun in Spain's third division
-  const char* pais;                         // the table the player's league is left as
+  const char* pais;                        // the table the player's league is left as
   int division;
   bool sameRows;
 };
@@ -109,11 +109,11 @@ TEST_P(PlayerLeagueReopened, AsItWasLeft) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Careers, PlayerLeagueReopened,
-    ::testing::Values(Left{"FirstMatchesOfANewCareer", [](GameManager& gm) { playMatchdays(gm, 2); }, "España", 3, true},
-                      Left{"AfterAMidSeasonTransfer", transfer, "Alemania", 3, true},
-                      Left{"AtTheSeasonsEndBeforeTheNextSeason", seasonsEnd, "España", 3, false}),
-    [](const ::testing::TestParamInfo<Left>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Careers, PlayerLeagueReopened,
+                         ::testing::Values(Left{"FirstMatchesOfANewCareer",
+                                                [](GameManager& gm) { playMatchdays(gm, 2); }, "España", 3, true},
+                                           Left{"AfterAMidSeasonTransfer", transfer, "Alemania", 3, true},
+                                           Left{"AtTheSeasonsEndBeforeTheNextSeason", seasonsEnd, "España", 3, false}),
+                         [](const ::testing::TestParamInfo<Left>& info) { return std::string(info.param.name); });
 
 }  // namespace

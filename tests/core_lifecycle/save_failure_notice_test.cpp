@@ -97,10 +97,11 @@ TEST_P(NoticeWording, SaysWhyInThePlayersLanguage) {
   EXPECT_LE(notice().message->lineCount(), 2) << "one short line, two at most on a narrow box";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LanguagesAndCauses, NoticeWording,
-    ::testing::Combine(::testing::Values("Spanish", "English", "German"),
-                       ::testing::Values(Cause::Full, Cause::ReadOnly, Cause::Other)),
-    [](const auto& info) { return std::string(std::get<0>(info.param)) + causeName(std::get<1>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndCauses, NoticeWording,
+                         ::testing::Combine(::testing::Values("Spanish", "English", "German"),
+                                            ::testing::Values(Cause::Full, Cause::ReadOnly, Cause::Other)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param)) + causeName(std::get<1>(info.param));
+                         });
 
 }  // namespace

@@ -22,9 +22,9 @@ const std::string kServer = "https://promo.example/";
 std::string tinyPng() {
   std::vector<unsigned char> pixels(8 * 12 * 4, 180);
   std::string out;
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-      &out, 8, 12, 4, pixels.data(), 8 * 4);
+  stbi_write_png_to_func([](void* context, void* data,
+                            int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+                         &out, 8, 12, 4, pixels.data(), 8 * 4);
   return out;
 }
 

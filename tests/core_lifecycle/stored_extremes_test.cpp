@@ -35,9 +35,9 @@ TEST_P(StoredExtremes, TheGameRunsOnThemWithinItsRanges) {
   giveConsent();
   services.store().setString("GamePersistentData", record(e));
   for (int i = 0; i < 16; ++i)
-    services.store().setString("LujoComprados" + std::to_string(i),
-                               std::string(R"({"comprado":true,"modTiempoMin":)") + e.integer +
-                                   ",\"modTiempoSec\":" + e.integer + "}");
+    services.store().setString(
+        "LujoComprados" + std::to_string(i),
+        std::string(R"({"comprado":true,"modTiempoMin":)") + e.integer + ",\"modTiempoSec\":" + e.integer + "}");
   services.store().setString("TiempoSalida", e.date.toStoredText());
   services.store().setString("TiempoCuentaAtras", e.date.toStoredText());
 
@@ -62,11 +62,11 @@ TEST_P(StoredExtremes, TheGameRunsOnThemWithinItsRanges) {
   EXPECT_GE(r.Stamina(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, StoredExtremes,
-    ::testing::Values(Extreme{"Lowest", "-2147483648", "-3.4e38", engine::DateTime()},
-                      Extreme{"Highest", "2147483647", "3.4e38",
-                              *engine::DateTime::fromTicks(engine::kMaxDateTicks, engine::DateKind::Local)}),
-    [](const ::testing::TestParamInfo<Extreme>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, StoredExtremes,
+                         ::testing::Values(Extreme{"Lowest", "-2147483648", "-3.4e38", engine::DateTime()},
+                                           Extreme{"Highest", "2147483647", "3.4e38",
+                                                   *engine::DateTime::fromTicks(engine::kMaxDateTicks,
+                                                                                engine::DateKind::Local)}),
+                         [](const ::testing::TestParamInfo<Extreme>& info) { return std::string(info.param.name); });
 
 }  // namespace

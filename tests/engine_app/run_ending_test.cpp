@@ -78,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"Sigint", false, nullptr, 0, [] { std::raise(SIGINT); }, kPausedThenQuit},
         // Already paused: the quit follows without a second pause.
         EndingCase{"QuitWhilePaused", false, "frames 5\npause\nquit\n", 0, nullptr, kPausedThenQuit},
-        EndingCase{"ResumedThenQuit", false, "pause\nresume\nquit\n", 0, nullptr,
-                   {"pause", "resume", "pause", "quit"}},
+        EndingCase{"ResumedThenQuit", false, "pause\nresume\nquit\n", 0, nullptr, {"pause", "resume", "pause", "quit"}},
         EndingCase{"WindowClosed", true, nullptr, 0,
                    [] {
                      SDL_Event close{};

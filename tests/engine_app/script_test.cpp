@@ -11,32 +11,26 @@ TEST(Script, BadLinesReportTheirNumber) {
     const char* text;
     int line;
   } cases[] = {
-      {"wait 1\nfly 3\n", 2},
-      {"wait\n", 1},
-      {"wait -1\n", 1},
-      {"# comment\n\ntap 10\n", 3},
-      {"tap @\n", 1},
-      {"swipe 0 0 10 10 0\n", 1},
-      {"key Banana\n", 1},
-      {"quit now\n", 1},
-      {"frames 2 3\n", 1},
+      {"wait 1\nfly 3\n", 2},     {"wait\n", 1},       {"wait -1\n", 1},  {"# comment\n\ntap 10\n", 3}, {"tap @\n", 1},
+      {"swipe 0 0 10 10 0\n", 1}, {"key Banana\n", 1}, {"quit now\n", 1}, {"frames 2 3\n", 1},
   };
   for (auto& c : cases) {
     auto parsed = parseScript(c.text);
     ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << c.text;
     EXPECT_EQ(std::get<ScriptError>(parsed).line, c.line) << c.text;
   }
-  auto good = parseScript("wait 0.5 # half a second\ntap 1 2\ntap @Button\nswipe 0 0 5 5 0.1\nkey A\npause\nresume\nquit\n");
+  auto good =
+      parseScript("wait 0.5 # half a second\ntap 1 2\ntap @Button\nswipe 0 0 5 5 0.1\nkey A\npause\nresume\nquit\n");
   ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(good));
   EXPECT_EQ(std::get<std::vector<ScriptCommand>>(good).size(), 8u);
 }
 
 // Numbers the frame loop or a float position cannot hold are refused with their line.
 TEST(Script, NumbersOutOfRangeAreRejectedWithTheirLine) {
-  for (const char* bad : {"frames 2147483648", "frames 1e10", "frames 2.5", "frames -1", "frames 12abc",
-                          "wait inf", "wait nan", "wait 1e300", "wait 86401", "wait -0.5", "wait 5s",
-                          "tap inf 3", "tap 1e39 0", "tap 100001 0", "tap nan nan", "swipe 0 0 1e300 0 0.1",
-                          "swipe 0 0 5 5 inf", "swipe 0 0 5 5 1e9", "swipe 0 0 5 5 0.1 7"}) {
+  for (const char* bad :
+       {"frames 2147483648", "frames 1e10", "frames 2.5", "frames -1", "frames 12abc", "wait inf", "wait nan",
+        "wait 1e300", "wait 86401", "wait -0.5", "wait 5s", "tap inf 3", "tap 1e39 0", "tap 100001 0", "tap nan nan",
+        "swipe 0 0 1e300 0 0.1", "swipe 0 0 5 5 inf", "swipe 0 0 5 5 1e9", "swipe 0 0 5 5 0.1 7"}) {
     auto parsed = parseScript(std::string("wait 0\n") + bad + "\n");
     ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << bad;
     EXPECT_EQ(std::get<ScriptError>(parsed).line, 2) << bad;

@@ -182,7 +182,6 @@ TEST_F(PhysicsTest, ReceiverDestroyingTheOtherObjectAtOnceIsSafe) {
   EXPECT_EQ(count("ball:enter:wall"), 0);
 }
 
-
 TEST_F(PhysicsTest, EachPartOfABodyReportsItsOwnContact) {
   box("ground", {0, -0.5f, 0}, {20, 1, 20});
   auto& root = object("defender", {0, 0.5f, 0});
@@ -296,7 +295,6 @@ TEST_F(PhysicsTest, DeactivatedObjectsLeaveThePhysicsWorldAndComeBack) {
   steps(3);
   EXPECT_EQ(count("ground:enter:ball"), 2);
 }
-
 
 // Switches a collider off, or destroys an object, from inside a contact call.
 class Breaker : public engine::Behaviour {

@@ -40,7 +40,8 @@ class Follower : public engine::Behaviour {
 TEST_F(PhysicsTest, KickEventDrivesTheBallAcrossTheGoalLine) {
   constexpr int kGhost = 8, kGoal = 9;
   // The ghost meets only the goal line; the real ball passes it into the net.
-  for (int layer = 0; layer < engine::kLayerCount; ++layer) physics().ignoreLayerCollision(kGhost, layer, layer != kGoal);
+  for (int layer = 0; layer < engine::kLayerCount; ++layer)
+    physics().ignoreLayerCollision(kGhost, layer, layer != kGoal);
   physics().ignoreLayerCollision(0, kGoal);
 
   box("ground", {0, -0.5f, -10}, {40, 1, 40});

@@ -15,7 +15,8 @@ constexpr double kFrame = 1.0 / 60.0;
 struct AdsHarness {
   explicit AdsHarness(AdAnswer answer) : ads(answer) {
     ads.onInterstitialShown([this] { reports.push_back("shown@" + std::to_string(frame)); });
-    ads.onInterstitialError([this](const std::string& e) { reports.push_back("error:" + e + "@" + std::to_string(frame)); });
+    ads.onInterstitialError(
+        [this](const std::string& e) { reports.push_back("error:" + e + "@" + std::to_string(frame)); });
     ads.onRewardedCompleted([this] { reports.push_back("completed"); });
     ads.onRewardedHidden([this] { reports.push_back("hidden"); });
     ads.setPlaceholderListener([this](bool open) { reports.push_back(open ? "pause" : "resume"); });
@@ -52,14 +53,13 @@ TEST_P(InterstitialAnswer, ComesInALaterFrameAndExactlyOnce) {
   EXPECT_EQ(h.reports.size(), GetParam().expected.size() + (GetParam().answer == AdAnswer::Shown ? 1 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, InterstitialAnswer,
-    testing::Values(
-        // Shown: the placeholder pauses the application, and closes after two seconds.
-        InterstitialCase{AdAnswer::Shown, 1, {"pause", "shown@2"}},
-        InterstitialCase{AdAnswer::Error, 1, {"error:no ad to show@2"}},
-        // Silence becomes an error after the timeout: 5 s after the request at frame 1.
-        InterstitialCase{AdAnswer::Silent, 300, {"error:timed out@301"}}));
+INSTANTIATE_TEST_SUITE_P(Modes, InterstitialAnswer,
+                         testing::Values(
+                             // Shown: the placeholder pauses the application, and closes after two seconds.
+                             InterstitialCase{AdAnswer::Shown, 1, {"pause", "shown@2"}},
+                             InterstitialCase{AdAnswer::Error, 1, {"error:no ad to show@2"}},
+                             // Silence becomes an error after the timeout: 5 s after the request at frame 1.
+                             InterstitialCase{AdAnswer::Silent, 300, {"error:timed out@301"}}));
 
 TEST(InterstitialPlaceholder, ClosesItselfAfterTwoSecondsAndResumes) {
   AdsHarness h(AdAnswer::Shown);

@@ -64,15 +64,20 @@ INSTANTIATE_TEST_SUITE_P(
     Zones, LocalDateForm,
     testing::Values(
         // Madrid: +1 in winter, +2 in summer.
-        LocalCase{"Europe/Madrid", at(2026, 1, 15, 12, 0, 0, DateKind::Local), at(2026, 1, 15, 11, 0, 0, DateKind::Utc)},
-        LocalCase{"Europe/Madrid", at(2026, 7, 15, 12, 0, 0, DateKind::Local), at(2026, 7, 15, 10, 0, 0, DateKind::Utc)},
+        LocalCase{"Europe/Madrid", at(2026, 1, 15, 12, 0, 0, DateKind::Local),
+                  at(2026, 1, 15, 11, 0, 0, DateKind::Utc)},
+        LocalCase{"Europe/Madrid", at(2026, 7, 15, 12, 0, 0, DateKind::Local),
+                  at(2026, 7, 15, 10, 0, 0, DateKind::Utc)},
         // Just after the clocks go forward (02:00 -> 03:00 on 29 March 2026).
         LocalCase{"Europe/Madrid", at(2026, 3, 29, 3, 0, 0, DateKind::Local), at(2026, 3, 29, 1, 0, 0, DateKind::Utc)},
-        LocalCase{"Europe/Madrid", at(2026, 3, 29, 1, 59, 59, DateKind::Local), at(2026, 3, 29, 0, 59, 59, DateKind::Utc)},
+        LocalCase{"Europe/Madrid", at(2026, 3, 29, 1, 59, 59, DateKind::Local),
+                  at(2026, 3, 29, 0, 59, 59, DateKind::Utc)},
         // 02:30 on 25 October 2026 happens twice; standard time is taken.
-        LocalCase{"Europe/Madrid", at(2026, 10, 25, 2, 30, 0, DateKind::Local), at(2026, 10, 25, 1, 30, 0, DateKind::Utc)},
+        LocalCase{"Europe/Madrid", at(2026, 10, 25, 2, 30, 0, DateKind::Local),
+                  at(2026, 10, 25, 1, 30, 0, DateKind::Utc)},
         // West of Greenwich the universal time is later.
-        LocalCase{"America/New_York", at(2026, 7, 4, 20, 0, 0, DateKind::Local), at(2026, 7, 5, 0, 0, 0, DateKind::Utc)},
+        LocalCase{"America/New_York", at(2026, 7, 4, 20, 0, 0, DateKind::Local),
+                  at(2026, 7, 5, 0, 0, 0, DateKind::Utc)},
         LocalCase{"UTC", at(2026, 5, 5, 5, 5, 5, DateKind::Local), at(2026, 5, 5, 5, 5, 5, DateKind::Utc)}));
 
 TEST(DateForm, LocalDateBeforeUniversalYearOneWrapsAndReadsBack) {
@@ -99,12 +104,12 @@ TEST(DateForm, EveryHourOfADaylightSavingYearRoundTrips) {
 
 TEST(DateForm, UnreadableTextIsReportedNotGuessed) {
   const std::string beyondLastTick = std::to_string(engine::kMaxDateTicks + 1);
-  const std::string universalBeyond = std::to_string(
-      static_cast<int64_t>(static_cast<uint64_t>(engine::kMaxDateTicks + 1) | (uint64_t{1} << 62)));
-  for (const std::string& text : {std::string(""), std::string("abc"), std::string("12a"), std::string("--5"),
-                                  std::string("+-5"), std::string("1 2"), std::string("0x10"), std::string("1.5"),
-                                  std::string("99999999999999999999"), std::string("-99999999999999999999"),
-                                  beyondLastTick, universalBeyond})
+  const std::string universalBeyond =
+      std::to_string(static_cast<int64_t>(static_cast<uint64_t>(engine::kMaxDateTicks + 1) | (uint64_t{1} << 62)));
+  for (const std::string& text :
+       {std::string(""), std::string("abc"), std::string("12a"), std::string("--5"), std::string("+-5"),
+        std::string("1 2"), std::string("0x10"), std::string("1.5"), std::string("99999999999999999999"),
+        std::string("-99999999999999999999"), beyondLastTick, universalBeyond})
     EXPECT_FALSE(DateTime::fromStoredText(text)) << '"' << text << '"';
 }
 
@@ -171,8 +176,6 @@ TEST(ManualClockTest, LocalTimeFollowsTheZone) {
   EXPECT_EQ(clock.now().hour(), 21);
 }
 
-TEST(SystemClockTest, NowIsAfter2025) {
-  EXPECT_GT(engine::SystemClock().now().year(), 2025);
-}
+TEST(SystemClockTest, NowIsAfter2025) { EXPECT_GT(engine::SystemClock().now().year(), 2025); }
 
 }  // namespace

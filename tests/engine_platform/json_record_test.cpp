@@ -149,10 +149,18 @@ TEST(JsonRecord, TextsAreEscaped) {
 TEST(JsonText, NumbersInTheirShortestForm) {
   using engine::json::asShortestDouble;
   using engine::json::OrderedJson;
-  const OrderedJson numbers = {asShortestDouble(1.0f), asShortestDouble(1e-4f),    asShortestDouble(1.5e15f),
-                               asShortestDouble(-0.0f), asShortestDouble(0.1f),    asShortestDouble(1.0f / 3),
-                               asShortestDouble(NAN),   asShortestDouble(INFINITY), 0.1, 1.0 / 3,
-                               int64_t{-9007199254740993}, true};
+  const OrderedJson numbers = {asShortestDouble(1.0f),
+                               asShortestDouble(1e-4f),
+                               asShortestDouble(1.5e15f),
+                               asShortestDouble(-0.0f),
+                               asShortestDouble(0.1f),
+                               asShortestDouble(1.0f / 3),
+                               asShortestDouble(NAN),
+                               asShortestDouble(INFINITY),
+                               0.1,
+                               1.0 / 3,
+                               int64_t{-9007199254740993},
+                               true};
   EXPECT_EQ(engine::json::compactText(numbers),
             "[1,1e-04,1.5e+15,-0.0,0.1,0.33333334,null,null,0.1,0.3333333333333333,-9007199254740993,true]");
 }
@@ -222,17 +230,13 @@ TEST_P(JsonRecordWrongType, KeepsTheDefaultAndWarns) {
   EXPECT_TRUE(log.contains(engine::LogLevel::Warning, GetParam().member));
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, JsonRecordWrongType,
-                         testing::Values(WrongType{R"({"count":"5"})", "\"count\""},
-                                         WrongType{R"({"count":2147483648})", "\"count\""},
-                                         WrongType{R"({"count":1.5})", "\"count\""},
-                                         WrongType{R"({"flag":1})", "\"flag\""},
-                                         WrongType{R"({"ratio":null})", "\"ratio\""},
-                                         WrongType{R"({"ratio":1e39})", "\"ratio\""},
-                                         WrongType{R"({"text":5})", "\"text\""},
-                                         WrongType{R"({"kind":99999999999})", "\"kind\""},
-                                         WrongType{R"({"items":{"key":1}})", "\"items\""},
-                                         WrongType{R"({"inner":[]})", "\"inner\""}));
+INSTANTIATE_TEST_SUITE_P(
+    Members, JsonRecordWrongType,
+    testing::Values(WrongType{R"({"count":"5"})", "\"count\""}, WrongType{R"({"count":2147483648})", "\"count\""},
+                    WrongType{R"({"count":1.5})", "\"count\""}, WrongType{R"({"flag":1})", "\"flag\""},
+                    WrongType{R"({"ratio":null})", "\"ratio\""}, WrongType{R"({"ratio":1e39})", "\"ratio\""},
+                    WrongType{R"({"text":5})", "\"text\""}, WrongType{R"({"kind":99999999999})", "\"kind\""},
+                    WrongType{R"({"items":{"key":1}})", "\"items\""}, WrongType{R"({"inner":[]})", "\"inner\""}));
 
 TEST(JsonRecord, WholeNumbersWrittenAsFloatsReadAsIntegers) {
   const auto back = engine::fromJson<Sample>(R"({"count":3.0,"ratio":2,"big":-9007199254740993})");
@@ -295,16 +299,43 @@ TEST(JsonFlatObject, ReadsWhatTheLibraryReadsOrLeavesItToTheLibrary) {
   const std::string texts[] = {
       R"({"key":7,"name":"Real Club","ok":true,"no":false,"none":null,"ratio":0.25})",
       " \t\n{ \"a\" : -3 , \"b\":1e-4,\"c\":1.5E+15 }\r\n",
-      R"({})", R"({"n":-0,"z":-0.0,"zero":0,"e":0e0})",
+      R"({})",
+      R"({"n":-0,"z":-0.0,"zero":0,"e":0e0})",
       R"({"max":18446744073709551615,"min":-9223372036854775808})",
-      R"({"over":18446744073709551616})", R"({"under":-9223372036854775809})", R"({"huge":1e400})",
-      R"({"tiny":1e-400})", R"({"lead":01})", R"({"dot":1.})", R"({"exp":1e})", R"({"plus":+1})", R"({"neg":-})",
-      R"({"a":1,"a":2})", "{\"name\":\"Atl\xC3\xA9tico M\xC3\xBCnchen \xE5\x8C\x97 \xF0\x9F\x98\x80\"}",
-      R"({"esc":"a\"b"})", R"({"esc":"a\\b"})", R"({"u":"\u00e9"})", "{\"bad\":\"\xFF\"}",
-      "{\"cut\":\"\xC3\"}", "{\"over\":\"\xC0\xAF\"}", "{\"surrogate\":\"\xED\xA0\x80\"}",
-      "{\"nonchar\":\"\xEF\xBF\xBE\"}", "{\"ctl\":\"a\x01\"}", "{\"del\":\"a\x7F\"}",
-      R"({"inner":{"key":1}})", R"({"list":[1,2]})", R"({"a":1}x)", R"({"a":1,})", R"({"a" 1})", R"({a:1})",
-      R"({"a":tru})", R"({"a":nul})", std::string("{\"a\":\"x\0y\"}", 12), R"([1])", R"("text")", "", "{",
+      R"({"over":18446744073709551616})",
+      R"({"under":-9223372036854775809})",
+      R"({"huge":1e400})",
+      R"({"tiny":1e-400})",
+      R"({"lead":01})",
+      R"({"dot":1.})",
+      R"({"exp":1e})",
+      R"({"plus":+1})",
+      R"({"neg":-})",
+      R"({"a":1,"a":2})",
+      "{\"name\":\"Atl\xC3\xA9tico M\xC3\xBCnchen \xE5\x8C\x97 \xF0\x9F\x98\x80\"}",
+      R"({"esc":"a\"b"})",
+      R"({"esc":"a\\b"})",
+      R"({"u":"\u00e9"})",
+      "{\"bad\":\"\xFF\"}",
+      "{\"cut\":\"\xC3\"}",
+      "{\"over\":\"\xC0\xAF\"}",
+      "{\"surrogate\":\"\xED\xA0\x80\"}",
+      "{\"nonchar\":\"\xEF\xBF\xBE\"}",
+      "{\"ctl\":\"a\x01\"}",
+      "{\"del\":\"a\x7F\"}",
+      R"({"inner":{"key":1}})",
+      R"({"list":[1,2]})",
+      R"({"a":1}x)",
+      R"({"a":1,})",
+      R"({"a" 1})",
+      R"({a:1})",
+      R"({"a":tru})",
+      R"({"a":nul})",
+      std::string("{\"a\":\"x\0y\"}", 12),
+      R"([1])",
+      R"("text")",
+      "",
+      "{",
   };
   for (const std::string& text : texts) {
     const std::optional<engine::json::FlatObject> flat = engine::json::parseFlatObject(text);
@@ -322,13 +353,17 @@ TEST(JsonFlatObject, ReadsWhatTheLibraryReadsOrLeavesItToTheLibrary) {
     size_t distinct = 0;
     for (size_t i = 0; i < flat->members.size(); ++i) {
       bool later = false;
-      for (size_t j = i + 1; j < flat->members.size(); ++j) later = later || flat->members[j].first == flat->members[i].first;
+      for (size_t j = i + 1; j < flat->members.size(); ++j)
+        later = later || flat->members[j].first == flat->members[i].first;
       distinct += later ? 0 : 1;
     }
     EXPECT_EQ(distinct, names) << text;
   }
   // The plain forms a save writes are read flat, not left to the library.
-  for (const char* plain : {R"({"key":7,"name":"Real Club"})", "{\"name\":\"Espa\xC3\xB1" "a\"}", R"({"a":-1.5e-7})"})
+  for (const char* plain : {R"({"key":7,"name":"Real Club"})",
+                            "{\"name\":\"Espa\xC3\xB1"
+                            "a\"}",
+                            R"({"a":-1.5e-7})"})
     EXPECT_TRUE(engine::json::parseFlatObject(plain)) << plain;
 }
 

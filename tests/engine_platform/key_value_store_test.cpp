@@ -33,7 +33,10 @@ void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
 
 class StoreContract : public testing::TestWithParam<StoreKind> {
  protected:
-  void SetUp() override { store = GetParam().make(folder); ASSERT_TRUE(store); }
+  void SetUp() override {
+    store = GetParam().make(folder);
+    ASSERT_TRUE(store);
+  }
   test::TempFolder folder;
   std::unique_ptr<engine::KeyValueStore> store;
 };
@@ -114,16 +117,21 @@ TEST_P(StoreContract, AGroupLeftByAnExceptionSavesNothing) {
   EXPECT_EQ(store->getInt("a"), 0);
   EXPECT_FALSE(store->hasKey("c"));
   // The next group works normally.
-  { auto group = store->group(); store->setInt("a", 9); }
+  {
+    auto group = store->group();
+    store->setInt("a", 9);
+  }
   EXPECT_EQ(store->getInt("a"), 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, StoreContract,
-    testing::Values(StoreKind{"Memory", [](const test::TempFolder&) -> std::unique_ptr<engine::KeyValueStore> {
+    testing::Values(StoreKind{"Memory",
+                              [](const test::TempFolder&) -> std::unique_ptr<engine::KeyValueStore> {
                                 return std::make_unique<engine::MemoryStore>();
                               }},
-                    StoreKind{"Sqlite", [](const test::TempFolder& f) -> std::unique_ptr<engine::KeyValueStore> {
+                    StoreKind{"Sqlite",
+                              [](const test::TempFolder& f) -> std::unique_ptr<engine::KeyValueStore> {
                                 return openStore(f.path());
                               }}),
     [](const testing::TestParamInfo<StoreKind>& info) { return info.param.name; });
@@ -179,8 +187,10 @@ TEST(SqliteStoreFile, ADatabaseOfAnotherShapeIsMovedAsideToo) {
   test::TempFolder folder;
   const auto file = folder / engine::kGameDatabaseFileName;
   {
-    auto foreign = engine::SqliteDatabase::open(file, "CREATE TABLE entries (name TEXT, amount REAL);"
-                                                      "INSERT INTO entries VALUES ('x', 1.5);", "SELECT 1");
+    auto foreign = engine::SqliteDatabase::open(file,
+                                                "CREATE TABLE entries (name TEXT, amount REAL);"
+                                                "INSERT INTO entries VALUES ('x', 1.5);",
+                                                "SELECT 1");
     ASSERT_TRUE(foreign.database);
   }
   engine::LogCapture log;

@@ -19,7 +19,10 @@ namespace test {
 struct CannedAnswer {
   CannedAnswer(int status_ = 200, std::string body_ = "", std::string headers_ = "", bool withLength_ = true,
                int delayMilliseconds_ = 0)
-      : status(status_), body(std::move(body_)), headers(std::move(headers_)), withLength(withLength_),
+      : status(status_),
+        body(std::move(body_)),
+        headers(std::move(headers_)),
+        withLength(withLength_),
         delayMilliseconds(delayMilliseconds_) {}
   int status;
   std::string body;
@@ -91,7 +94,8 @@ class LocalHttpServer {
       while (!stopping_ && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    std::string reply = "HTTP/1.1 " + std::to_string(canned.status) + " Canned\r\nConnection: close\r\n" + canned.headers;
+    std::string reply =
+        "HTTP/1.1 " + std::to_string(canned.status) + " Canned\r\nConnection: close\r\n" + canned.headers;
     if (canned.withLength) reply += "Content-Length: " + std::to_string(canned.body.size()) + "\r\n";
     reply += "\r\n" + canned.body;
     for (size_t sent = 0; sent < reply.size();) {

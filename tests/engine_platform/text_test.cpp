@@ -22,7 +22,8 @@ TEST_P(UpperCasing, OneCharacterToOne) { EXPECT_EQ(engine::toUpper(GetParam().te
 INSTANTIATE_TEST_SUITE_P(
     Texts, UpperCasing,
     testing::Values(UpperCase{"", ""}, UpperCase{"gol!", "GOL!"}, UpperCase{"José Núñez", "JOSÉ NÚÑEZ"},
-                    UpperCase{"müller ürün", "MÜLLER ÜRÜN"}, UpperCase{"àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþ", "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞ"},
+                    UpperCase{"müller ürün", "MÜLLER ÜRÜN"},
+                    UpperCase{"àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþ", "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞ"},
                     UpperCase{"÷ ×", "÷ ×"}, UpperCase{"ÿ", "Ÿ"}, UpperCase{"straße", "STRAßE"},
                     UpperCase{"āčęğįłńőœšűž", "ĀČĘĞĮŁŃŐŒŠŰŽ"}, UpperCase{"ĺľŀňŉĸ", "ĹĽĿŇŉĸ"}, UpperCase{"ı ſ", "I S"},
                     UpperCase{"ŋŷźżž", "ŊŶŹŻŽ"}, UpperCase{"ΆΈ άέήίόύώ ας", "ΆΈ ΆΈΉΊΌΎΏ ΑΣ"}, UpperCase{"ёжик", "ЁЖИК"},
@@ -56,24 +57,21 @@ TEST_P(CompositeFormat, InsertsArgumentsAndKeepsWhatItCannotFill) {
 using Args = std::vector<engine::FormatArgument>;
 INSTANTIATE_TEST_SUITE_P(
     Patterns, CompositeFormat,
-    testing::Values(FormatCase{"Hola {0}", Args{std::string("Ana")}, "Hola Ana", false},
-                    FormatCase{"{1} - {0}", Args{std::string("a"), std::string("b")}, "b - a", false},
-                    FormatCase{"{0}{0}", Args{int64_t{7}}, "77", false},
-                    // An argument that looks like a placeholder is inserted as it is.
-                    FormatCase{"{0} {1}", Args{std::string("{1}"), std::string("x")}, "{1} x", false},
-                    FormatCase{"{{0}} {0}", Args{int64_t{3}}, "{0} 3", false},
-                    FormatCase{"{0:#0.00}%", Args{2.5}, "2.50%", false},
-                    FormatCase{"{0:00}", Args{int64_t{4}}, "04", false},
-                    FormatCase{"{0:00}", Args{std::string("t")}, "t", false},
-                    FormatCase{"{0} min", Args{1.5f}, "1.5 min", false},
-                    FormatCase{"{0}", Args{0.1}, "0.1", false},
-                    FormatCase{"no placeholders", Args{}, "no placeholders", false},
-                    FormatCase{"{0} and {2}", Args{std::string("one")}, "one and {2}", true},
-                    FormatCase{"{0}", Args{}, "{0}", true},
-                    FormatCase{"{x} {0}", Args{std::string("a")}, "{x} a", true},
-                    FormatCase{"{-1}", Args{std::string("a")}, "{-1}", true},
-                    FormatCase{"open {0", Args{std::string("a")}, "open {0", true},
-                    FormatCase{"lone } stays", Args{}, "lone } stays", false}));
+    testing::Values(
+        FormatCase{"Hola {0}", Args{std::string("Ana")}, "Hola Ana", false},
+        FormatCase{"{1} - {0}", Args{std::string("a"), std::string("b")}, "b - a", false},
+        FormatCase{"{0}{0}", Args{int64_t{7}}, "77", false},
+        // An argument that looks like a placeholder is inserted as it is.
+        FormatCase{"{0} {1}", Args{std::string("{1}"), std::string("x")}, "{1} x", false},
+        FormatCase{"{{0}} {0}", Args{int64_t{3}}, "{0} 3", false}, FormatCase{"{0:#0.00}%", Args{2.5}, "2.50%", false},
+        FormatCase{"{0:00}", Args{int64_t{4}}, "04", false}, FormatCase{"{0:00}", Args{std::string("t")}, "t", false},
+        FormatCase{"{0} min", Args{1.5f}, "1.5 min", false}, FormatCase{"{0}", Args{0.1}, "0.1", false},
+        FormatCase{"no placeholders", Args{}, "no placeholders", false},
+        FormatCase{"{0} and {2}", Args{std::string("one")}, "one and {2}", true},
+        FormatCase{"{0}", Args{}, "{0}", true}, FormatCase{"{x} {0}", Args{std::string("a")}, "{x} a", true},
+        FormatCase{"{-1}", Args{std::string("a")}, "{-1}", true},
+        FormatCase{"open {0", Args{std::string("a")}, "open {0", true},
+        FormatCase{"lone } stays", Args{}, "lone } stays", false}));
 
 TEST(CompositeFormatTemplate, ConvertsArguments) {
   EXPECT_EQ(engine::formatText("{0} {1} {2}", "Ana", 7, 2.25), "Ana 7 2.25");
@@ -101,19 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"#00", 100, "100"}, NumberCase{"#00", 2.5, "03"}, NumberCase{"#00", 2.4999, "02"},
         NumberCase{"#00", 99.5, "100"}, NumberCase{"#00", -2.5, "-03"}, NumberCase{"#00", -0.4, "00"},
         NumberCase{"00", 0, "00"}, NumberCase{"00", 7, "07"}, NumberCase{"00", 59.49, "59"},
-        NumberCase{"00", 120, "120"}, NumberCase{"#0", 0, "0"}, NumberCase{"#0", 0.5, "1"},
-        NumberCase{"#0", 5.5, "6"}, NumberCase{"#0", -5.5, "-6"}, NumberCase{"#0", -0.4, "0"},
-        NumberCase{"#0", 10.49, "10"}, NumberCase{"##", 0, ""}, NumberCase{"##", 0.49, ""},
-        NumberCase{"##", 0.5, "1"}, NumberCase{"##", 12.5, "13"}, NumberCase{"##", 345, "345"},
-        NumberCase{"#######", 0, ""}, NumberCase{"#######", 1234567, "1234567"},
-        NumberCase{"#######", 123456789, "123456789"}, NumberCase{"#0.00", 0, "0.00"},
-        NumberCase{"#0.00", 7.5, "7.50"}, NumberCase{"#0.00", 2.675, "2.68"}, NumberCase{"#0.00", 0.005, "0.01"},
-        NumberCase{"#0.00", 0.0049, "0.00"}, NumberCase{"#0.00", 9.995, "10.00"}, NumberCase{"#0.00", -1.005, "-1.01"},
-        NumberCase{"#0.00", -0.004, "0.00"}, NumberCase{"##.00", 0.5, ".50"}, NumberCase{"##.00", 0, ".00"},
-        NumberCase{"##.00", 0.999, "1.00"}, NumberCase{"##.00", 12.345, "12.35"}, NumberCase{"##.##", 0, ""},
-        NumberCase{"##.##", 0.5, ".5"}, NumberCase{"##.##", 1, "1"}, NumberCase{"##.##", 3.1, "3.1"},
-        NumberCase{"##.##", 12.345, "12.35"}, NumberCase{"##.##", 0.004, ""}, NumberCase{"##00", 5, "05"},
-        NumberCase{"##00", 123, "123"}, NumberCase{"00.00", 5.5, "05.50"}, NumberCase{"#0", 1e20, "100000000000000000000"},
+        NumberCase{"00", 120, "120"}, NumberCase{"#0", 0, "0"}, NumberCase{"#0", 0.5, "1"}, NumberCase{"#0", 5.5, "6"},
+        NumberCase{"#0", -5.5, "-6"}, NumberCase{"#0", -0.4, "0"}, NumberCase{"#0", 10.49, "10"},
+        NumberCase{"##", 0, ""}, NumberCase{"##", 0.49, ""}, NumberCase{"##", 0.5, "1"}, NumberCase{"##", 12.5, "13"},
+        NumberCase{"##", 345, "345"}, NumberCase{"#######", 0, ""}, NumberCase{"#######", 1234567, "1234567"},
+        NumberCase{"#######", 123456789, "123456789"}, NumberCase{"#0.00", 0, "0.00"}, NumberCase{"#0.00", 7.5, "7.50"},
+        NumberCase{"#0.00", 2.675, "2.68"}, NumberCase{"#0.00", 0.005, "0.01"}, NumberCase{"#0.00", 0.0049, "0.00"},
+        NumberCase{"#0.00", 9.995, "10.00"}, NumberCase{"#0.00", -1.005, "-1.01"}, NumberCase{"#0.00", -0.004, "0.00"},
+        NumberCase{"##.00", 0.5, ".50"}, NumberCase{"##.00", 0, ".00"}, NumberCase{"##.00", 0.999, "1.00"},
+        NumberCase{"##.00", 12.345, "12.35"}, NumberCase{"##.##", 0, ""}, NumberCase{"##.##", 0.5, ".5"},
+        NumberCase{"##.##", 1, "1"}, NumberCase{"##.##", 3.1, "3.1"}, NumberCase{"##.##", 12.345, "12.35"},
+        NumberCase{"##.##", 0.004, ""}, NumberCase{"##00", 5, "05"}, NumberCase{"##00", 123, "123"},
+        NumberCase{"00.00", 5.5, "05.50"}, NumberCase{"#0", 1e20, "100000000000000000000"},
         NumberCase{"#0.00", 1e-300, "0.00"}, NumberCase{"+#0 pts", 4, "+4 pts"}));
 
 TEST(NumberPatternTypes, FloatsRoundAsTheyRead) {

@@ -24,9 +24,9 @@ std::string pngOf(int width, int height) {
   std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i * 7);
   std::string out;
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-      &out, width, height, 4, pixels.data(), width * 4);
+  stbi_write_png_to_func([](void* context, void* data,
+                            int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+                         &out, width, height, 4, pixels.data(), width * 4);
   return out;
 }
 
@@ -93,8 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, DownloadFailures,
     testing::Values(
         FailureCase{"TooLargeText", {200, std::string((1u << 20) + 1, 'x')}, engine::DownloadKind::Text, "larger"},
-        FailureCase{"TooLargeWithoutLength", {200, std::string((1u << 20) + 1, 'x'), "", false},
-                    engine::DownloadKind::Text, "larger"},
+        FailureCase{"TooLargeWithoutLength",
+                    {200, std::string((1u << 20) + 1, 'x'), "", false},
+                    engine::DownloadKind::Text,
+                    "larger"},
         FailureCase{"TooLargeImage", {200, std::string((8u << 20) + 1, 'x')}, engine::DownloadKind::Image, "larger"},
         FailureCase{"NotFound", {404, "gone"}, engine::DownloadKind::Text, "404"},
         FailureCase{"BrokenPng", {200, pngOf(4, 4).substr(0, 40)}, engine::DownloadKind::Image, "damaged"},
@@ -181,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AddressCase{"HTTPS://PROMO.EXAMPLE/x", true, true},
                     AddressCase{"http://promo.example/x", false, true},
                     AddressCase{"http://127.0.0.1:8080/x", true, true}, AddressCase{"http://localhost/x", true, true},
-                    AddressCase{"http://[::1]/x", true, true}, AddressCase{"http://127.0.0.1.evil.example/", false, true},
+                    AddressCase{"http://[::1]/x", true, true},
+                    AddressCase{"http://127.0.0.1.evil.example/", false, true},
                     AddressCase{"ftp://files.example/x", false, false}, AddressCase{"file:///etc/passwd", false, false},
                     AddressCase{"javascript:alert(1)", false, false}, AddressCase{"", false, false},
                     AddressCase{"https://", false, false}, AddressCase{"https://a.example/x y", false, false},

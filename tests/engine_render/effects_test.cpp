@@ -112,7 +112,7 @@ TEST_F(EffectsTest, ClothNetFadesOnGivesWayToTheBallAndFadesBackToRest) {
   net.activate();
   frames(20);
   EXPECT_FLOAT_EQ(net.weight(), 1);
-  EXPECT_GT(net.displacement(4, 2).z, 0.1f);    // pushed back by the ball
+  EXPECT_GT(net.displacement(4, 2).z, 0.1f);           // pushed back by the ball
   EXPECT_EQ(net.displacement(0, 2), Vector3::zero());  // the edges hold
 
   net.deactivate();

@@ -63,7 +63,7 @@ TEST(Mesh, AppendedPartsArePlacedAndSqueezedIntoTheirUvRect) {
                                    {0.5f, 0.5f, 0.5f, 0.5f});
   ASSERT_EQ(body.submeshCount(), 2);  // submesh 0 made empty
   EXPECT_TRUE(body.submeshes[0].empty());
-  EXPECT_EQ(first, 24u);              // after the cube's 24 vertices
+  EXPECT_EQ(first, 24u);  // after the cube's 24 vertices
   EXPECT_EQ(body.submeshes[1][36], 24u);
   EXPECT_NEAR(body.boundsMax().y, 2.5f, 1e-4f);
   EXPECT_NEAR(body.boundsMax().x, 1, 1e-4f);

@@ -22,10 +22,10 @@ struct TurnCase {
 
 TEST(Quaternion, EulerTurnsFollowLeftHandedYUpZForward) {
   const TurnCase cases[] = {
-      {{0, 90, 0}, Vector3::forward(), Vector3::right()},   // yaw right
+      {{0, 90, 0}, Vector3::forward(), Vector3::right()},  // yaw right
       {{0, -90, 0}, Vector3::forward(), Vector3::left()},
-      {{90, 0, 0}, Vector3::forward(), Vector3::down()},    // pitch down
-      {{0, 0, 90}, Vector3::right(), Vector3::up()},        // roll
+      {{90, 0, 0}, Vector3::forward(), Vector3::down()},  // pitch down
+      {{0, 0, 90}, Vector3::right(), Vector3::up()},      // roll
       {{0, 180, 0}, Vector3::right(), Vector3::left()},
       // z first, then x, then y: roll right onto up, pitch leaves up... then yaw carries it
       {{90, 90, 0}, Vector3::forward(), Vector3::down()},
@@ -90,7 +90,7 @@ TEST(AnimationCurve, EvaluatesHermiteAndHoldsEnds) {
     const AnimationCurve* curve;
     float t, expected;
   } cases[] = {
-      {&line, 0.5f, 5}, {&line, 0.25f, 2.5f}, {&line, -1, 0}, {&line, 2, 10},
+      {&line, 0.5f, 5},    {&line, 0.25f, 2.5f},     {&line, -1, 0}, {&line, 2, 10},
       {&ease, 0.5f, 0.5f}, {&ease, 0.25f, 0.15625f}, {&ease, 5, 1},
   };
   for (auto& c : cases) EXPECT_NEAR(c.curve->evaluate(c.t), c.expected, 1e-5f) << "t " << c.t;

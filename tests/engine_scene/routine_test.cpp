@@ -20,7 +20,7 @@ class Runner : public Behaviour {
     journal.push_back("stopper.begin");
     stopAllRoutines();
     journal.push_back("stopper.same-step");  // the current step still finishes
-    startRoutine(Steps("late", 2));           // started after the stop: survives
+    startRoutine(Steps("late", 2));          // started after the stop: survives
     co_await nextFrame();
     journal.push_back("stopper.never");
   }

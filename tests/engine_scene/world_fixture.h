@@ -19,8 +19,12 @@ class Recorder : public engine::Behaviour {
   void onCreate() override { note("create"); }
   void onEnable() override { note("enable"); }
   void onFirstFrame() override { note("first"); }
-  void onFrame() override { if (noteFrames) note("frame"); }
-  void onLateFrame() override { if (noteFrames) note("late"); }
+  void onFrame() override {
+    if (noteFrames) note("frame");
+  }
+  void onLateFrame() override {
+    if (noteFrames) note("late");
+  }
   void onDisable() override { note("disable"); }
   void onDestroy() override { note("destroy"); }
   void onPause(bool paused) override { note(paused ? "pause" : "resume"); }

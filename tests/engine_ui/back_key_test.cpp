@@ -12,7 +12,9 @@ class BackKeyTest : public UiTest {
   BackKeyTest() : root(canvas()) {}
 
   engine::Button& backButton(const std::string& name, engine::Transform& parent, int& clicks) {
-    engine::Button& button = image(name, parent, {{0, 1}, {0, 1}, {0, 1}, {120, 120}, {20, -20}}).gameObject().addComponent<engine::Button>();
+    engine::Button& button = image(name, parent, {{0, 1}, {0, 1}, {0, 1}, {120, 120}, {20, -20}})
+                                 .gameObject()
+                                 .addComponent<engine::Button>();
     button.answersBackKey = true;
     button.onClick.add([&clicks] { ++clicks; });
     return button;
@@ -52,7 +54,9 @@ TEST_F(BackKeyTest, TapsTheTopmostUncoveredBackButtonOncePerPress) {
   EXPECT_EQ(hubBack, 2);
   int plain = 0;
   image("Plain", root.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
-      .gameObject().addComponent<engine::Button>().onClick.add([&plain] { ++plain; });
+      .gameObject()
+      .addComponent<engine::Button>()
+      .onClick.add([&plain] { ++plain; });
   pressBack();
   EXPECT_EQ(plain, 0);
   EXPECT_EQ(hubBack, 2);

@@ -15,8 +15,10 @@ float areaOf(const engine::FillShape& shape) {
   float area = 0;
   for (int i = 0; i < shape.count; ++i) {
     const FillPiece& p = shape.pieces[i];
-    if (p.kind == FillPiece::Kind::Rectangle) area += (p.b.x - p.a.x) * (p.b.y - p.a.y);
-    else area += std::fabs(p.b.y - p.a.y) * std::fabs(p.c.x - p.a.x) / 2;
+    if (p.kind == FillPiece::Kind::Rectangle)
+      area += (p.b.x - p.a.x) * (p.b.y - p.a.y);
+    else
+      area += std::fabs(p.b.y - p.a.y) * std::fabs(p.c.x - p.a.x) / 2;
   }
   return area;
 }

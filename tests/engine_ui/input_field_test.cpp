@@ -78,16 +78,19 @@ TEST_P(Typing, KeepsWhatTheFieldAccepts) {
 }
 
 using Content = engine::InputField::ContentType;
-INSTANTIATE_TEST_SUITE_P(
-    Rules, Typing,
-    ::testing::Values(TypingCase{"Plain", Content::Standard, 0, "Iñaki", "Iñaki"},
-                      // The limit counts characters: "ñandú" is five of them in seven bytes.
-                      TypingCase{"LimitInCharacters", Content::Standard, 5, "ñandú12", "ñandú"},
-                      TypingCase{"DigitsOnly", Content::DigitsOnly, 0, "a1b2-3 ٤", "123"},
-                      TypingCase{"DigitsWithinLimit", Content::DigitsOnly, 2, "9x87", "98"},
-                      TypingCase{"ControlCharactersDropped", Content::Standard, 0, "a\nb\t\x01" "c\x7f", "abc"},
-                      TypingCase{"InvalidBytesDropped", Content::Standard, 0, "a\xff\xc3(b\xe2\x82", "a(b"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, Typing,
+                         ::testing::Values(TypingCase{"Plain", Content::Standard, 0, "Iñaki", "Iñaki"},
+                                           // The limit counts characters: "ñandú" is five of them in seven bytes.
+                                           TypingCase{"LimitInCharacters", Content::Standard, 5, "ñandú12", "ñandú"},
+                                           TypingCase{"DigitsOnly", Content::DigitsOnly, 0, "a1b2-3 ٤", "123"},
+                                           TypingCase{"DigitsWithinLimit", Content::DigitsOnly, 2, "9x87", "98"},
+                                           TypingCase{"ControlCharactersDropped", Content::Standard, 0,
+                                                      "a\nb\t\x01"
+                                                      "c\x7f",
+                                                      "abc"},
+                                           TypingCase{"InvalidBytesDropped", Content::Standard, 0,
+                                                      "a\xff\xc3(b\xe2\x82", "a(b"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputFieldTest, LimitHoldsAcrossFrames) {
   field->characterLimit = 3;

@@ -39,20 +39,19 @@ TEST_P(LayoutCases, ElementLandsOnTheExpectedScreenRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, LayoutCases,
-    ::testing::Values(
-        LayoutCase{"BottomLeftAtReference", kBottomLeft, 1080, 1920, 0, {10, 20, 200, 100}},
-        LayoutCase{"BottomLeftAtHalf", kBottomLeft, 540, 960, 0, {5, 10, 100, 50}},
-        LayoutCase{"TopRightAtReference", kTopRight, 1080, 1920, 0, {870, 1800, 200, 100}},
-        LayoutCase{"TopRightAtHalf", kTopRight, 540, 960, 0, {435, 900, 100, 50}},
-        LayoutCase{"StretchedAtReference", kStretched, 1080, 1920, 0, {20, 30, 1040, 1860}},
-        LayoutCase{"StretchedAtHalf", kStretched, 540, 960, 0, {10, 15, 520, 930}},
-        LayoutCase{"CentredAtHalf", kCentred, 540, 960, 0, {195, 705, 150, 100}},
-        LayoutCase{"TopBarAtHalf", kTopBar, 540, 960, 0, {0, 885, 540, 75}},
-        // A taller phone: matching the width keeps the scale and adds height...
-        LayoutCase{"TopRightTallMatchWidth", kTopRight, 1080, 2400, 0, {870, 2280, 200, 100}},
-        // ...matching the height scales by 2400 / 1920 and narrows the canvas.
-        LayoutCase{"TopRightTallMatchHeight", kTopRight, 1080, 2400, 1, {817.5f, 2250, 250, 125}},
-        LayoutCase{"StretchedTallMatchHeight", kStretched, 1080, 2400, 1, {25, 37.5f, 1030, 2325}}),
+    ::testing::Values(LayoutCase{"BottomLeftAtReference", kBottomLeft, 1080, 1920, 0, {10, 20, 200, 100}},
+                      LayoutCase{"BottomLeftAtHalf", kBottomLeft, 540, 960, 0, {5, 10, 100, 50}},
+                      LayoutCase{"TopRightAtReference", kTopRight, 1080, 1920, 0, {870, 1800, 200, 100}},
+                      LayoutCase{"TopRightAtHalf", kTopRight, 540, 960, 0, {435, 900, 100, 50}},
+                      LayoutCase{"StretchedAtReference", kStretched, 1080, 1920, 0, {20, 30, 1040, 1860}},
+                      LayoutCase{"StretchedAtHalf", kStretched, 540, 960, 0, {10, 15, 520, 930}},
+                      LayoutCase{"CentredAtHalf", kCentred, 540, 960, 0, {195, 705, 150, 100}},
+                      LayoutCase{"TopBarAtHalf", kTopBar, 540, 960, 0, {0, 885, 540, 75}},
+                      // A taller phone: matching the width keeps the scale and adds height...
+                      LayoutCase{"TopRightTallMatchWidth", kTopRight, 1080, 2400, 0, {870, 2280, 200, 100}},
+                      // ...matching the height scales by 2400 / 1920 and narrows the canvas.
+                      LayoutCase{"TopRightTallMatchHeight", kTopRight, 1080, 2400, 1, {817.5f, 2250, 250, 125}},
+                      LayoutCase{"StretchedTallMatchHeight", kStretched, 1080, 2400, 1, {25, 37.5f, 1030, 2325}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CanvasScale, BlendsWidthAndHeightInLogSpace) {

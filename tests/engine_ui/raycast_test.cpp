@@ -50,20 +50,21 @@ TEST_P(PassThrough, TouchesReachWhatLiesBelow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, PassThrough,
-    ::testing::Values(
-        PassThroughCase{"GroupLetsThrough",
-                        [](engine::Image& f) { f.gameObject().addComponent<engine::CanvasGroup>().blocksRaycasts = false; }},
-        PassThroughCase{"ParentGroupLetsThrough",
-                        [](engine::Image& f) {
-                          auto& holder = GameObject::create("Holder", f.transform().parent());
-                          holder.addComponent<engine::CanvasGroup>().blocksRaycasts = false;
-                          f.transform().setParent(&holder.transform());
-                          // A group below cannot take back what a group above let through.
-                          f.gameObject().addComponent<engine::CanvasGroup>().blocksRaycasts = true;
-                        }},
-        PassThroughCase{"NotARaycastTarget", [](engine::Image& f) { f.raycastTarget = false; }},
-        PassThroughCase{"ImageDisabled", [](engine::Image& f) { f.setEnabled(false); }},
-        PassThroughCase{"ObjectInactive", [](engine::Image& f) { f.gameObject().setActive(false); }}),
+    ::testing::Values(PassThroughCase{"GroupLetsThrough",
+                                      [](engine::Image& f) {
+                                        f.gameObject().addComponent<engine::CanvasGroup>().blocksRaycasts = false;
+                                      }},
+                      PassThroughCase{"ParentGroupLetsThrough",
+                                      [](engine::Image& f) {
+                                        auto& holder = GameObject::create("Holder", f.transform().parent());
+                                        holder.addComponent<engine::CanvasGroup>().blocksRaycasts = false;
+                                        f.transform().setParent(&holder.transform());
+                                        // A group below cannot take back what a group above let through.
+                                        f.gameObject().addComponent<engine::CanvasGroup>().blocksRaycasts = true;
+                                      }},
+                      PassThroughCase{"NotARaycastTarget", [](engine::Image& f) { f.raycastTarget = false; }},
+                      PassThroughCase{"ImageDisabled", [](engine::Image& f) { f.setEnabled(false); }},
+                      PassThroughCase{"ObjectInactive", [](engine::Image& f) { f.gameObject().setActive(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RaycastTest, InvisibleGraphicsStillBlock) {

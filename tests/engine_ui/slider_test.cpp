@@ -11,7 +11,8 @@ class SliderTest : public UiTest {
  protected:
   // A 1000 × 40 slider from x 40 to 1040, with a fill area and a handle area as children.
   SliderTest() : root(canvas()) {
-    auto& track = image("SliderMusic", root.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 40}, {0, 0}});
+    auto& track =
+        image("SliderMusic", root.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 40}, {0, 0}});
     slider = &track.gameObject().addComponent<engine::Slider>();
     auto& fillArea = element("Fill Area", track.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     fill = &element("Fill", fillArea.transform(), {{0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});

@@ -193,10 +193,18 @@ TEST_F(TextTest, IsLaidOutAgainOnlyWhenItsTextSizeOrBoxChanges) {
   auto& rect = *label.gameObject().getComponent<engine::RectTransform>();
   const Change changes[] = {
       {"the same text set again", [&] { label.setText(words); }, false},
-      {"a moved box", [&] { rect.setAnchoredPosition({40, 80}); }, false},
+      {"a moved box",
+       [&] {
+         rect.setAnchoredPosition({40, 80});
+       },
+       false},
       {"another text", [&] { label.setText(words + "!"); }, true},
       {"another size", [&] { label.fontSize = 36; }, true},
-      {"another box", [&] { rect.setSizeDelta({900, 1800}); }, true},
+      {"another box",
+       [&] {
+         rect.setSizeDelta({900, 1800});
+       },
+       true},
   };
   for (const Change& change : changes) {
     const int before = label.layoutCount();

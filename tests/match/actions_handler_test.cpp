@@ -17,7 +17,8 @@ class EventLists : public match_test::MatchTest {
   // The icon copies under a club's parent node.
   std::vector<engine::GameObject*> icons(int team) {
     std::vector<engine::GameObject*> out;
-    for (auto& child : (team == 1 ? actions->parentT1 : actions->parentT2)->gameObject().children()) out.push_back(child.get());
+    for (auto& child : (team == 1 ? actions->parentT1 : actions->parentT2)->gameObject().children())
+      out.push_back(child.get());
     return out;
   }
   ActionsHandler* actions = nullptr;
@@ -25,9 +26,9 @@ class EventLists : public match_test::MatchTest {
 
 struct EventCase {
   Kind kind;
-  const char* text;      // the line at minute 23
-  const char* icon;      // the template copied beside it, or none
-  engine::Color tint;    // the copy's image colour
+  const char* text;    // the line at minute 23
+  const char* icon;    // the template copied beside it, or none
+  engine::Color tint;  // the copy's image colour
 };
 
 class EachEvent : public EventLists, public ::testing::WithParamInterface<EventCase> {};
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EventCase{Kind::CAPTAIN, "CAPTAIN", nullptr, {}},
                       EventCase{Kind::SUBSTITUTED, "23' SUBSTITUTED", "Test/IconoCambio", engine::Color::white()},
                       EventCase{Kind::ENTER_FIELD, "23' ON THE PITCH", "Test/IconoCambio", engine::Color::white()},
-                      EventCase{Kind::YELLOW_CARD, "23' YELLOW CARD", "Test/IconoTarjeta", {1, 235 / 255.0f, 4 / 255.0f, 1}},
+                      EventCase{
+                          Kind::YELLOW_CARD, "23' YELLOW CARD", "Test/IconoTarjeta", {1, 235 / 255.0f, 4 / 255.0f, 1}},
                       EventCase{Kind::RED_CARD, "23' RED CARD", "Test/IconoTarjeta", {1, 0, 0, 1}},
                       EventCase{Kind::GOAL, "23' GOAL", "Test/IconoGol", engine::Color::white()}));
 

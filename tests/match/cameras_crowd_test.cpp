@@ -64,7 +64,10 @@ struct DragCase {
 TEST_F(Cameras, ADragTurnsTheRigHalfADegreeOnlyWhenLongSidewaysAndHighEnough) {
   const float h = 960;
   for (const DragCase& c : {
-           DragCase{"101 px right at 29 degrees", {200, 700}, {200 + 101 * std::cos(0.506f), 700 + 101 * std::sin(0.506f)}, 0.5f},
+           DragCase{"101 px right at 29 degrees",
+                    {200, 700},
+                    {200 + 101 * std::cos(0.506f), 700 + 101 * std::sin(0.506f)},
+                    0.5f},
            {"101 px left", {300, 700}, {199, 700}, -0.5f},
            {"exactly 100 px", {200, 700}, {300, 700}, 0},
            {"exactly 30 degrees", {200, 700}, {200 + 120 * std::cos(0.5235988f), 700 + 120 * std::sin(0.5235988f)}, 0},
@@ -137,7 +140,8 @@ TEST_F(Cameras, AfterAKickTheRigDriftsForASecondAndTurnsToTheBallForTwoAndAHalfB
   rig->TriggerCameraAnimation();  // a second kick event starts no second follow
   seconds(1.05);
   const Vector3 afterOneSecond = rig->transform().position();
-  EXPECT_LT((afterOneSecond - Vector3{0, 0.5f, -11}).magnitude(), (Vector3{-8, 0.1f, -20} - Vector3{0, 0.5f, -11}).magnitude());
+  EXPECT_LT((afterOneSecond - Vector3{0, 0.5f, -11}).magnitude(),
+            (Vector3{-8, 0.1f, -20} - Vector3{0, 0.5f, -11}).magnitude());
   const float yaw = rig->transform().eulerAngles().y;
   seconds(0.5);
   EXPECT_NEAR((rig->transform().position() - afterOneSecond).magnitude(), 0, 1e-4f) << "the drift is over";

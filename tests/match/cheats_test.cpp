@@ -31,7 +31,8 @@ class CheatsOverlay : public match_test::PlayTest {
     frame();
   }
   void press(int button) {
-    auto at = world.system<engine::UiSystem>().screenCenterOf("CanvasPartido/MenuCheats/Boton" + std::to_string(button));
+    auto at =
+        world.system<engine::UiSystem>().screenCenterOf("CanvasPartido/MenuCheats/Boton" + std::to_string(button));
     ASSERT_TRUE(at);
     world.input().pointerDown(0, *at);
     frame();

@@ -181,8 +181,8 @@ TEST_P(Salary, TheLabelCountsUpToThePayAndLeavingPaysIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pays, Salary,
-                         ::testing::Values(SalaryCase{30, 0.25f, 38}, SalaryCase{29, 0.25f, 36},
-                                           SalaryCase{20, 0, 20}, SalaryCase{0, 0.5f, 0}));
+                         ::testing::Values(SalaryCase{30, 0.25f, 38}, SalaryCase{29, 0.25f, 36}, SalaryCase{20, 0, 20},
+                                           SalaryCase{0, 0.5f, 0}));
 
 TEST_F(EndScreen, LeavingBeforeTheCountUpPaysWhatTheMatchEarnedOnce) {
   record().GainedCoins(30);
@@ -213,9 +213,11 @@ TEST_F(EndScreen, ThePartsComeOneAfterAnotherAndTheLeaveButtonLast) {
   EXPECT_FLOAT_EQ(sim->intPasesBuenos->transform().localScale().x, 1) << "the counter grows with its balloon";
   engine::GameObject& coach = *sim->PanelValEntrenador;
   EXPECT_FLOAT_EQ(coach.transform().localScale().x, 1);
-  const engine::Color verdictBox = coach.transform().find("Panel (2)/Panel")->gameObject().getComponent<engine::Graphic>()->color;
+  const engine::Color verdictBox =
+      coach.transform().find("Panel (2)/Panel")->gameObject().getComponent<engine::Graphic>()->color;
   EXPECT_EQ(verdictBox, (engine::Color{0, 0, 1, 1})) << "the panel's blue, now opaque";
-  const engine::Color numbers = coach.transform().find("Panel (2)/Panel (1)/Text (1)")->gameObject().getComponent<engine::Graphic>()->color;
+  const engine::Color numbers =
+      coach.transform().find("Panel (2)/Panel (1)/Text (1)")->gameObject().getComponent<engine::Graphic>()->color;
   EXPECT_EQ(numbers, engine::Color::white());
   EXPECT_TRUE(sim->BotonX2->activeSelf()) << "the double-salary offer";
 }

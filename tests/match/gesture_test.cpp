@@ -174,7 +174,8 @@ TEST_F(Gesture, ARecordedSwipeDescribesItsShot) {
   const ShootInfo& shot = shots[0];
   const Vector2 middle = points[points.size() / 2];
   const float deg = ShootGestureListener::rad2DegFactor;
-  const float curve = std::atan2(middle.y - start.y, middle.x - start.x) * deg - std::atan2(end.y - start.y, end.x - start.x) * deg;
+  const float curve =
+      std::atan2(middle.y - start.y, middle.x - start.x) * deg - std::atan2(end.y - start.y, end.x - start.x) * deg;
   EXPECT_NEAR(shot.Curve, curve, 1e-3f);
   EXPECT_GT(shot.Curve, 0) << "its middle lies left of the chord";
   EXPECT_NEAR(shot.gestureHeight, (end.y - start.y) / match_test::kDpi, 1e-4f);

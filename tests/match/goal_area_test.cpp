@@ -60,8 +60,8 @@ TEST_P(Shots, AShotIntoTheGoalIsCountedAtTheGoalLinesFrontFaceHoweverFast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, Shots,
-                         ::testing::Values(Shot{12, 0.5f, 1.5f}, Shot{30, 1.2f, -2}, Shot{50, 2.2f, 3.2f}, Shot{80, 0.3f, 1},
-                                           Shot{120, 1.8f, -3.3f}));
+                         ::testing::Values(Shot{12, 0.5f, 1.5f}, Shot{30, 1.2f, -2}, Shot{50, 2.2f, 3.2f},
+                                           Shot{80, 0.3f, 1}, Shot{120, 1.8f, -3.3f}));
 
 TEST_F(GoalArea, TheLineMetFromBehindOrFromTheSideCountsNothing) {
   carry({{0, 1, 1.8f}, {0, 1, 1.5f}, {0, 1, 1.38f}, {0, 1, 1.3f}});

@@ -99,9 +99,9 @@ TEST_F(KeeperTest, TheKeeperStandsOnTheBallsLineAtItsDepthAndAtThePostForACorner
 
 struct DiveCase {
   const char* what;
-  float markerX;        // from the keeper
+  float markerX;         // from the keeper
   Vector3 ballVelocity;  // from 5 m out
-  const char* state;    // "" for no dive
+  const char* state;     // "" for no dive
 };
 
 TEST_F(KeeperTest, TheDiveFiresOnlyWhenTheBallArrivesWithinItsLengthAndIsCentralOnlyNearTheKeeper) {
@@ -257,4 +257,3 @@ TEST_F(KeeperLevels, TheShareSavedRisesWithTheLevel) {
 }
 
 }  // namespace
-

@@ -170,7 +170,8 @@ class MatchTest : public test::WorldTest {
         (team == 1 ? actions.actionsTextT1 : actions.actionsTextT2).push_back(&label("Linea"));
         auto& anchor = engine::GameObject::create("Ancla");
         anchor.transform().setPosition({team * 100.0f, i * 40.0f, 0});
-        (team == 1 ? actions.actionsImageT1 : actions.actionsImageT2).push_back(&anchor.addComponent<engine::RectTransform>());
+        (team == 1 ? actions.actionsImageT1 : actions.actionsImageT2)
+            .push_back(&anchor.addComponent<engine::RectTransform>());
       }
     }
     actions.ActionTemplates = kIconTemplates;
@@ -233,25 +234,39 @@ class MatchTest : public test::WorldTest {
     sim->animMov = engine::AnimationCurve::linear(0, 0, 1, -40);
     sim->animColor = engine::AnimationCurve::linear(0, 1, 1, 0);
     sim->animScale = engine::AnimationCurve::constant(0, 1, 1);
-    for (auto [field, name] : {std::pair{&sim->team1Name, "Team1"}, {&sim->team2Name, "Team2"}, {&sim->time, "Tiempo"},
-                               {&sim->resultado, "Resultado"}, {&sim->speedShow, "Velocidad"},
-                               {&sim->marcadorInGameLocal, "MarcadorLocal"}, {&sim->marcadorInGameVisit, "MarcadorVisit"},
-                               {&sim->nombreTeam1, "NombreTeam1"}, {&sim->nombreTeam2, "NombreTeam2"},
-                               {&sim->mensajeFin, "MensajeFin"}, {&sim->resultadoFinLocal, "FinLocal"},
-                               {&sim->resultadoFinVisit, "FinVisit"}, {&sim->valEntrenador, "ValEntrenador"},
-                               {&sim->valEntrenaInt, "ValEntrenaInt"}, {&sim->afinidadGanadaEntrenador, "AfinEntrenador"},
-                               {&sim->valAficionados, "ValAficion"}, {&sim->valAficionInt, "ValAficionInt"},
-                               {&sim->afinidadGanadaAficion, "AfinAficion"}, {&sim->intTotalParticipaciones, "Jugadas"},
-                               {&sim->intPasesBuenos, "Pases"}, {&sim->intAsistencias, "Asistencias"},
+    for (auto [field, name] : {std::pair{&sim->team1Name, "Team1"},
+                               {&sim->team2Name, "Team2"},
+                               {&sim->time, "Tiempo"},
+                               {&sim->resultado, "Resultado"},
+                               {&sim->speedShow, "Velocidad"},
+                               {&sim->marcadorInGameLocal, "MarcadorLocal"},
+                               {&sim->marcadorInGameVisit, "MarcadorVisit"},
+                               {&sim->nombreTeam1, "NombreTeam1"},
+                               {&sim->nombreTeam2, "NombreTeam2"},
+                               {&sim->mensajeFin, "MensajeFin"},
+                               {&sim->resultadoFinLocal, "FinLocal"},
+                               {&sim->resultadoFinVisit, "FinVisit"},
+                               {&sim->valEntrenador, "ValEntrenador"},
+                               {&sim->valEntrenaInt, "ValEntrenaInt"},
+                               {&sim->afinidadGanadaEntrenador, "AfinEntrenador"},
+                               {&sim->valAficionados, "ValAficion"},
+                               {&sim->valAficionInt, "ValAficionInt"},
+                               {&sim->afinidadGanadaAficion, "AfinAficion"},
+                               {&sim->intTotalParticipaciones, "Jugadas"},
+                               {&sim->intPasesBuenos, "Pases"},
+                               {&sim->intAsistencias, "Asistencias"},
                                {&sim->intGoles, "Goles"}})
       *field = &label(name);
     sim->sueldo = &label("Sueldo");
     image("Image", &sim->sueldo->transform());
     sim->mensaje = &label("Mensaje");
     sim->mensaje->gameObject().addComponent<ShakeUI>();
-    for (auto [field, name] : {std::pair{&sim->localSprite, "LocalSprite"}, {&sim->visitorSprite, "VisitorSprite"},
-                               {&sim->localSpriteMarcador, "LocalMarcador"}, {&sim->visitorSpriteMarcador, "VisitorMarcador"},
-                               {&sim->team1Icon, "Team1Icon"}, {&sim->team2Icon, "Team2Icon"}})
+    for (auto [field, name] : {std::pair{&sim->localSprite, "LocalSprite"},
+                               {&sim->visitorSprite, "VisitorSprite"},
+                               {&sim->localSpriteMarcador, "LocalMarcador"},
+                               {&sim->visitorSpriteMarcador, "VisitorMarcador"},
+                               {&sim->team1Icon, "Team1Icon"},
+                               {&sim->team2Icon, "Team2Icon"}})
       *field = &image(name);
     sim->barraResistencia = &engine::GameObject::create("Barra").addComponent<engine::RectTransform>();
     sim->balon = &engine::GameObject::create("Balon").addComponent<engine::RectTransform>();

@@ -65,10 +65,10 @@ class MatchScreensSmoke : public test::WindowShotTest<>, public ::testing::WithP
   }
   void swipeAt(engine::Vector3 place, float seconds) {
     const engine::Vector3 end = engine::Camera::main()->worldToScreenPoint(place);
-    const float w = static_cast<float>(world.input().screenWidth()), h = static_cast<float>(world.input().screenHeight());
+    const float w = static_cast<float>(world.input().screenWidth()),
+                h = static_cast<float>(world.input().screenHeight());
     match_test::swipeOn(*this, {w * 0.5f, h * 0.1f}, {end.x, end.y}, seconds);
   }
-
 
  public:
   using test::WindowShotTest<>::frame;
@@ -89,15 +89,20 @@ TEST_P(MatchScreensSmoke, EveryMatchScreenShowsItsTextsInTheLanguage) {
   // Just after a minute has passed without a play, so the next frame starts none; the plays
   // before are taken with swipes.
   int minute = sim->tiempo;
-  ASSERT_TRUE(playUntil([&] {
-    const bool ticked = sim->tiempo != minute;
-    minute = sim->tiempo;
-    return ticked && sim->tiempo >= 15 && !sim->playOpen();
-  }, 120));
+  ASSERT_TRUE(playUntil(
+      [&] {
+        const bool ticked = sim->tiempo != minute;
+        minute = sim->tiempo;
+        return ticked && sim->tiempo >= 15 && !sim->playOpen();
+      },
+      120));
   // A few events of each kind, to see both lists with their icons.
   using Kind = ActionsHandler::ActionTypes;
-  for (auto [team, kind, at] : {std::tuple{1, Kind::GOAL, 3}, {2, Kind::YELLOW_CARD, 7}, {1, Kind::RED_CARD, 9},
-                                {2, Kind::GOAL, 12}, {1, Kind::SUBSTITUTED, 14}})
+  for (auto [team, kind, at] : {std::tuple{1, Kind::GOAL, 3},
+                                {2, Kind::YELLOW_CARD, 7},
+                                {1, Kind::RED_CARD, 9},
+                                {2, Kind::GOAL, 12},
+                                {1, Kind::SUBSTITUTED, 14}})
     sim->matchActions->AddAction(team, kind, at);
   shoot("scoreboard");
   expectGlyphsOn("CanvasPartido/PanelPartido/Tiempo");
@@ -189,7 +194,8 @@ TEST_P(MatchScreensSmoke, TheOpponentsOnThePitch) {
   ASSERT_TRUE(handPlay(match_test::freeKickDraws(0, -20)));
   swipeAt({-0.3f, 1.85f, 0}, 0.75f);
   std::vector<engine::Animator*> members;
-  for (engine::Animator* a : engine::GameObject::find("Barrera")->getComponentsInChildren<engine::Animator>()) members.push_back(a);
+  for (engine::Animator* a : engine::GameObject::find("Barrera")->getComponentsInChildren<engine::Animator>())
+    members.push_back(a);
   ASSERT_TRUE(runUntil(
       [&] {
         for (engine::Animator* a : members)
@@ -213,7 +219,8 @@ TEST_P(MatchScreensSmoke, TheOpponentsOnThePitch) {
   seconds(0.8);
   swipeAt({2.6f, 0.8f, 0}, 0.3f);
   ASSERT_TRUE(runUntil([&] { return sim->goal; }, 4));
-  engine::Camera* celebration = engine::GameObject::find("PlayerNoDebug")->getComponent<JugadorMover>()->celebracion.get();
+  engine::Camera* celebration =
+      engine::GameObject::find("PlayerNoDebug")->getComponent<JugadorMover>()->celebracion.get();
   ASSERT_TRUE(runUntil([&] { return celebration->gameObject().activeSelf(); }, 3));
   seconds(1.6);
   shoot("celebration_camera");

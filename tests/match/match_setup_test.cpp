@@ -21,21 +21,26 @@ engine::Renderer& bodyOf(engine::GameObject& model) {
 engine::GameObject& modelUnder(engine::Component& holder, const char* child) {
   return holder.gameObject().transform().find(child)->gameObject();
 }
-engine::TexturePtr kitOf(engine::GameObject& model) { return bodyOf(model).material(assets::figures::kKitMaterial).mainTexture; }
+engine::TexturePtr kitOf(engine::GameObject& model) {
+  return bodyOf(model).material(assets::figures::kKitMaterial).mainTexture;
+}
 std::string nameOf(const engine::TexturePtr& texture) { return texture ? texture->name() : "<none>"; }
 
 class MatchSetUp : public match_test::MatchTest {
  protected:
   // The number on a model, read back from the two digit materials.
   std::pair<engine::Vector2, engine::Vector2> numberOn(engine::GameObject& model) {
-    auto* renderer = model.transform().find(assets::figures::kNumberPath)->gameObject().getComponent<engine::Renderer>();
+    auto* renderer =
+        model.transform().find(assets::figures::kNumberPath)->gameObject().getComponent<engine::Renderer>();
     return {renderer->material(0).textureOffset, renderer->material(1).textureOffset};
   }
   void expectNumber(engine::GameObject& model, int derecha, int izquierda) {
     const auto [right, left] = numberOn(model);
     const bool oneDigit = izquierda >= 10;
-    test::expectNear(right, oneDigit ? GameManager::DorsalSoloDer(derecha) : GameManager::DorsalDerecho(derecha), 1e-6f);
-    test::expectNear(left, oneDigit ? GameManager::DorsalSoloIzq(derecha) : GameManager::DorsalIzquierdo(izquierda), 1e-6f);
+    test::expectNear(right, oneDigit ? GameManager::DorsalSoloDer(derecha) : GameManager::DorsalDerecho(derecha),
+                     1e-6f);
+    test::expectNear(left, oneDigit ? GameManager::DorsalSoloIzq(derecha) : GameManager::DorsalIzquierdo(izquierda),
+                     1e-6f);
   }
   engine::GameObject& mate(int i) { return modelUnder(*sim->jugadores->companeros[i], "CuerpoDelantero"); }
   engine::GameObject& defender(int i) { return modelUnder(*sim->jugadores->defensas[i], "CuerpoDefensa"); }
@@ -77,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, Kits,
                                            KitCase{false, true}));
 
 struct NumberCase {
-  int derecha, izquierda;                  // the user's number
+  int derecha, izquierda;                    // the user's number
   std::array<std::pair<int, int>, 3> mates;  // what teammates 0 to 2 wear
 };
 
@@ -94,13 +99,12 @@ TEST_P(ShirtNumbers, TeammatesGiveWayToTheUsersNumberAndDefendersWearTwoToFive) 
   for (int i = 0; i < 4; ++i) expectNumber(defender(i), 2 + i, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, ShirtNumbers,
-    ::testing::Values(NumberCase{7, 10, {{{0, 1}, {9, 10}, {1, 1}}}},   // 7: the usual 10, 9 and 11
-                      NumberCase{0, 1, {{{7, 10}, {9, 10}, {1, 1}}}},   // 10: teammate 0 wears 7
-                      NumberCase{9, 10, {{{0, 1}, {2, 1}, {1, 1}}}},    // 9: teammate 1 wears 12
-                      NumberCase{1, 1, {{{0, 1}, {9, 10}, {8, 10}}}},   // 11: teammate 2 wears 8
-                      NumberCase{9, 1, {{{0, 1}, {9, 10}, {1, 1}}}}));  // 19 is not 9
+INSTANTIATE_TEST_SUITE_P(Numbers, ShirtNumbers,
+                         ::testing::Values(NumberCase{7, 10, {{{0, 1}, {9, 10}, {1, 1}}}},  // 7: the usual 10, 9 and 11
+                                           NumberCase{0, 1, {{{7, 10}, {9, 10}, {1, 1}}}},  // 10: teammate 0 wears 7
+                                           NumberCase{9, 10, {{{0, 1}, {2, 1}, {1, 1}}}},   // 9: teammate 1 wears 12
+                                           NumberCase{1, 1, {{{0, 1}, {9, 10}, {8, 10}}}},  // 11: teammate 2 wears 8
+                                           NumberCase{9, 1, {{{0, 1}, {9, 10}, {1, 1}}}}));  // 19 is not 9
 
 TEST_F(MatchSetUp, TheUsersLookComesFromTheRecord) {
   record().Color(engine::Color::bytes(200, 120, 40));
@@ -112,7 +116,8 @@ TEST_F(MatchSetUp, TheUsersLookComesFromTheRecord) {
   ASSERT_TRUE(sim->pelo);
   EXPECT_EQ(sim->pelo->transform().parent(), sim->cuerpo->transform().find(assets::figures::kHeadTopPath))
       << "the hair rides on the head bone";
-  EXPECT_EQ(sim->pelo->getComponentInChildren<engine::Renderer>()->material(0).color, engine::Color::bytes(200, 120, 40));
+  EXPECT_EQ(sim->pelo->getComponentInChildren<engine::Renderer>()->material(0).color,
+            engine::Color::bytes(200, 120, 40));
   EXPECT_EQ(sim->team1Name->text(), engine::toUpper(row(1).name));
   EXPECT_EQ(sim->team2Name->text(), engine::toUpper(row(2).name));
 }
@@ -154,7 +159,9 @@ TEST_P(KeeperLevels, FollowTheDivisionOfTheUsersClub) {
   kickOff();
   EXPECT_EQ(level->level(), expected);
   EXPECT_TRUE(sim->division == division);
-  EXPECT_TRUE(division == 1 ? sim->campo1a->activeSelf() : division == 2 ? sim->campo2a->activeSelf() : sim->campo3a->activeSelf());
+  EXPECT_TRUE(division == 1   ? sim->campo1a->activeSelf()
+              : division == 2 ? sim->campo2a->activeSelf()
+                              : sim->campo3a->activeSelf());
   EXPECT_EQ(sim->campo1a->activeSelf() + sim->campo2a->activeSelf() + sim->campo3a->activeSelf(), 1);
 }
 
@@ -176,16 +183,22 @@ TEST_F(MatchSetUp, TheKeepersKitIsDrawnOnlyForHomeMatches) {
   buildMatch();
   world.random().script({2});
   frame();
-  EXPECT_EQ(nameOf(keeperMesh->gameObject().getComponent<engine::Renderer>()->material(assets::figures::kKitMaterial).mainTexture),
+  EXPECT_EQ(nameOf(keeperMesh->gameObject()
+                       .getComponent<engine::Renderer>()
+                       ->material(assets::figures::kKitMaterial)
+                       .mainTexture),
             "portero_rojoynegro1");
 }
 
 TEST_F(MatchSetUp, AnAwayMatchLeavesTheKeepersKitAlone) {
   record().Team(2);
   buildMatch();
-  const engine::TexturePtr before = keeperMesh->gameObject().getComponent<engine::Renderer>()->material(assets::figures::kKitMaterial).mainTexture;
+  const engine::TexturePtr before =
+      keeperMesh->gameObject().getComponent<engine::Renderer>()->material(assets::figures::kKitMaterial).mainTexture;
   frame();
-  EXPECT_EQ(keeperMesh->gameObject().getComponent<engine::Renderer>()->material(assets::figures::kKitMaterial).mainTexture, before);
+  EXPECT_EQ(
+      keeperMesh->gameObject().getComponent<engine::Renderer>()->material(assets::figures::kKitMaterial).mainTexture,
+      before);
 }
 
 struct StatusCase {

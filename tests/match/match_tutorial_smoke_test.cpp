@@ -13,7 +13,8 @@ class MatchTutorialSmoke : public test::ScreensSmokeTest<match_test::PlayTest> {
  protected:
   MatchTutorialSmoke() { screensFolder = "match_tutorial_screens"; }
   void press(int step) {
-    auto at = world.system<engine::UiSystem>().screenCenterOf("CanvasPartido/Tutorial/Paso" + std::to_string(step) + "/Boton");
+    auto at = world.system<engine::UiSystem>().screenCenterOf("CanvasPartido/Tutorial/Paso" + std::to_string(step) +
+                                                              "/Boton");
     ASSERT_TRUE(at);
     world.input().pointerDown(0, *at);
     frame();

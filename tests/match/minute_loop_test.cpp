@@ -30,13 +30,15 @@ class MinuteLoop : public match_test::MatchTest {
   std::vector<int> playMinutes() {
     std::vector<int> minutes;
     int seen = 0;
-    runUntil([&] {
-      if (sim->numParticipaciones != seen) {
-        seen = sim->numParticipaciones;
-        minutes.push_back(sim->tiempo);
-      }
-      return sim->finished();
-    }, 200);
+    runUntil(
+        [&] {
+          if (sim->numParticipaciones != seen) {
+            seen = sim->numParticipaciones;
+            minutes.push_back(sim->tiempo);
+          }
+          return sim->finished();
+        },
+        200);
     return minutes;
   }
 };
@@ -61,13 +63,13 @@ TEST_P(Possession, FollowsTheClubsStrengthsShiftedByTheMinutesDraw) {
   EXPECT_EQ(sim->time->text(), "11'");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, Possession,
-    ::testing::Values(PossessionCase{70, 30, 5, 1, 75, 25, 164.5f}, PossessionCase{70, 30, 5, 2, 65, 35, 110.3f},
-                      PossessionCase{2, 1, 0, 1, 66, 33, 115.72f},      // whole-number shares
-                      PossessionCase{50, 50, 0, 1, 50, 50, 29},
-                      PossessionCase{100, 0, 10, 1, 110, -10, 300},     // the marker stays on its bar
-                      PossessionCase{0, 0, 0, 1, 0, 0, -242}));         // no strength at all
+INSTANTIATE_TEST_SUITE_P(Values, Possession,
+                         ::testing::Values(PossessionCase{70, 30, 5, 1, 75, 25, 164.5f},
+                                           PossessionCase{70, 30, 5, 2, 65, 35, 110.3f},
+                                           PossessionCase{2, 1, 0, 1, 66, 33, 115.72f},  // whole-number shares
+                                           PossessionCase{50, 50, 0, 1, 50, 50, 29},
+                                           PossessionCase{100, 0, 10, 1, 110, -10, 300},  // the marker stays on its bar
+                                           PossessionCase{0, 0, 0, 1, 0, 0, -242}));      // no strength at all
 
 struct DrawCase {
   bool userHome;
@@ -101,16 +103,15 @@ TEST_P(MinuteDraw, GivesGoalsToTheLeaderOrRarelyTheOtherAndCardsToTheOther) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, MinuteDraw,
-    ::testing::Values(
-        DrawCase{false, 70, 30, {1}, 1, 0, "31' GOAL", ""},               // the stronger home club scores
-        DrawCase{false, 70, 30, {2, 1}, 0, 1, "", "31' GOAL"},            // one in four for the other
-        DrawCase{false, 70, 30, {2, 2}, 0, 0, "", ""},
-        DrawCase{false, 70, 30, {3, 1}, 0, 0, "", "31' RED CARD"},        // a card for the other
-        DrawCase{false, 70, 30, {3, 3}, 0, 0, "", "31' YELLOW CARD"},
-        DrawCase{false, 50, 50, {1}, 1, 0, "31' GOAL", ""},               // level: the user's rivals lead
-        DrawCase{true, 50, 50, {1}, 0, 1, "", "31' GOAL"},
-        DrawCase{true, 30, 70, {3, 2}, 0, 0, "31' YELLOW CARD", ""},
-        DrawCase{false, 70, 30, {4}, 0, 0, "", ""}));
+    ::testing::Values(DrawCase{false, 70, 30, {1}, 1, 0, "31' GOAL", ""},     // the stronger home club scores
+                      DrawCase{false, 70, 30, {2, 1}, 0, 1, "", "31' GOAL"},  // one in four for the other
+                      DrawCase{false, 70, 30, {2, 2}, 0, 0, "", ""},
+                      DrawCase{false, 70, 30, {3, 1}, 0, 0, "", "31' RED CARD"},  // a card for the other
+                      DrawCase{false, 70, 30, {3, 3}, 0, 0, "", "31' YELLOW CARD"},
+                      DrawCase{false, 50, 50, {1}, 1, 0, "31' GOAL", ""},  // level: the user's rivals lead
+                      DrawCase{true, 50, 50, {1}, 0, 1, "", "31' GOAL"},
+                      DrawCase{true, 30, 70, {3, 2}, 0, 0, "31' YELLOW CARD", ""},
+                      DrawCase{false, 70, 30, {4}, 0, 0, "", ""}));
 
 TEST_F(MinuteLoop, AUserAheadOnPossessionIsHandedAPlayByLeadership) {
   row(1).TeamValue(70);
@@ -217,8 +218,7 @@ TEST_P(Speeds, NinetyMinutesWithoutPlaysTakeNinetyTimesTheMinute) {
   EXPECT_LE(world.time().time - start, seconds + 90 * kFrame + 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(X1X2X3, Speeds,
-                         ::testing::Values(std::pair{1, 27.0}, std::pair{2, 18.0}, std::pair{3, 9.0}));
+INSTANTIATE_TEST_SUITE_P(X1X2X3, Speeds, ::testing::Values(std::pair{1, 27.0}, std::pair{2, 18.0}, std::pair{3, 9.0}));
 
 TEST_F(MinuteLoop, NoStaminaSubstitutesTheUserAtTheFirstPlayAndTheLoopGoesOn) {
   record().resistencia = 9;

@@ -79,7 +79,8 @@ TEST_F(OpponentsPlay, ACrossHeadedInByATeammateIsTheUsersAssist) {
   emptyGoal();  // the header is the point here
   openPlay(2, {-9, 18});
   ASSERT_TRUE(aimAllowed());
-  for (auto& defender : sim->jugadores->defensas) defender->transform().setPosition({-20, 0, -40});  // none in the cross's way
+  for (auto& defender : sim->jugadores->defensas)
+    defender->transform().setPosition({-20, 0, -40});  // none in the cross's way
   swipeAt(engine::GameObject::find("CentroArea")->transform().position() + Vector3{0, 1, 0}, 0.3f);
   ASSERT_TRUE(runUntil([&] { return kicked(); }, 4));
   // The nearest teammate goes to where the cross comes down to head height, as its chase would.

@@ -102,7 +102,9 @@ class PlayTest : public test::GameTest {
   void openPlay(int kind, std::vector<double> spot) { handPlay(openPlayDraws(kind, std::move(spot))); }
 
   // Until the user may aim.
-  bool aimAllowed(double maxSeconds = 5) { return runUntil([&] { return listener->canShoot; }, maxSeconds); }
+  bool aimAllowed(double maxSeconds = 5) {
+    return runUntil([&] { return listener->canShoot; }, maxSeconds);
+  }
 
   engine::Vector2 screenOf(engine::Vector3 world) const {
     const engine::Vector3 p = engine::Camera::main()->worldToScreenPoint(world);
@@ -114,7 +116,9 @@ class PlayTest : public test::GameTest {
     swipeOn(*this, swipeStart(), screenOf(place), seconds, bow);
   }
 
-  bool playBooked(double maxSeconds) { return runUntil([&] { return !sim->playOpen(); }, maxSeconds); }
+  bool playBooked(double maxSeconds) {
+    return runUntil([&] { return !sim->playOpen(); }, maxSeconds);
+  }
   // A minute passes within the next second.
   bool loopRuns() {
     const int before = sim->tiempo;

@@ -92,7 +92,8 @@ TEST_P(FreeKicks, TakeWholeMetreSpotsOutsideTheAreaWithTheWallBetweenTheBallAndT
 
 INSTANTIATE_TEST_SUITE_P(Spots, FreeKicks,
                          ::testing::Values(FreeKickCase{{0, -12, 0, -14}, {0, 0, -14}},  // (0, -12) is redrawn
-                                           FreeKickCase{{-15, -11}, {-15, 0, -11}}, FreeKickCase{{16, -12}, {16, 0, -12}},
+                                           FreeKickCase{{-15, -11}, {-15, 0, -11}},
+                                           FreeKickCase{{16, -12}, {16, 0, -12}},
                                            FreeKickCase{{-20, -20}, {-20, 0, -20}}));
 
 TEST_F(PlaySetUp, ACornerFromEitherSideAimsAtTheAreaAndPutsTheKeeperAtTheNearPost) {
@@ -180,16 +181,17 @@ TEST_P(OpenPlays, PutTheBallWhereTheirKindPlaysAndGiveTheFootballerItsType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, OpenPlays,
-    ::testing::Values(OpenPlayCase{"combination right", {1, 1, 8, -20}, Tipo::JUGADA_DER, {8, 0, -20}, false},
-                      OpenPlayCase{"combination left", {1, 0, -8, -24}, Tipo::JUGADA_IZQ, {-8, 0, -24}, false},
-                      OpenPlayCase{"wing cross, 10 redrawn", {2, -8, 10, -8, -16}, Tipo::CENTRO_JUGADA, {-16, 0, -8}, true},
-                      OpenPlayCase{"wing cross right", {2, -6, 17}, Tipo::CENTRO_JUGADA, {17, 0, -6}, true},
-                      OpenPlayCase{"pass right", {3, -12, -16}, Tipo::PASE, {-12, 0, -16}, false},
-                      OpenPlayCase{"pass left", {4, 9, -20}, Tipo::PASE, {9, 0, -20}, false},
-                      OpenPlayCase{"bicycle kick", {5, 8, 3, -5}, Tipo::CHILENA, {3, 0, -11.75f}, false},
-                      OpenPlayCase{"pass of the fifth draw", {5, 5, -10, -18}, Tipo::PASE, {-10, 0, -18}, false},
-                      OpenPlayCase{"combination of the fifth draw", {5, 2, 9, -23}, Tipo::JUGADA_DER, {9, 0, -23}, false},
-                      OpenPlayCase{"the captain's sixth", {6, -7, -15}, Tipo::PASE, {-7, 0, -15}, false}),
+    ::testing::Values(
+        OpenPlayCase{"combination right", {1, 1, 8, -20}, Tipo::JUGADA_DER, {8, 0, -20}, false},
+        OpenPlayCase{"combination left", {1, 0, -8, -24}, Tipo::JUGADA_IZQ, {-8, 0, -24}, false},
+        OpenPlayCase{"wing cross, 10 redrawn", {2, -8, 10, -8, -16}, Tipo::CENTRO_JUGADA, {-16, 0, -8}, true},
+        OpenPlayCase{"wing cross right", {2, -6, 17}, Tipo::CENTRO_JUGADA, {17, 0, -6}, true},
+        OpenPlayCase{"pass right", {3, -12, -16}, Tipo::PASE, {-12, 0, -16}, false},
+        OpenPlayCase{"pass left", {4, 9, -20}, Tipo::PASE, {9, 0, -20}, false},
+        OpenPlayCase{"bicycle kick", {5, 8, 3, -5}, Tipo::CHILENA, {3, 0, -11.75f}, false},
+        OpenPlayCase{"pass of the fifth draw", {5, 5, -10, -18}, Tipo::PASE, {-10, 0, -18}, false},
+        OpenPlayCase{"combination of the fifth draw", {5, 2, 9, -23}, Tipo::JUGADA_DER, {9, 0, -23}, false},
+        OpenPlayCase{"the captain's sixth", {6, -7, -15}, Tipo::PASE, {-7, 0, -15}, false}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& ch : name)
@@ -249,7 +251,9 @@ TEST_F(PlaySetUp, OnlyTheNearestTeammateChasesAKickedBall) {
   penalty();
   ColocarJugadoresCampo& set = players();
   const Vector3 b = ballAt();
-  auto put = [&](int i, float distance) { set.companeros[size_t(i)]->transform().setPosition(b + Vector3{distance, -b.y, 0}); };
+  auto put = [&](int i, float distance) {
+    set.companeros[size_t(i)]->transform().setPosition(b + Vector3{distance, -b.y, 0});
+  };
   put(0, 6);
   put(1, 4);
   put(2, 4);

@@ -192,11 +192,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Touches,
                          ::testing::Values(TouchCase{"feet", 10, false, "shot"}, TouchCase{"feet", 25, false, "pass"},
                                            TouchCase{"feet", 10, true, "nothing"}, TouchCase{"body", 10, false, "shot"},
                                            TouchCase{"body", 25, false, "pass"}, TouchCase{"body", 25, true, "nothing"},
-                                           TouchCase{"head", 10, false, "shot"}, TouchCase{"head", 25, false, "nothing"},
+                                           TouchCase{"head", 10, false, "shot"},
+                                           TouchCase{"head", 25, false, "nothing"},
                                            TouchCase{"head", 10, true, "nothing"}),
                          [](const auto& info) {
                            const TouchCase& t = info.param;
-                           return std::string(t.part) + (t.fromGoal < 17 ? "Near" : "Far") + (t.afterGoal ? "AfterAGoal" : "");
+                           return std::string(t.part) + (t.fromGoal < 17 ? "Near" : "Far") +
+                                  (t.afterGoal ? "AfterAGoal" : "");
                          });
 
 TEST_F(Squad, TouchesOutsideAPlayBookNothing) {
@@ -287,8 +289,10 @@ TEST_F(Squad, ABlockByTheBodyOrTheLegsEndsThePlayASecondLater) {
   for (const bool legs : {false, true}) {
     Defensa& d = defender(0);
     flying({0, 1, -8}, {0, 0, 20});
-    if (legs) d.gameObject().getComponentInChildren<PiernasDefensas>()->onContactEnter(ballContact());
-    else d.gameObject().getComponentInChildren<CuerpoDefensa>()->onContactEnter(ballContact());
+    if (legs)
+      d.gameObject().getComponentInChildren<PiernasDefensas>()->onContactEnter(ballContact());
+    else
+      d.gameObject().getComponentInChildren<CuerpoDefensa>()->onContactEnter(ballContact());
     EXPECT_EQ(body->velocity().sqrMagnitude(), 0) << legs;
     EXPECT_EQ(sim->chutado, !legs) << "the legs clear the kick";
     seconds(0.9);

@@ -30,7 +30,8 @@ class Creation : public test::MenuTest {
     return *creation().pelazos[style]->getComponentInChildren<engine::Renderer>(true);
   }
   engine::Renderer& shirtNumber() {
-    return *creation().cuerpoObj->transform()
+    return *creation()
+                .cuerpoObj->transform()
                 .find("mixamorig:Hips/mixamorig:Spine/mixamorig:Spine1/mixamorig:Spine2/2NumDorsal/Dorsal2")
                 ->gameObject()
                 .getComponent<engine::Renderer>();
@@ -49,8 +50,12 @@ TEST_F(Creation, ThePlusAndMinusButtonsWrapAroundEachList) {
   EXPECT_EQ(c.ipelo, 0);
   c.BotonMenos(2);
   EXPECT_EQ(c.itexture, static_cast<int>(c.texturas.size()) - 1);
-  EXPECT_EQ(c.cuerpoObj->transform().find(footballer::kBodyRenderer)->gameObject().getComponent<engine::Renderer>()
-                ->material(footballer::kSkinMaterial).mainTexture->name(),
+  EXPECT_EQ(c.cuerpoObj->transform()
+                .find(footballer::kBodyRenderer)
+                ->gameObject()
+                .getComponent<engine::Renderer>()
+                ->material(footballer::kSkinMaterial)
+                .mainTexture->name(),
             c.texturas.back());
   c.BotonMenos(3);
   EXPECT_EQ(c.icolor, static_cast<int>(c.colores.size()) - 1);

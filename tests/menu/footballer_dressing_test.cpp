@@ -27,8 +27,8 @@ TEST_F(FootballerDressing, TheCopyWearsTheRecordsSkinBootsHairAndTheLastKitOfThe
   record.Botas("rojas");
   record.PeloIndex(4);
   record.Color(engine::Color{0.8f, 0.1f, 0.1f, 1});
-  const std::vector<Equipaciones> kits = {{"Azul", "Equipaciones/Amarilla", ""}, {"Rojo", "Equipaciones/Granate", ""},
-                                          {"Azul", "Equipaciones/Morada", ""}};
+  const std::vector<Equipaciones> kits = {
+      {"Azul", "Equipaciones/Amarilla", ""}, {"Rojo", "Equipaciones/Granate", ""}, {"Azul", "Equipaciones/Morada", ""}};
   footballer::Dressed dressed = footballer::DressFootballer("jugador", spot, record, kits, "Azul");
 
   ASSERT_TRUE(dressed.body);
@@ -46,7 +46,8 @@ TEST_F(FootballerDressing, TheCopyWearsTheRecordsSkinBootsHairAndTheLastKitOfThe
 }
 
 TEST_F(FootballerDressing, AKitNamedByNoRecordKeepsTheTemplatesKit) {
-  footballer::Dressed dressed = footballer::DressFootballer("jugador", spot, record, {{"Rojo", "Equipaciones/Granate", ""}}, "Verde");
+  footballer::Dressed dressed =
+      footballer::DressFootballer("jugador", spot, record, {{"Rojo", "Equipaciones/Granate", ""}}, "Verde");
   ASSERT_TRUE(dressed.body);
   EXPECT_EQ(body(*dressed.body).material(footballer::kKitMaterial).mainTexture,
             body(*dressed.body).sharedMaterial(footballer::kKitMaterial)->mainTexture);
@@ -81,12 +82,13 @@ TEST_P(HairTint, StylesSevenAndTenTakeTheColourOnTheirOwnMaterials) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, HairTint,
-                         ::testing::Values(TintCase{1, true, false}, TintCase{7, false, true}, TintCase{10, true, true}));
+                         ::testing::Values(TintCase{1, true, false}, TintCase{7, false, true},
+                                           TintCase{10, true, true}));
 
 TEST(HairStyleOfCopy, ReadsTheNumberOfAHairTemplatesCopyOnly) {
-  const std::pair<const char*, int> cases[] = {{"Pelos/Pelo7(Clone)", 7}, {"Pelo10(Clone)", 10}, {"Pelos/Pelo7", 0},
-                                               {"pelo6", 0}, {"Pelos/Pelo(Clone)", 0}, {"Pelos/Pelo7x(Clone)", 0},
-                                               {"(Clone)", 0}};
+  const std::pair<const char*, int> cases[] = {
+      {"Pelos/Pelo7(Clone)", 7}, {"Pelo10(Clone)", 10},      {"Pelos/Pelo7", 0}, {"pelo6", 0},
+      {"Pelos/Pelo(Clone)", 0},  {"Pelos/Pelo7x(Clone)", 0}, {"(Clone)", 0}};
   for (auto [name, style] : cases) EXPECT_EQ(footballer::HairStyleOfCopy(name), style) << name;
 }
 

@@ -37,7 +37,9 @@ class Hub : public test::MenuTest {
     openMainMenu();
   }
   template <class T>
-  bool open(const engine::Ref<T>& panel) { return panel && panel->gameObject().activeInHierarchy(); }
+  bool open(const engine::Ref<T>& panel) {
+    return panel && panel->gameObject().activeInHierarchy();
+  }
   int storedJornada() {
     const std::string text = saved();
     const size_t at = text.find("\"jornada\":");

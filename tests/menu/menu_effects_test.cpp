@@ -17,7 +17,7 @@ class MenuEffects : public test::WorldTest {
     object.addComponent<engine::RectTransform>();
     return object;
   }
-  engine::GameObject& canvas = [] () -> engine::GameObject& {
+  engine::GameObject& canvas = []() -> engine::GameObject& {
     auto& root = engine::GameObject::create("Canvas");
     root.addComponent<engine::RectTransform>();
     root.addComponent<engine::Canvas>();

@@ -71,8 +71,10 @@ TEST_P(MenuScreensSmoke, ThePopUpsOverTheHub) {
     hub().panelPopUp->Show(type);
     seconds(0.3);
     check(name);
-    if (type == 3) seconds(1.6);
-    else hub().panelPopUp->gameObject().setActive(false);
+    if (type == 3)
+      seconds(1.6);
+    else
+      hub().panelPopUp->gameObject().setActive(false);
   };
   showPopUp(1, "9_popup_coach");
   showPopUp(2, "9_popup_fans");

@@ -52,8 +52,8 @@ TEST(ParseDorsal, TheFirstTwoCharactersMakeTheNumberAndNonDigitsAreRefused) {
     bool taken;
     int izquierda, derecha;
   };
-  const Case cases[] = {{"7", true, 10, 7},  {"07", true, 0, 7},  {"123", true, 1, 2}, {"99", true, 9, 9},
-                        {"", false, 0, 0},   {"a", false, 0, 0},  {"1a", false, 0, 0}, {"-5", false, 0, 0},
+  const Case cases[] = {{"7", true, 10, 7},  {"07", true, 0, 7}, {"123", true, 1, 2}, {"99", true, 9, 9},
+                        {"", false, 0, 0},   {"a", false, 0, 0}, {"1a", false, 0, 0}, {"-5", false, 0, 0},
                         {" 5", false, 0, 0}, {"٣", false, 0, 0}};
   for (const Case& c : cases) {
     std::optional<DorsalDigits> digits = ParseDorsal(c.typed);

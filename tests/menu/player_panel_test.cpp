@@ -27,9 +27,12 @@ class PlayerPanel : public test::CareerPanelsTest {
   float turn() { return jugador().personaje->transform().eulerAngles().y; }
   void touch(engine::TouchPhase phase, float x) {
     const engine::Vector2 at{x, 400};
-    if (phase == engine::TouchPhase::Began) world.input().pointerDown(0, at);
-    else if (phase == engine::TouchPhase::Moved) world.input().pointerMove(0, at);
-    else world.input().pointerUp(0, at);
+    if (phase == engine::TouchPhase::Began)
+      world.input().pointerDown(0, at);
+    else if (phase == engine::TouchPhase::Moved)
+      world.input().pointerMove(0, at);
+    else
+      world.input().pointerUp(0, at);
     frame();
   }
 };
@@ -53,11 +56,12 @@ TEST_F(PlayerPanel, TheFootballerWearsThePlayersLookNumberAndTheClubsHomeKit) {
   EXPECT_EQ(bodyRenderer().material(footballer::kSkinMaterial).mainTexture->name(), "piel1");
   const std::string homeKit = manager().ligaJugador[0].equipLocal;
   EXPECT_EQ(bodyRenderer().material(footballer::kKitMaterial).mainTexture->name(), "Equipaciones/" + homeKit);
-  engine::Renderer& number = *body()
-                                  ->transform()
-                                  .find("mixamorig:Hips/mixamorig:Spine/mixamorig:Spine1/mixamorig:Spine2/2NumDorsal/Dorsal2")
-                                  ->gameObject()
-                                  .getComponent<engine::Renderer>();
+  engine::Renderer& number =
+      *body()
+           ->transform()
+           .find("mixamorig:Hips/mixamorig:Spine/mixamorig:Spine1/mixamorig:Spine2/2NumDorsal/Dorsal2")
+           ->gameObject()
+           .getComponent<engine::Renderer>();
   EXPECT_EQ(number.material(0).textureOffset, GameManager::DorsalDerecho(3));
   EXPECT_EQ(number.material(1).textureOffset, GameManager::DorsalIzquierdo(2));
   EXPECT_TRUE(sent("Menu Jugador"));

@@ -65,8 +65,9 @@ TEST_P(PopUpTypes, EachTypeShowsItsTextsAndPictureAndSaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, PopUpTypes,
-                         ::testing::Values(PopUpCase{1, false, "", "Coach", false}, PopUpCase{1, true, "", "Coach", false},
-                                           PopUpCase{2, true, "", "Fan", false}, PopUpCase{3, false, "", "contrato", true},
+                         ::testing::Values(PopUpCase{1, false, "", "Coach", false},
+                                           PopUpCase{1, true, "", "Coach", false}, PopUpCase{2, true, "", "Fan", false},
+                                           PopUpCase{3, false, "", "contrato", true},
                                            PopUpCase{4, false, "", "notification", false}));
 
 TEST_F(PopUps, TheRewardPaysTheBaseSalaryOnceBeforeAnythingIsDrawn) {

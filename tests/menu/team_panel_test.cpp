@@ -15,7 +15,8 @@ class TeamPanel : public test::CareerPanelsTest {
  protected:
   std::string barNumber(int row) { return textOf("Canvas/PanelEquipo/Panel/Numero" + std::to_string(row)); }
   float barScale(int row) {
-    return engine::GameObject::find("Canvas/PanelEquipo/Panel/Pista" + std::to_string(row) + "/Barra" + std::to_string(row))
+    return engine::GameObject::find("Canvas/PanelEquipo/Panel/Pista" + std::to_string(row) + "/Barra" +
+                                    std::to_string(row))
         ->transform()
         .localScale()
         .x;
@@ -33,8 +34,7 @@ TEST_P(CoachMessage, TheLeadershipChoosesTheCoachsMessage) {
   record().Entrenador(GetParam().coach);
   record().Aficion(GetParam().fans);
   openTeamPanel();
-  EXPECT_EQ(equipo().mensajeEntrenador->text(), GameTextUpper(GetParam().key))
-      << "leadership " << record().Liderazgo();
+  EXPECT_EQ(equipo().mensajeEntrenador->text(), GameTextUpper(GetParam().key)) << "leadership " << record().Liderazgo();
   EXPECT_FALSE(GameText(GetParam().key).empty()) << "every message has its text";
 }
 
@@ -136,12 +136,12 @@ TEST_P(AffinityAction, CostsOneEnergyGainsFiveOrTenOnceBetweenMatches) {
   EXPECT_EQ(isOpen(noEnergy()), opens == "noEnergy");
   if (opens == "popup") {
     EXPECT_TRUE(flag());
-    EXPECT_EQ(popUp().popUpText->text(), GameText(c.tipo == 1 ? "Menu.Popup.Coach" : "Menu.Popup.Fan") +
-                                             (c.bonus ? " +10" : " +5"));
+    EXPECT_EQ(popUp().popUpText->text(),
+              GameText(c.tipo == 1 ? "Menu.Popup.Coach" : "Menu.Popup.Fan") + (c.bonus ? " +10" : " +5"));
     EXPECT_NE(saved(), savedBefore) << "the action is saved at once";
     EXPECT_EQ(barNumber(c.tipo), PanelEquipo::Numero(c.after)) << "the bars show the new value at once";
     EXPECT_EQ(analytics(c.tipo == 1 ? "Menu Equipo - Aumentar afinidad con entrenador"
-                                     : "Menu Equipo - Aumentar afinidad con aficion"),
+                                    : "Menu Equipo - Aumentar afinidad con aficion"),
               1);
   } else {
     EXPECT_EQ(flag(), c.used);
@@ -149,19 +149,19 @@ TEST_P(AffinityAction, CostsOneEnergyGainsFiveOrTenOnceBetweenMatches) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AffinityAction,
-    ::testing::Values(ActionCase{"CoachGainsFive", 1, 15, false, false, 50, 55, 14, "popup"},
-                      ActionCase{"FansGainFive", 2, 15, false, false, 50, 55, 14, "popup"},
-                      ActionCase{"CoachBonusGainsTen", 1, 3, false, true, 50, 60, 2, "popup"},
-                      ActionCase{"FansBonusGainTen", 2, 1, false, true, 50, 60, 0, "popup"},
-                      ActionCase{"CoachClampsAt100", 1, 15, false, true, 98, 100, 14, "popup"},
-                      ActionCase{"FansClampAt100", 2, 15, false, false, 97, 100, 14, "popup"},
-                      ActionCase{"UsedCoachShowsTheNotice", 1, 15, true, false, 50, 50, 15, "notice"},
-                      ActionCase{"UsedFansShowTheNotice", 2, 15, true, true, 50, 50, 15, "notice"},
-                      ActionCase{"NoEnergyComesFirst", 1, 0, true, false, 50, 50, 0, "noEnergy"},
-                      ActionCase{"NoEnergyForTheFans", 2, 0, false, false, 50, 50, 0, "noEnergy"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AffinityAction,
+                         ::testing::Values(ActionCase{"CoachGainsFive", 1, 15, false, false, 50, 55, 14, "popup"},
+                                           ActionCase{"FansGainFive", 2, 15, false, false, 50, 55, 14, "popup"},
+                                           ActionCase{"CoachBonusGainsTen", 1, 3, false, true, 50, 60, 2, "popup"},
+                                           ActionCase{"FansBonusGainTen", 2, 1, false, true, 50, 60, 0, "popup"},
+                                           ActionCase{"CoachClampsAt100", 1, 15, false, true, 98, 100, 14, "popup"},
+                                           ActionCase{"FansClampAt100", 2, 15, false, false, 97, 100, 14, "popup"},
+                                           ActionCase{"UsedCoachShowsTheNotice", 1, 15, true, false, 50, 50, 15,
+                                                      "notice"},
+                                           ActionCase{"UsedFansShowTheNotice", 2, 15, true, true, 50, 50, 15, "notice"},
+                                           ActionCase{"NoEnergyComesFirst", 1, 0, true, false, 50, 50, 0, "noEnergy"},
+                                           ActionCase{"NoEnergyForTheFans", 2, 0, false, false, 50, 50, 0, "noEnergy"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TeamPanel, EachActionOnceUntilTheNextMatchAndTheFlagsSurviveARestart) {
   record().Entrenador(50);

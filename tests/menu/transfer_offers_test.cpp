@@ -179,7 +179,8 @@ TEST_P(WithinTheLeague, OnlyTheSlotChangesAndTheSeasonsStandingsStay) {
 
   EXPECT_EQ(record().Team(), signed_.tempI);
   EXPECT_EQ(clubRow().name, signed_.nombre);
-  EXPECT_EQ(standings(manager().ligaJugador), before) << "the season played so far stays, the old club keeps its results";
+  EXPECT_EQ(standings(manager().ligaJugador), before)
+      << "the season played so far stays, the old club keeps its results";
   EXPECT_EQ(record().GainedCoins(), signed_.cobra);
   EXPECT_FLOAT_EQ(record().Entrenador(), 30);
   EXPECT_FLOAT_EQ(record().Aficion(), 30);
@@ -312,8 +313,10 @@ TEST_P(LeavingTheOffers, BackReturnsToTheHubWithoutATransferAndANewRequestCostsA
   record().Aficion(80);
   record().GainedCoins(20);
   openOffers();
-  if (GetParam()) pressBack();
-  else tap("PanelFichajes/Panel/BotonQuedarse");
+  if (GetParam())
+    pressBack();
+  else
+    tap("PanelFichajes/Panel/BotonQuedarse");
   EXPECT_FALSE(isOpen(fichajes()));
   EXPECT_TRUE(hub().botonPlay->activeInHierarchy());
   EXPECT_FALSE(hub().panelBloqueBotones->activeInHierarchy());

@@ -40,8 +40,8 @@ RoomTable RoomTable::parse(std::string_view text) {
   forEachLine(text, [&](std::string_view line, int number) {
     if (line.empty() || line.front() == '#') return;
     const size_t mark = line.find_first_of(":=");
-    const std::vector<std::string> name = mark == std::string_view::npos ? std::vector<std::string>{}
-                                                                          : words(line.substr(0, mark));
+    const std::vector<std::string> name =
+        mark == std::string_view::npos ? std::vector<std::string>{} : words(line.substr(0, mark));
     if (name.size() != 1) {
       table.errors_.push_back("line " + std::to_string(number) + ": expected \"room: rooms\" or \"group = rooms\"");
       return;
@@ -64,8 +64,9 @@ RoomTable RoomTable::parse(std::string_view text) {
   for (const auto& [room, uses] : table.uses_)
     for (const std::string& used : uses)
       if (!table.uses_.count(used)) table.errors_.push_back(room + " uses " + used + ", which is no room");
-  std::sort(table.rooms_.begin(), table.rooms_.end(),
-            [](const std::string& a, const std::string& b) { return a.size() != b.size() ? a.size() > b.size() : a < b; });
+  std::sort(table.rooms_.begin(), table.rooms_.end(), [](const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() > b.size() : a < b;
+  });
   return table;
 }
 

@@ -18,7 +18,8 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 const RoomTable& shippedTable() {
-  static const RoomTable table = RoomTable::parse(readFile(std::filesystem::path(GAME_SOURCE_ROOT) / "cmake/rooms.txt"));
+  static const RoomTable table =
+      RoomTable::parse(readFile(std::filesystem::path(GAME_SOURCE_ROOT) / "cmake/rooms.txt"));
   return table;
 }
 
@@ -78,9 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
         // One engine module below another may not reach up.
         IncludeCase{"engine/math/vector3.h", "#include \"engine/scene/transform.h\"\n", 1},
         IncludeCase{"engine/ui/text.cpp", "#include \"engine/render/texture.h\"\n", 0},
-        IncludeCase{"assets/textures/kit.cpp", "#include \"engine/render/texture.h\"\n#include \"core/kit_list.h\"\n", 2},
+        IncludeCase{"assets/textures/kit.cpp", "#include \"engine/render/texture.h\"\n#include \"core/kit_list.h\"\n",
+                    2},
         IncludeCase{"match/pelota.cpp", "#include \"menu/main_menu_manager.h\"\n", 1},
-        IncludeCase{"menu/hub.cpp", "#include \"shop/top_bar.h\"\n#include \"season/panel_partidos.h\"\n#include \"match/jugador_mover.h\"\n", 0},
+        IncludeCase{
+            "menu/hub.cpp",
+            "#include \"shop/top_bar.h\"\n#include \"season/panel_partidos.h\"\n#include \"match/jugador_mover.h\"\n",
+            0},
         // Test support is for tests only.
         IncludeCase{"scenes/build_list.cpp", "#include \"tests/support/world_test.h\"\n", 1},
         // Headers of outside libraries pass.

@@ -14,9 +14,10 @@ KitDesign design(const char* pattern) {
 
 TEST(KitTextures, EveryShippedPatternHasItsShape) {
   using assets::textures::KitPattern;
-  const std::pair<const char*, KitPattern> cases[] = {
-      {"Liso", KitPattern::Plain}, {"Rayas", KitPattern::Stripes}, {"Franja", KitPattern::Sash},
-      {"Mitades", KitPattern::Halves}};
+  const std::pair<const char*, KitPattern> cases[] = {{"Liso", KitPattern::Plain},
+                                                      {"Rayas", KitPattern::Stripes},
+                                                      {"Franja", KitPattern::Sash},
+                                                      {"Mitades", KitPattern::Halves}};
   for (auto [name, pattern] : cases) EXPECT_EQ(scenes::kitPatternNamed(name), pattern) << name;
   engine::LogCapture log;
   EXPECT_EQ(scenes::kitPatternNamed("Lunares"), KitPattern::Plain);

@@ -38,7 +38,8 @@ class ButtonRoles : public UiKitTest, public ::testing::WithParamInterface<RoleC
 
 TEST_P(ButtonRoles, RoundedInTheRoleColourPressedColourWhileHeld) {
   const RoleCase& c = GetParam();
-  engine::Button& button = ui::button("Boton", screen, {{0.5f, 0.5f}, {600, 100}, {0, 0}}, c.role, "Jugar", [this] { ++clicks; });
+  engine::Button& button =
+      ui::button("Boton", screen, {{0.5f, 0.5f}, {600, 100}, {0, 0}}, c.role, "Jugar", [this] { ++clicks; });
   auto* image = button.gameObject().getComponent<engine::Image>();
   EXPECT_EQ(image->color, c.color);
   EXPECT_EQ(image->type, engine::Image::Type::Sliced);
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Roles, ButtonRoles,
 
 TEST_F(UiKitTest, ALongLabelStepsDownUntilItFits) {
   // Half the width of a screen's column; without a game manager the key itself shows.
-  engine::Button& button = ui::primaryButton("Boton", screen, {{0.5f, 0.5f}, {480, 140}, {0, 0}}, "DATENSCHUTZERKLÄRUNG", [] {});
+  engine::Button& button =
+      ui::primaryButton("Boton", screen, {{0.5f, 0.5f}, {480, 140}, {0, 0}}, "DATENSCHUTZERKLÄRUNG", [] {});
   engine::Text& label = textOf(button);
   EXPECT_TRUE(label.fitsItsBox());
   EXPECT_LT(label.shownFontSize(), 48);
@@ -91,8 +93,10 @@ TEST_F(UiKitTest, TextsTakeTheKitsStyles) {
     engine::Color color;
     engine::FontStyle style;
   } cases[] = {
-      {ui::title("Titulo", screen, {{0.5f, 0.8f}, {900, 120}, {0, 0}}, "Titulo"), 64, ui::kGold, engine::FontStyle::Bold},
-      {ui::bodyText("Texto", screen, {{0.5f, 0.5f}, {900, 300}, {0, 0}}, "Texto"), 40, ui::kText, engine::FontStyle::Regular},
+      {ui::title("Titulo", screen, {{0.5f, 0.8f}, {900, 120}, {0, 0}}, "Titulo"), 64, ui::kGold,
+       engine::FontStyle::Bold},
+      {ui::bodyText("Texto", screen, {{0.5f, 0.5f}, {900, 300}, {0, 0}}, "Texto"), 40, ui::kText,
+       engine::FontStyle::Regular},
       {ui::smallPrint("Nota", screen, {{0.5f, 0.2f}, {900, 80}, {0, 0}}, "Nota"), 32, ui::kTextSecondary,
        engine::FontStyle::Regular},
   };

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TitleDecided,
                                            TitleCase{60, 30, 21, false},  // 30 points draw level
                                            TitleCase{64, 60, 30, true},   // the last matchday: 3 points short
                                            TitleCase{63, 60, 30, false},
-                                           TitleCase{40, 40, 31, true},   // the season is over: even a tie
+                                           TitleCase{40, 40, 31, true},  // the season is over: even a tie
                                            TitleCase{0, 0, 31, true}));
 
 class SeasonsLastNewspaper : public test::SeasonTest {};

@@ -42,17 +42,18 @@ TEST_P(EventDecision, ComesByTheMatchdaysWithoutOneAndTheFans) {
   EXPECT_EQ(random.scriptedLeft() == 0, c.draws);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, EventDecision,
-    ::testing::Values(DecisionCase{"TwoSinceTheLastNeverDraws", false, 2, 100, 1, false, false},
-                      DecisionCase{"ThreeAndFullFans", false, 3, 100, 99, true, true},
-                      DecisionCase{"ManyAndNoFans", false, 40, 0, 1, false, true},
-                      DecisionCase{"FansAboveTheDraw", false, 5, 30.5f, 30, true, true},
-                      DecisionCase{"FansBelowTheDraw", false, 5, 30.5f, 31, false, true},
-                      DecisionCase{"BonusAtNone", true, 0, 0, 1, false, false},
-                      DecisionCase{"BonusAtOne", true, 1, 0, 1, false, false},
-                      DecisionCase{"BonusAtTwo", true, 2, 0, 1, true, false}),
-    [](const ::testing::TestParamInfo<DecisionCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, EventDecision,
+                         ::testing::Values(DecisionCase{"TwoSinceTheLastNeverDraws", false, 2, 100, 1, false, false},
+                                           DecisionCase{"ThreeAndFullFans", false, 3, 100, 99, true, true},
+                                           DecisionCase{"ManyAndNoFans", false, 40, 0, 1, false, true},
+                                           DecisionCase{"FansAboveTheDraw", false, 5, 30.5f, 30, true, true},
+                                           DecisionCase{"FansBelowTheDraw", false, 5, 30.5f, 31, false, true},
+                                           DecisionCase{"BonusAtNone", true, 0, 0, 1, false, false},
+                                           DecisionCase{"BonusAtOne", true, 1, 0, 1, false, false},
+                                           DecisionCase{"BonusAtTwo", true, 2, 0, 1, true, false}),
+                         [](const ::testing::TestParamInfo<DecisionCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ---- The presses ---------------------------------------------------------------------
 

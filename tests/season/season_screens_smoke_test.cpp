@@ -44,13 +44,22 @@ TEST_P(SeasonScreensSmoke, TheRoadIntoAMatch) {
 // that names clubs: the fixtures, the pre-match screen, the results, the table, the newspaper,
 // the extra edition and the season's end.
 TEST_P(SeasonScreensSmoke, TheLongestClubNamesFitTheirBoxes) {
-  const char* longest[LeagueTable::kRows] = {
-      "Olympique Hautecombe-Ville", "Polisportiva Belmonte Sole", "Atletico Monterosso Basso",
-      "Atletico Acquaviva Bassa",   "Hartwick Green Wanderers",   "Viktoria Riedlingen-Ost",
-      "Racing Grandpré-sur-Mer",    "Polisportiva Campolungo",    "Rot-Weiss Brunnenstein",
-      "Calcio Orsomarso Nuovo",     "Oakhurst Vale Athletic",     "FC Clairmont-les-Pins",
-      "US Pontaubert-Ville",        "AS Épineuil-le-Haut",        "FC Schwanenmoor",
-      "Belcastel-Plage"};
+  const char* longest[LeagueTable::kRows] = {"Olympique Hautecombe-Ville",
+                                             "Polisportiva Belmonte Sole",
+                                             "Atletico Monterosso Basso",
+                                             "Atletico Acquaviva Bassa",
+                                             "Hartwick Green Wanderers",
+                                             "Viktoria Riedlingen-Ost",
+                                             "Racing Grandpré-sur-Mer",
+                                             "Polisportiva Campolungo",
+                                             "Rot-Weiss Brunnenstein",
+                                             "Calcio Orsomarso Nuovo",
+                                             "Oakhurst Vale Athletic",
+                                             "FC Clairmont-les-Pins",
+                                             "US Pontaubert-Ville",
+                                             "AS Épineuil-le-Haut",
+                                             "FC Schwanenmoor",
+                                             "Belcastel-Plage"};
   auto rename = [&] {
     for (const CareerData::LeagueEntry& entry : CareerData::Leagues())
       for (int i = 0; i < LeagueTable::kRows; ++i) (manager().*entry.table)[i].name = longest[i];

@@ -62,7 +62,9 @@ class SeasonTest : public MatchRoad<MenuTest> {
   PanelPeriodico& newspaper() { return *results().periodico; }
   PanelPrePartido& preMatch() { return *fixtures().previo; }
   template <class T>
-  bool open(T& panel) { return panel.gameObject().activeInHierarchy(); }
+  bool open(T& panel) {
+    return panel.gameObject().activeInHierarchy();
+  }
 };
 
 }  // namespace test

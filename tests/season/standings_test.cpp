@@ -40,9 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RankingCase{"AllLevelFollowTheSlots", {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
         // 9, 9, 9, 7 in slots 4, 2, 9, 1: slots 2, 4, 9 take 1, 2, 3 and slot 1 takes 4.
-        RankingCase{"ThreeTiedAheadOfOne", {7, 9, 0, 9, 0, 0, 0, 0, 9}, {4, 1, 5, 2, 6, 7, 8, 9, 3, 10, 11, 12, 13, 14, 15, 16}},
+        RankingCase{"ThreeTiedAheadOfOne",
+                    {7, 9, 0, 9, 0, 0, 0, 0, 9},
+                    {4, 1, 5, 2, 6, 7, 8, 9, 3, 10, 11, 12, 13, 14, 15, 16}},
         RankingCase{"TiesApartInTheTable", {3, 10, 3, 1, 3}, {2, 1, 3, 5, 4, 6}},
-        RankingCase{"LastSlotLeads", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4}, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1}}),
+        RankingCase{"LastSlotLeads",
+                    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4},
+                    {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1}}),
     [](const ::testing::TestParamInfo<RankingCase>& info) { return std::string(info.param.name); });
 
 // ---- The standings panel -------------------------------------------------------------

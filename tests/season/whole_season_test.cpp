@@ -37,7 +37,7 @@ class WholeSeason : public test::SeasonTest {
     GamePersistentData& r = record();
     r.potencia = r.precision = r.resistencia = kStatistic;
     r.GainedCoins(30);
-    r.Aficion(90);  // random events come on the way to some matches
+    r.Aficion(90);           // random events come on the way to some matches
     r.TutorialTienda(true);  // the shop's own tests take its tutorial after the first newspaper
     manager().MatchSpeed(3);
     manager().SaveData();

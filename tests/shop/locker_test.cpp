@@ -35,7 +35,8 @@ class Locker : public test::ShopTest {
   Stats stats() { return {record().potencia, record().precision, record().resistencia}; }
   int greenButtons(const std::vector<engine::Ref<engine::GameObject>>& buttons) {
     int n = 0;
-    for (const auto& button : buttons) n += button->getComponent<engine::Image>()->color == PanelEquipamiento::kEquipado;
+    for (const auto& button : buttons)
+      n += button->getComponent<engine::Image>()->color == PanelEquipamiento::kEquipado;
     return n;
   }
   std::string wornBootsTexture() {
@@ -57,7 +58,8 @@ TEST_F(Locker, ListsWhatIsOwnedOneRowEach) {
   EXPECT_TRUE(locker().gameObject().activeInHierarchy());
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(locker().botonesBotas[i]->activeSelf(), i < 3) << "boots " << i;
-    const engine::Image& picture = *locker().botonesBotas[i]->transform().find("Icono")->gameObject().getComponent<engine::Image>();
+    const engine::Image& picture =
+        *locker().botonesBotas[i]->transform().find("Icono")->gameObject().getComponent<engine::Image>();
     EXPECT_EQ(static_cast<bool>(picture.sprite.texture), i < 3) << "painted as the row first shows, boots " << i;
   }
   EXPECT_EQ(listHeight(locker().panelBotas), 3 * PanelEquipamiento::kAlturaFila);
@@ -88,15 +90,14 @@ TEST_P(Equipping, MovesTheBonusesOfWhatIsWornInAndOut) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, Equipping,
-    ::testing::Values(EquipCase{"FirstBoots", {{true, 2}}, 5, 0, 0, 2},
-                      EquipCase{"BootsSwapped", {{true, 2}, {true, 1}}, 0, 3, 2, 1},
-                      EquipCase{"TheSameBootsTwice", {{true, 1}, {true, 1}}, 0, 3, 2, 1},
-                      EquipCase{"BackToTheFirst", {{true, 0}, {true, 2}, {true, 0}}, 2, 1, 0, 0},
-                      EquipCase{"BootsAndAnAccessoryAddUp", {{true, 2}, {false, 0}}, 6, 0, 1, 2},
-                      EquipCase{"AccessorySwapped", {{false, 0}, {false, 2}}, 0, 1, 2, -1}),
-    [](const ::testing::TestParamInfo<EquipCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sequences, Equipping,
+                         ::testing::Values(EquipCase{"FirstBoots", {{true, 2}}, 5, 0, 0, 2},
+                                           EquipCase{"BootsSwapped", {{true, 2}, {true, 1}}, 0, 3, 2, 1},
+                                           EquipCase{"TheSameBootsTwice", {{true, 1}, {true, 1}}, 0, 3, 2, 1},
+                                           EquipCase{"BackToTheFirst", {{true, 0}, {true, 2}, {true, 0}}, 2, 1, 0, 0},
+                                           EquipCase{"BootsAndAnAccessoryAddUp", {{true, 2}, {false, 0}}, 6, 0, 1, 2},
+                                           EquipCase{"AccessorySwapped", {{false, 0}, {false, 2}}, 0, 1, 2, -1}),
+                         [](const ::testing::TestParamInfo<EquipCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Locker, AHairStyleIsRebuiltEvenWhenWornAndOneWithoutAModelIsLeftAlone) {
   locker().BotonPelos();

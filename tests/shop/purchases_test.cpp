@@ -96,9 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          BuyCase{"OneCoinShort", -1, false, false, true},
                                          BuyCase{"OwnedAlready", 1000, true, false, false},
                                          BuyCase{"OwnedAndShort", -1, true, false, false})),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 TEST_F(Purchases, EquipmentIsCopiedIntoTheOwnedListsButNotWorn) {
   record().Coins(5000);

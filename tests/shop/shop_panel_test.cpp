@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   &PanelTienda::panelBotas, &PanelTienda::panelPelo, &PanelTienda::botonEquipamiento},
                       SectionCase{"BotonBebidas", "Menu Tienda - Bebidas", &PanelTienda::panelBebidas, nullptr, nullptr,
                                   &PanelTienda::botonBebidas},
-                      SectionCase{"BotonLujo", "Menu Tienda - Lujo", &PanelTienda::panelLujo, &PanelTienda::panelVehiculos,
-                                  &PanelTienda::panelCasas, &PanelTienda::botonLujo}),
+                      SectionCase{"BotonLujo", "Menu Tienda - Lujo", &PanelTienda::panelLujo,
+                                  &PanelTienda::panelVehiculos, &PanelTienda::panelCasas, &PanelTienda::botonLujo}),
     [](const ::testing::TestParamInfo<SectionCase>& info) { return std::string(info.param.button); });
 
 TEST_F(ShopPanel, TheHubsBackFoldsAnOpenSectionFirstThenClosesTheShop) {

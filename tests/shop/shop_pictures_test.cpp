@@ -29,8 +29,8 @@ class ShopPictures : public test::ShopTest, public ::testing::WithParamInterface
       case List::Boots: return equipo().botonBota;
       case List::Hair: return equipo().botonPelo;
       case List::Accessories: return equipo().botonAccesorio;
-      case List::Drinks: return {bebidas().botonEnergia, bebidas().botonPotencia, bebidas().botonPrecision,
-                                 bebidas().botonResistencia};
+      case List::Drinks:
+        return {bebidas().botonEnergia, bebidas().botonPotencia, bebidas().botonPrecision, bebidas().botonResistencia};
       case List::Luxury: return lujo().botonesLujo;
     }
     return {};
@@ -65,14 +65,13 @@ TEST_P(ShopPictures, AreThereWhenTheirListFirstOpens) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachList, ShopPictures,
-    ::testing::Values(
-        PicturesCase{"Boots", "BotonEquipamiento", nullptr, List::Boots, "Botas/"},
-        PicturesCase{"Hair", "BotonEquipamiento", "PanelBotonesEquipo/Boton2", List::Hair, "Pelos/"},
-        PicturesCase{"Accessories", "BotonEquipamiento", "PanelBotonesEquipo/Boton3", List::Accessories,
-                     "Accesorios/"},
-        PicturesCase{"Drinks", "BotonBebidas", nullptr, List::Drinks, "Bebidas/"},
-        PicturesCase{"Vehicles", "BotonLujo", nullptr, List::Luxury, "Lujo/"},
-        PicturesCase{"Houses", "BotonLujo", "PanelBotonesLujo/Boton2", List::Luxury, "Lujo/"}),
+    ::testing::Values(PicturesCase{"Boots", "BotonEquipamiento", nullptr, List::Boots, "Botas/"},
+                      PicturesCase{"Hair", "BotonEquipamiento", "PanelBotonesEquipo/Boton2", List::Hair, "Pelos/"},
+                      PicturesCase{"Accessories", "BotonEquipamiento", "PanelBotonesEquipo/Boton3", List::Accessories,
+                                   "Accesorios/"},
+                      PicturesCase{"Drinks", "BotonBebidas", nullptr, List::Drinks, "Bebidas/"},
+                      PicturesCase{"Vehicles", "BotonLujo", nullptr, List::Luxury, "Lujo/"},
+                      PicturesCase{"Houses", "BotonLujo", "PanelBotonesLujo/Boton2", List::Luxury, "Lujo/"}),
     [](const ::testing::TestParamInfo<PicturesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

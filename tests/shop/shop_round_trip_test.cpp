@@ -19,7 +19,7 @@ TEST_F(ShopRoundTrip, WhatIsBoughtAndWornOutlivesTheEndOfTheGame) {
 
   openSection("BotonEquipamiento");
   tap("PanelBotas/Scroll View/Viewport/Content/Bota2");  // 800: precision +3, stamina +2
-  openSection("BotonEquipamiento");                        // folds it back
+  openSection("BotonEquipamiento");                      // folds it back
   openSection("BotonBebidas");
   tap("BebidaEnergia");  // 90: +5 energy
   openSection("BotonBebidas");

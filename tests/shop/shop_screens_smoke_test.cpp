@@ -62,10 +62,12 @@ TEST_P(ShopScreensSmoke, TheTopBarAndEveryPageOfTheShop) {
     const char* tabs[3];
     const char* shots[3];
   } sections[] = {
-      {"BotonEquipamiento", {"PanelBotonesEquipo/Boton1", "PanelBotonesEquipo/Boton2", "PanelBotonesEquipo/Boton3"},
+      {"BotonEquipamiento",
+       {"PanelBotonesEquipo/Boton1", "PanelBotonesEquipo/Boton2", "PanelBotonesEquipo/Boton3"},
        {"4_boots", "5_hair", "6_accessories"}},
       {"BotonBebidas", {nullptr, nullptr, nullptr}, {"7_drinks", nullptr, nullptr}},
-      {"BotonLujo", {"PanelBotonesLujo/Boton1", "PanelBotonesLujo/Boton2", "PanelBotonesLujo/Boton3"},
+      {"BotonLujo",
+       {"PanelBotonesLujo/Boton1", "PanelBotonesLujo/Boton2", "PanelBotonesLujo/Boton3"},
        {"8_vehicles", "9_homes", "10_extreme_luxury"}},
   };
   for (const auto& s : sections) {

@@ -51,16 +51,17 @@ TEST_P(Recharge, EachWholePeriodGivesAPointUpToFull) {
   EXPECT_EQ(energyText(), std::to_string(c.energyAfter) + "/15");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Absences, Recharge,
-    ::testing::Values(RechargeCase{"FullAfterHours", 15, 180, 0, 15, 0, "FULL"},
-                      RechargeCase{"ThreePeriodsToFull", 12, 130, 0, 15, 0, "FULL"},
-                      RechargeCase{"PhaseKept", 10, 95, 0, 13, 5, "25:00"},
-                      RechargeCase{"TheRestFindsItFull", 13, 95, 0, 15, 0, "FULL"},
-                      RechargeCase{"ShorterPeriod", 3, 60, 5 * 60, 5, 10, "15:00"},
-                      RechargeCase{"AMonthAway", 0, 30 * 24 * 60, 0, 15, 0, "FULL"},
-                      RechargeCase{"NotYetAPeriod", 7, 29.5, 0, 7, 29.5, "0:30"}),
-    [](const ::testing::TestParamInfo<RechargeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Absences, Recharge,
+                         ::testing::Values(RechargeCase{"FullAfterHours", 15, 180, 0, 15, 0, "FULL"},
+                                           RechargeCase{"ThreePeriodsToFull", 12, 130, 0, 15, 0, "FULL"},
+                                           RechargeCase{"PhaseKept", 10, 95, 0, 13, 5, "25:00"},
+                                           RechargeCase{"TheRestFindsItFull", 13, 95, 0, 15, 0, "FULL"},
+                                           RechargeCase{"ShorterPeriod", 3, 60, 5 * 60, 5, 10, "15:00"},
+                                           RechargeCase{"AMonthAway", 0, 30 * 24 * 60, 0, 15, 0, "FULL"},
+                                           RechargeCase{"NotYetAPeriod", 7, 29.5, 0, 7, 29.5, "0:30"}),
+                         [](const ::testing::TestParamInfo<RechargeCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(TopBarTest, AboveFullNothingRechargesAndTheTimeLeftIsLeftAlone) {
   manager().tiempoQueFalta = minutes(7);

@@ -46,13 +46,16 @@ inline RenderTestScene buildRenderTestScene(int meshCount) {
   ground.transform().setLocalScale({(assets::textures::kPitchMaxX - assets::textures::kPitchMinX) / 10, 1,
                                     (assets::textures::kPitchMaxZ - assets::textures::kPitchMinZ) / 10});
   scene.meshes.push_back(&ground.addComponent<MeshRenderer>(
-      Mesh::plane(), std::vector<MaterialPtr>{Material::make("grass", Color::white(), library.load("Estadio/cesped"))}));
+      Mesh::plane(),
+      std::vector<MaterialPtr>{Material::make("grass", Color::white(), library.load("Estadio/cesped"))}));
 
-  auto kit = assets::textures::makeKitTexture("Rojiblanca", Color::bytes(200, 30, 40), Color::white(), assets::textures::KitPattern::Stripes);
+  auto kit = assets::textures::makeKitTexture("Rojiblanca", Color::bytes(200, 30, 40), Color::white(),
+                                              assets::textures::KitPattern::Stripes);
   for (int i = 0; i < 2; ++i) {
     auto& player = GameObject::create(i == 0 ? "jugador" : "jugador (1)");
-    assets::figures::buildFootballer(player, {library.load("Botas/negras"), kit, library.load(i == 0 ? "Pieles/piel2" : "Pieles/piel4"),
-                                      library.load("Dorsales/blanco")});
+    assets::figures::buildFootballer(
+        player, {library.load("Botas/negras"), kit, library.load(i == 0 ? "Pieles/piel2" : "Pieles/piel4"),
+                 library.load("Dorsales/blanco")});
     player.transform().setPosition({i == 0 ? -0.7f : 0.7f, 0, 1.5f});
     player.transform().setEulerAngles({0, i == 0 ? 180.0f : 20.0f, 0});
     scene.figures.push_back(&player);
@@ -69,8 +72,8 @@ inline RenderTestScene buildRenderTestScene(int meshCount) {
     o.transform().setPosition({std::sin(angle) * radius, 0.6f, 9 + std::cos(angle) * radius});
     o.transform().setEulerAngles({0, i * 17.0f, 0});
     o.transform().setLocalScale(Vector3::one() * 0.8f);
-    scene.meshes.push_back(&o.addComponent<MeshRenderer>(
-        shapes[i % 4], std::vector<MaterialPtr>{Material::make("shape", colors[i % 4])}));
+    scene.meshes.push_back(
+        &o.addComponent<MeshRenderer>(shapes[i % 4], std::vector<MaterialPtr>{Material::make("shape", colors[i % 4])}));
   }
   return scene;
 }

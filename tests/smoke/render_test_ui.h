@@ -66,14 +66,16 @@ inline RenderTestUi buildRenderTestUi(int rows) {
 
   for (size_t i = 0; i < assets::textures::kFlagCountries.size(); ++i) {
     auto& flag = uiElement("Flag" + std::to_string(i), canvas, {0, 1}, {150, 100}, {110 + i * 180.0f, -290});
-    flag.gameObject().addComponent<Image>().sprite.texture = library.load("Banderas/" + assets::textures::kFlagCountries[i]);
+    flag.gameObject().addComponent<Image>().sprite.texture =
+        library.load("Banderas/" + assets::textures::kFlagCountries[i]);
     ++ui.elements;
   }
 
   auto& button = uiElement("BotonPlay", canvas, {0.5f, 0}, {500, 150}, {0, 160});
   button.gameObject().addComponent<Image>().color = Color::bytes(40, 170, 80);
   button.gameObject().addComponent<Button>();
-  auto& label = uiElement("Text", button.transform(), {0.5f, 0.5f}, {500, 150}, {0, 0}).gameObject().addComponent<Text>();
+  auto& label =
+      uiElement("Text", button.transform(), {0.5f, 0.5f}, {500, 150}, {0, 0}).gameObject().addComponent<Text>();
   label.setText("JUGAR");
   label.fontSize = 60;
   label.alignment = TextAlignment::MiddleCenter;
@@ -82,10 +84,11 @@ inline RenderTestUi buildRenderTestUi(int rows) {
   // The photo: a third footballer on a layer only the photo camera sees.
   auto photoTexture = Texture::renderTarget(256, 256, "Foto");
   auto& model = GameObject::create("jugador");
-  assets::figures::buildFootballer(model, {library.load("Botas/rojas"),
-                                   assets::textures::makeKitTexture("Azul", Color::bytes(30, 60, 200), Color::white(),
-                                                            assets::textures::KitPattern::Hoops),
-                                   library.load("Pieles/piel1"), library.load("Dorsales/blanco")});
+  assets::figures::buildFootballer(model,
+                                   {library.load("Botas/rojas"),
+                                    assets::textures::makeKitTexture("Azul", Color::bytes(30, 60, 200), Color::white(),
+                                                                     assets::textures::KitPattern::Hoops),
+                                    library.load("Pieles/piel1"), library.load("Dorsales/blanco")});
   model.transform().setPosition({0, -50, 0});
   setLayerInTree(model, kPhotoLayer);
   auto& photoCamera = GameObject::create("FotoCamera");

@@ -17,11 +17,9 @@
 #include "tests/smoke/render_test_scene.h"
 #include "tests/smoke/render_test_ui.h"
 
-
 namespace {
 
 using namespace engine;
-
 
 struct Image {
   int width = 0, height = 0;

@@ -18,8 +18,8 @@ namespace test {
 constexpr int kEventKinds = EventosJuego::kEntreno;
 
 inline const char* eventKindName(int kind) {
-  static constexpr const char* kNames[] = {"none", "briefcase", "sponsorship", "social event", "interview",
-                                           "extra training"};
+  static constexpr const char* kNames[] = {"none",         "briefcase", "sponsorship",
+                                           "social event", "interview", "extra training"};
   return kind >= 1 && kind <= kEventKinds ? kNames[kind] : kNames[0];
 }
 

@@ -123,7 +123,8 @@ class GameSession {
   // Runs until the condition holds; false when it has not within the time. `beforeEachFrame`
   // feeds what a person does meanwhile.
   template <class Condition, class Each = void (*)()>
-  bool runUntil(Condition condition, double maxSeconds, Each beforeEachFrame = [] {}) {
+  bool runUntil(
+      Condition condition, double maxSeconds, Each beforeEachFrame = [] {}) {
     return runFramesUntil(condition, maxSeconds, kFrame, beforeEachFrame, [this] { frame(); });
   }
   bool runUntilScene(const std::string& name, double maxSeconds = 20) {

@@ -41,7 +41,8 @@ class PlaySwiper {
     if (move_ > 0) {
       ++move_;
       const float t = static_cast<float>(move_ - 1) / kMoves;
-      if (move_ <= kMoves + 1) input.pointerMove(0, engine::Vector2::lerp(from_, to_, t));
+      if (move_ <= kMoves + 1)
+        input.pointerMove(0, engine::Vector2::lerp(from_, to_, t));
       else {
         input.pointerUp(0, to_);
         move_ = 0;
@@ -67,7 +68,8 @@ class PlaySwiper {
     engine::GameObject* overlay = engine::GameObject::find("CanvasPartido/Tutorial");
     if (!overlay || !overlay->activeInHierarchy()) return false;
     for (int n = 1; n <= 4; ++n)
-      if (auto at = world_.system<engine::UiSystem>().screenCenterOf("CanvasPartido/Tutorial/Paso" + std::to_string(n) + "/Boton")) {
+      if (auto at = world_.system<engine::UiSystem>().screenCenterOf("CanvasPartido/Tutorial/Paso" + std::to_string(n) +
+                                                                     "/Boton")) {
         input.pointerDown(0, *at);
         tapAt_ = *at;
         tapping_ = true;

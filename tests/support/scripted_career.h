@@ -89,8 +89,8 @@ class ScriptedCareer {
     s_.seconds(0.3);
     if (!s_.tap("PanelBotones/Equipo" + std::to_string(offerSlot))) return missing("the offers");
     s_.seconds(0.5);
-    for (const char* step : {"TutorialInicio/Panel1", "TutorialInicio/Panel1", "TutorialInicio/Panel2/BotonBola",
-                             "TutorialInicio/Panel1"})
+    for (const char* step :
+         {"TutorialInicio/Panel1", "TutorialInicio/Panel1", "TutorialInicio/Panel2/BotonBola", "TutorialInicio/Panel1"})
       if (!s_.tap(step)) return missing("the tutorial");
     s_.seconds(1);
     return backAtTheHub("after the tutorial");
@@ -122,8 +122,7 @@ class ScriptedCareer {
       engine::GameObject* panel = engine::GameObject::find("CanvasEntreno/PanelFin");
       return panel && panel->activeInHierarchy();
     };
-    if (!s_.runUntil(results, 60, [&] { swiper.beforeFrame(); }))
-      return fail("the training did not reach its results");
+    if (!s_.runUntil(results, 60, [&] { swiper.beforeFrame(); })) return fail("the training did not reach its results");
     s_.seconds(0.5);
     if (!s_.tap("CanvasEntreno/PanelFin/Caja/BotonContinuar")) return missing("the training's results");
     if (!s_.runUntilScene("MainMenu", 10)) return fail("the training did not lead back into the main menu");
@@ -143,7 +142,8 @@ class ScriptedCareer {
   // A transfer requested from the team menu and the offer of `slot` (1 to 5) signed.
   bool signForAnotherClub(int slot) {
     if (!openTeamMenu()) return false;
-    if (!s_.tap("PanelEquipo/Panel/BotonTraspaso") || !s_.tap("PanelTraspaso/Caja/BotonSi")) return missing("the request");
+    if (!s_.tap("PanelEquipo/Panel/BotonTraspaso") || !s_.tap("PanelTraspaso/Caja/BotonSi"))
+      return missing("the request");
     if (!s_.tap("PanelFichajes/Panel/Oferta" + std::to_string(slot))) return missing("the offers");
     s_.seconds(3);  // the contract pop-up goes
     return backAtTheHub("after the signing");
@@ -203,8 +203,7 @@ class ScriptedCareer {
   bool afterTheMatch() {
     s_.seconds(0.3);
     // A briefcase taken before the match and found out: its penalty notice, over the results.
-    if (s_.shown("EventosJuego/Panel/PanelPostEvento") &&
-        !s_.tap("EventosJuego/Panel/PanelPostEvento/BotonContinuar"))
+    if (s_.shown("EventosJuego/Panel/PanelPostEvento") && !s_.tap("EventosJuego/Panel/PanelPostEvento/BotonContinuar"))
       return missing("the briefcase's penalty");
     if (!s_.tap("PanelPostPartido/BotonContinuar")) return missing("the results");
     s_.seconds(0.6);

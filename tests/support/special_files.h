@@ -31,9 +31,7 @@ inline bool placeSpecialFile(const std::filesystem::path& path, SpecialFile kind
   std::error_code error;
   switch (kind) {
     case SpecialFile::Folder: return std::filesystem::create_directory(path, error);
-    case SpecialFile::EndlessDevice:
-      std::filesystem::create_symlink("/dev/zero", path, error);
-      return !error;
+    case SpecialFile::EndlessDevice: std::filesystem::create_symlink("/dev/zero", path, error); return !error;
     case SpecialFile::Pipe: return mkfifo(path.c_str(), 0600) == 0;
   }
   return false;

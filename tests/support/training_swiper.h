@@ -20,8 +20,8 @@ namespace test {
 class TrainingSwiper {
  public:
   static constexpr int kMoves = 10;
-  static constexpr int kTapEvery = 8;          // frames
-  static constexpr int kWaitForTheKick = 25;   // frames: the kick comes 0.4 s after a swipe
+  static constexpr int kTapEvery = 8;         // frames
+  static constexpr int kWaitForTheKick = 25;  // frames: the kick comes 0.4 s after a swipe
 
   explicit TrainingSwiper(engine::World& world) : world_(world) {}
 

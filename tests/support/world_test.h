@@ -38,7 +38,8 @@ class WorldTest : public ::testing::Test {
   // Lets the game run until the condition holds; false when it has not within the time.
   // `beforeEachFrame` feeds what a person does meanwhile.
   template <class Condition, class Each = void (*)()>
-  bool runUntil(Condition condition, double maxSeconds, Each beforeEachFrame = [] {}) {
+  bool runUntil(
+      Condition condition, double maxSeconds, Each beforeEachFrame = [] {}) {
     return runFramesUntil(condition, maxSeconds, kFrame, beforeEachFrame, [this] { seconds(kFrame); });
   }
 

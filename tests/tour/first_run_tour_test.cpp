@@ -17,8 +17,10 @@ class FirstRunTour : public CareerTour {
  protected:
   // The hub's five menus, each opened from its button and closed with the back key.
   void everyHubMenu() {
-    const std::pair<const char*, const char*> menus[] = {{"1_player", "PanelJugador"}, {"2_training", "PanelEntrenar"},
-                                                         {"3_team", "PanelEquipo"}, {"4_shop", "PanelTienda"},
+    const std::pair<const char*, const char*> menus[] = {{"1_player", "PanelJugador"},
+                                                         {"2_training", "PanelEntrenar"},
+                                                         {"3_team", "PanelEquipo"},
+                                                         {"4_shop", "PanelTienda"},
                                                          {"5_standings", "PanelClasificacion"}};
     for (const auto& [menu, panel] : menus) {
       click(std::string("Boton") + menu[0]);

@@ -62,10 +62,10 @@ TEST_P(TrainingGate, TheLimitIsTestedBeforeTheEnergy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrainingGate,
-                         ::testing::Values(GateCase{0, 1, true, false, false},   // the first of the matchday
-                                           GateCase{2, 1, true, false, false},   // the third: energy to 0
-                                           GateCase{3, 15, false, true, false},  // a fourth, energy or not
-                                           GateCase{3, 0, false, true, false},   // the limit before the energy
+                         ::testing::Values(GateCase{0, 1, true, false, false},    // the first of the matchday
+                                           GateCase{2, 1, true, false, false},    // the third: energy to 0
+                                           GateCase{3, 15, false, true, false},   // a fourth, energy or not
+                                           GateCase{3, 0, false, true, false},    // the limit before the energy
                                            GateCase{0, 0, false, false, true}));  // no energy: nothing counted
 
 TEST_F(TrainingPanel, TheNoMoreNoticeClosesAndAnUnknownKindIsIgnored) {

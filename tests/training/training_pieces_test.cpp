@@ -20,10 +20,15 @@ using engine::Vector3;
 class TrainingPieces : public test::TrainingTest {};
 
 TEST(TrainingStars, GoalsPassesAndTimesGiveZeroToThreeStars) {
-  struct Count { int n, stars; };
+  struct Count {
+    int n, stars;
+  };
   for (Count c : {Count{-1, 0}, {0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {7, 3}})
     EXPECT_EQ(PanelFinEntrenamiento::EstrellasGoles(c.n), c.stars) << c.n;
-  struct Time { float t; int stars; };
+  struct Time {
+    float t;
+    int stars;
+  };
   for (Time c : {Time{10.01f, 0}, {10, 1}, {9, 1}, {8.51f, 1}, {8.5f, 2}, {7.01f, 2}, {7, 3}, {4, 3}})
     EXPECT_EQ(PanelFinEntrenamiento::EstrellasTiempo(c.t), c.stars) << c.t;
 }
@@ -51,10 +56,15 @@ TEST_P(TrainingResults, ThePointsAreTheStarsPlusTheBonusAddedUncappedToTheStatis
   results().Show();
   EXPECT_EQ(results().puntosConseguidos, c.points);
   EXPECT_EQ(trainingText("PanelFin/Caja/Conseguido"), c.text);
-  const int stored = c.tipo == kPower ? record().potencia : c.tipo == kPrecision ? record().precision : record().resistencia;
+  const int stored = c.tipo == kPower       ? record().potencia
+                     : c.tipo == kPrecision ? record().precision
+                                            : record().resistencia;
   EXPECT_EQ(stored, 99 + c.points);
-  EXPECT_EQ(c.tipo == kPower ? record().Potencia() : c.tipo == kPrecision ? record().Precision() : record().Resistencia(),
-            std::min(100, 99 + c.points)) << "the getter caps at 100";
+  EXPECT_EQ(c.tipo == kPower       ? record().Potencia()
+            : c.tipo == kPrecision ? record().Precision()
+                                   : record().Resistencia(),
+            std::min(100, 99 + c.points))
+      << "the getter caps at 100";
   // Each rating reads its own counter only; opening again adds nothing.
   results().Show();
   EXPECT_EQ(results().puntosConseguidos, c.points);
@@ -65,8 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ResultCase{1, 2, 5, 20, false, "POWER +1", 1}, ResultCase{1, 2, 0, 0, true, "POWER +2", 2},
                       ResultCase{1, 5, 0, 0, false, "POWER +3", 3}, ResultCase{2, 5, 0, 0, false, "PRECISION +0", 0},
                       ResultCase{2, 0, 0, 0, true, "PRECISION +1", 1}, ResultCase{2, 0, 4, 0, false, "PRECISION +2", 2},
-                      ResultCase{2, 0, 7, 0, false, "PRECISION +3", 3}, ResultCase{3, 5, 5, 7.5f, false, "7.5s\nSTAMINA +2", 2},
-                      ResultCase{3, 0, 0, 9, false, "9s\nSTAMINA +1", 1}, ResultCase{3, 0, 0, 10.01f, true, "10.01s\nSTAMINA +1", 1}));
+                      ResultCase{2, 0, 7, 0, false, "PRECISION +3", 3},
+                      ResultCase{3, 5, 5, 7.5f, false, "7.5s\nSTAMINA +2", 2},
+                      ResultCase{3, 0, 0, 9, false, "9s\nSTAMINA +1", 1},
+                      ResultCase{3, 0, 0, 10.01f, true, "10.01s\nSTAMINA +1", 1}));
 
 TEST_F(TrainingPieces, TheStarsPopInFirstThirdSecondAndLightFromTheLeft) {
   enterTraining(kPower);
@@ -103,8 +115,8 @@ TEST_P(BallStrength, PowerAndPrecisionSetTheBallsForceAndSpread) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BallStrength,
-                         ::testing::Values(Strength{0, 100, 30, 0}, Strength{100, 91, 130, 1}, Strength{140, 0, 130, 10},
-                                           Strength{50, 92, 80, 0}));
+                         ::testing::Values(Strength{0, 100, 30, 0}, Strength{100, 91, 130, 1},
+                                           Strength{140, 0, 130, 10}, Strength{50, 92, 80, 0}));
 
 TEST_F(TrainingPieces, PlacementsFallInTheirZonesAndPutTheKickerBehindTheBall) {
   enterTraining(kPower);

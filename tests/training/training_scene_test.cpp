@@ -107,8 +107,9 @@ TEST_F(TrainingScene, PrecisionIsFivePassesFromFurtherBackWithTheKeeperAway) {
   EXPECT_EQ(trainingText("PanelStart/Caja/Titulo"), "PRECISION TRAINING");
   EXPECT_EQ(ball().rangoPrecision, 0);
   EXPECT_FALSE(engine::GameObject::find("Porteraso"));
-  EXPECT_EQ(manager().cuentaAciertos->transform().find("Image")->gameObject().getComponent<engine::Image>()->sprite.texture,
-            manager().spritePases.texture);
+  EXPECT_EQ(
+      manager().cuentaAciertos->transform().find("Image")->gameObject().getComponent<engine::Image>()->sprite.texture,
+      manager().spritePases.texture);
   start();
   int placements = 0;
   ASSERT_TRUE(playTries([&] {
@@ -146,8 +147,10 @@ TEST_F(TrainingScene, StaminaCountsDownThenTapsRunTheFootballerToTheFinishOnce) 
 
   engine::Rigidbody& runner = *manager().player->getComponent<engine::Rigidbody>();
   for (int i = 0; i < 1000 && !resultsShown(); ++i) {
-    if (i % 8 == 0) tap("CanvasEntreno/BotonTapTap");
-    else frame();
+    if (i % 8 == 0)
+      tap("CanvasEntreno/BotonTapTap");
+    else
+      frame();
   }
   ASSERT_TRUE(resultsShown());
   EXPECT_FALSE(manager().start) << "the stopwatch stops";
@@ -192,8 +195,9 @@ TEST_F(TrainingScene, TapsAddSpeedUpToSixAndTheRunnerSlowsEachPhysicsStep) {
   runner.setVelocity({0, 0, 3});
   frame();
   EXPECT_NEAR(runner.velocity().z, 2.95f, 1e-4f);
-  EXPECT_NEAR(manager().player->transform().find("posicionCuerpo")->gameObject().getComponent<engine::Animator>()->speed(),
-              2.95f / 3, 1e-4f);
+  EXPECT_NEAR(
+      manager().player->transform().find("posicionCuerpo")->gameObject().getComponent<engine::Animator>()->speed(),
+      2.95f / 3, 1e-4f);
   runner.setVelocity({0, 0, -0.5f});
   frame();
   EXPECT_EQ(runner.velocity(), Vector3{});

@@ -14,7 +14,9 @@ namespace {
 class TrainingScreensSmoke : public test::ScreensSmokeTest<test::TrainingTest> {
  protected:
   TrainingScreensSmoke() { screensFolder = "training_screens"; }
-  void waitForTheBall() { ASSERT_TRUE(runUntil([&] { return armed(); }, 4)); }
+  void waitForTheBall() {
+    ASSERT_TRUE(runUntil([&] { return armed(); }, 4));
+  }
 };
 
 TEST_P(TrainingScreensSmoke, ThePanelAndItsNotice) {
@@ -60,8 +62,10 @@ TEST_P(TrainingScreensSmoke, StaminaCountdownRunAndResults) {
   check("10_stamina_countdown");
   seconds(3);
   for (int i = 0; i < 60; ++i) {
-    if (i % 6 == 0) tap("CanvasEntreno/BotonTapTap");
-    else frame();
+    if (i % 6 == 0)
+      tap("CanvasEntreno/BotonTapTap");
+    else
+      frame();
   }
   check("11_stamina_run");
   manager().tiempo = 6.4f;
