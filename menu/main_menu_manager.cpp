@@ -1,5 +1,6 @@
 #include "menu/main_menu_manager.h"
 
+#include "career/panel_pop_up.h"
 #include "core/audio_manager.h"
 #include "core/button_click.h"
 #include "core/footballer_dressing.h"
@@ -20,7 +21,6 @@
 #include "menu/panel_equipo.h"
 #include "menu/panel_inicio_juego.h"
 #include "menu/panel_jugador.h"
-#include "menu/panel_pop_up.h"
 #include "menu/shine_anim.h"
 #include "season/eventos_juego.h"
 #include "season/fin_liga.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "career/hub_receivers.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/math/curve.h"
-#include "core/menu_receivers.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 
@@ -35,7 +35,7 @@ class TopBar;
 class TutorialTienda;
 class TeamsInfo;
 
-class MainMenuManager : public engine::Behaviour, public MenuPlayButtonOwner {
+class MainMenuManager : public engine::Behaviour, public CareerHub {
  public:
   static constexpr const char* kObjectName = "PanelPrincipal";
   // The hub of the open main menu, or nothing elsewhere.
@@ -69,18 +69,21 @@ class MainMenuManager : public engine::Behaviour, public MenuPlayButtonOwner {
   engine::AudioClipPtr musicaPrePartido;
   std::string cuerpoModelo = "jugador";
 
-  // Menus 1 player, 2 training, 3 team, 4 shop, 5 standings.
-  void Show(int menu);
-  void Atras();
-  void AtrasCuandoPlay();
-  void OcultarBotones(float animSpeed);
-  void MostrarBotones();
+  void Show(int menu) override;
+  void Atras() override;
+  void AtrasCuandoPlay() override;
+  void OcultarBotones(float animSpeed) override;
+  void MostrarBotones() override;
   void EsconderBotones();
   engine::Routine HideBotons(float animSpeed);
   engine::Routine UnHideBotons();
-  void UpdateValues();
-  void UpdateOnlyFoto();
-  void DespuesDeMaletinFail();
+  void UpdateValues() override;
+  void UpdateOnlyFoto() override;
+  void DespuesDeMaletinFail() override;
+  engine::GameObject* PanelObject(HubPanel panel) const override;
+  void HideMenuJugador() override;
+  void ShowTutorialTienda() override;
+  engine::AudioClipPtr MusicaPrePartido() const override { return musicaPrePartido; }
 
   void onCreate() override;
   void onFirstFrame() override;

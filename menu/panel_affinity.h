@@ -1,7 +1,7 @@
 #pragma once
 // The notice that an affinity action was already used since the last match: an image that
 // grows in, stays half a second and shrinks away.
-#include "menu/growing_panel.h"
+#include "career/growing_panel.h"
 
 class PanelAffinity : public GrowingPanel {
  public:

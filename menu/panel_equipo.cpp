@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "career/panel_no_energia.h"
+#include "career/panel_pop_up.h"
 #include "core/button_click.h"
 #include "core/game_manager.h"
 #include "core/game_text.h"
@@ -14,8 +16,6 @@
 #include "menu/main_menu_manager.h"
 #include "menu/panel_affinity.h"
 #include "menu/panel_fichajes.h"
-#include "menu/panel_no_energia.h"
-#include "menu/panel_pop_up.h"
 #include "menu/slide_in.h"
 
 namespace {

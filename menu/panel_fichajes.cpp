@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "career/panel_pop_up.h"
 #include "core/button_click.h"
 #include "core/game_manager.h"
 #include "core/game_text.h"
@@ -12,9 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/kit_icon.h"
-#include "menu/league_result.h"
 #include "menu/main_menu_manager.h"
-#include "menu/panel_pop_up.h"
+#include "season/league_result.h"
 
 namespace {
 

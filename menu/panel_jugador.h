@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "career/player_figure.h"
 #include "engine/math/curve.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/behaviour.h"
@@ -19,15 +20,12 @@ class Text;
 }  // namespace engine
 class PanelEquipamiento;
 
-class PanelJugador : public engine::Behaviour {
+class PanelJugador : public PlayerFigure {
  public:
   engine::Ref<engine::GameObject> personaje;  // what the drag turns
   engine::Ref<engine::GameObject> posCuerpo;  // where the body copy is made, as its child
-  engine::Ref<engine::GameObject> posPelo;    // the copy's head-top bone, which holds the hair
   float factorRotacion = 3;                   // degrees per frame of drag
   engine::Vector2 posini;                     // where the current touch began
-  engine::Ref<engine::GameObject> pelo;       // the hair copy, named "pelazo"
-  engine::Ref<engine::GameObject> cuerpo;     // the body copy
   engine::AnimationCurve show;                // slide-in offset along y over time
   float showSpeed = 1;
   engine::Ref<engine::Image> potBar, preBar, resBar;
@@ -44,7 +42,7 @@ class PanelJugador : public engine::Behaviour {
 
   void Show();
   // Texts from the record, and the four bars grown to its values again.
-  void UpdateDatos();
+  void UpdateDatos() override;
   // The record's shirt number on a body copy.
   void SaberDorsal(engine::GameObject& cuerpoObj);
   // The model copies go, then the panel with the locker over it.

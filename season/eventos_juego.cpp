@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "career/hub_receivers.h"
+#include "career/panel_no_energia.h"
 #include "core/button_click.h"
 #include "core/game_manager.h"
 #include "core/game_text.h"
@@ -14,11 +16,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menu/main_menu_manager.h"
-#include "menu/panel_no_energia.h"
 #include "season/league_rows.h"
 #include "season/panel_pre_partido.h"
-#include "shop/top_bar.h"
 
 namespace {
 
@@ -188,12 +187,13 @@ void EventosJuego::toPreMatch() {
 void EventosJuego::BotonAceptar() {
   if (answered_ || !GameManager::Instance()) return;
   PlayButtonClick();
-  MainMenuManager* hub = MainMenuManager::Find();
+  CoinCountUps* topBar = nullptr;
+  if (CareerHub* hub = CareerHub::Find()) topBar = hub->Panel<CoinCountUps>(HubPanel::kTopBar);
   switch (eventAleatorio) {
     case kMaletin:
       manager().maletin = true;
       record().Coins(record().Coins() + premio);
-      if (hub && hub->topBar) hub->topBar->HacerAnimacionCobrarEvento(premio);
+      if (topBar) topBar->HacerAnimacionCobrarEvento(premio);
       toResultPage();
       write(textPostEvento, GameTextUpper("Eventos.Maletin.Respuesta"));
       write(resultadoPostEvento, "+ " + std::to_string(premio));
@@ -202,7 +202,7 @@ void EventosJuego::BotonAceptar() {
     case kPatrocinio:
       if (!pay(coste)) return;
       record().Coins(record().Coins() + premio);
-      if (hub && hub->topBar) hub->topBar->HacerAnimacionCobrarEvento(premio);
+      if (topBar) topBar->HacerAnimacionCobrarEvento(premio);
       toResultPage();
       write(textPostEvento, GameTextUpper("Eventos.Patrocinio.Respuesta"));
       write(resultadoPostEvento, "+ " + std::to_string(premio));
@@ -348,7 +348,7 @@ void EventosJuego::Continuar() {
     setActive(panelPostEvento, false);
     gameObject().setActive(false);
     gm->maletinFail = false;
-    if (MainMenuManager* hub = MainMenuManager::Find()) hub->DespuesDeMaletinFail();
+    if (CareerHub* hub = CareerHub::Find()) hub->DespuesDeMaletinFail();
     return;
   }
   toPreMatch();

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+#include "career/hub_receivers.h"
+#include "career/panel_pop_up.h"
 #include "core/button_click.h"
 #include "core/game_manager.h"
 #include "core/game_text.h"
@@ -15,11 +17,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menu/main_menu_manager.h"
-#include "menu/panel_pop_up.h"
 #include "season/kit_clash.h"
 #include "season/league_rows.h"
-#include "shop/top_bar.h"
 
 namespace {
 
@@ -134,8 +133,10 @@ void FinLiga::save() { SaveFinTemporada(engine::services().store(), guardada_); 
 void FinLiga::Show() {
   if (!GameManager::Instance()) return;
   gameObject().setActive(true);
-  if (mainmenu && mainmenu->botonPlay) mainmenu->botonPlay->setActive(false);
-  if (mainmenu && mainmenu->topBar) mainmenu->topBar->gameObject().setActive(false);
+  if (CareerHub* mainmenu = CareerHub::Find()) {
+    if (engine::GameObject* play = mainmenu->PlayButton()) play->setActive(false);
+    if (engine::GameObject* bar = mainmenu->PanelObject(HubPanel::kTopBar)) bar->setActive(false);
+  }
   // Every opening starts at the first screen.
   setActive(pantallaFinLiga, true);
   setActive(pantallaDeAscensos, false);
@@ -406,7 +407,7 @@ void FinLiga::BotonContinuar() {
   }
   auto group = engine::services().store().group();  // the new season and the record together
   gm.EmpezarNuevaLiga(pais, division);
-  if (mainmenu) mainmenu->UpdateValues();
+  if (CareerHub* mainmenu = CareerHub::Find()) mainmenu->UpdateValues();
   closeIntoTheNextSeason();
   gm.SaveData();
 }
@@ -425,7 +426,7 @@ void FinLiga::sign(int card) {
   gm.tempEquipo = key;
   auto group = engine::services().store().group();  // the new season and the signing's terms together
   gm.EmpezarNuevaLiga(offer.pais, division);
-  if (mainmenu) mainmenu->UpdateValues();
+  if (CareerHub* mainmenu = CareerHub::Find()) mainmenu->UpdateValues();
   ::GamePersistentData& record = gm.GamePersistentData();
   record.GainedCoins(this->*offer.cobra);
   record.Aficion(kNewClubAffinity);
@@ -443,12 +444,13 @@ void FinLiga::BotonFichaje5() { sign(5); }
 
 void FinLiga::closeIntoTheNextSeason() {
   gameObject().setActive(false);
+  CareerHub* mainmenu = CareerHub::Find();
   if (!mainmenu) return;
   mainmenu->Atras();
-  if (mainmenu->botonPlay) mainmenu->botonPlay->setActive(true);
-  if (mainmenu->topBar) {
-    mainmenu->topBar->gameObject().setActive(true);
-    if (sueldoPorCobrar) mainmenu->topBar->HacerAnimacionCobrar();
+  if (engine::GameObject* play = mainmenu->PlayButton()) play->setActive(true);
+  if (engine::GameObject* bar = mainmenu->PanelObject(HubPanel::kTopBar)) {
+    bar->setActive(true);
+    if (auto* counts = bar->getComponent<CoinCountUps>(); counts && sueldoPorCobrar) counts->HacerAnimacionCobrar();
   }
   sueldoPorCobrar = false;
 }

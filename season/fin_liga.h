@@ -17,7 +17,6 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
-class MainMenuManager;
 class PanelPopUp;
 class TeamsInfo;
 
@@ -37,7 +36,6 @@ class FinLiga : public engine::Behaviour {
   engine::Ref<engine::GameObject> pantallaDeAscensos;
   engine::Ref<engine::GameObject> pantallaFichajes;
   engine::Ref<engine::GameObject> imagenCopa;
-  engine::Ref<MainMenuManager> mainmenu;
   // Flags in the order Germany, France, England, Italy, Spain.
   std::array<engine::TexturePtr, 5> paises;
   engine::Ref<PanelPopUp> popup;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "career/hub_receivers.h"
+#include "career/panel_no_energia.h"
 #include "core/audio_manager.h"
 #include "core/button_click.h"
 #include "core/game_manager.h"
@@ -13,10 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/panel_entrenar.h"
-#include "menu/main_menu_manager.h"
-#include "menu/panel_equipo.h"
-#include "menu/panel_jugador.h"
-#include "menu/panel_no_energia.h"
 #include "season/event_decision.h"
 #include "season/eventos_juego.h"
 #include "season/fin_liga.h"
@@ -24,7 +22,6 @@
 #include "season/league_rows.h"
 #include "season/panel_clasificacion.h"
 #include "season/panel_pre_partido.h"
-#include "shop/panel_tienda.h"
 
 namespace {
 
@@ -32,24 +29,24 @@ constexpr int kLastMatchday = 30;
 constexpr float kMenuFadeSpeed = 1;
 constexpr float kMusicCrossFade = 1.5f;
 
-template <class T>
-bool shown(const engine::Ref<T>& panel) {
-  return panel && panel->gameObject().activeInHierarchy();
+bool shown(const CareerHub& hub, HubPanel panel) {
+  engine::GameObject* object = hub.PanelObject(panel);
+  return object && object->activeInHierarchy();
 }
 
 }  // namespace
 
 void PanelPartidos::Show() {
-  MainMenuManager* hub = MainMenuManager::Find();
+  CareerHub* hub = CareerHub::Find();
   GameManager* manager = GameManager::Instance();
   if (!hub || !manager) return;
-  if (shown(hub->menuEntrenar) || shown(hub->menuEquipo) || shown(hub->menuJugador) || shown(hub->menuLiga) ||
-      shown(hub->menuTienda))
+  if (shown(*hub, HubPanel::kEntrenar) || shown(*hub, HubPanel::kEquipo) || shown(*hub, HubPanel::kJugador) ||
+      shown(*hub, HubPanel::kLiga) || shown(*hub, HubPanel::kTienda))
     hub->AtrasCuandoPlay();
   PlayButtonClick();
   if (manager->GamePersistentData().Jornada() > kLastMatchday) {
-    if (hub->menuLiga) hub->menuLiga->Show();
-    if (hub->panelfin) hub->panelfin->Show();
+    if (auto* liga = hub->Panel<PanelClasificacion>(HubPanel::kLiga)) liga->Show();
+    if (auto* fin = hub->Panel<FinLiga>(HubPanel::kFinLiga)) fin->Show();
     return;
   }
   if (!panelShowed)
@@ -59,19 +56,19 @@ void PanelPartidos::Show() {
 }
 
 void PanelPartidos::firstPress() {
-  MainMenuManager& hub = *MainMenuManager::Find();
+  CareerHub& hub = *CareerHub::Find();
   gameObject().setActive(true);
   AnimationShow();
   hub.OcultarBotones(kMenuFadeSpeed);
-  if (hub.menuJugador) hub.menuJugador->Hide();
-  if (hub.musicaPrePartido)
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic(hub.musicaPrePartido, kMusicCrossFade);
+  hub.HideMenuJugador();
+  if (engine::AudioClipPtr music = hub.MusicaPrePartido())
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic(music, kMusicCrossFade);
   SetTeams(GameManager::Instance()->GamePersistentData().Jornada());
   panelShowed = true;
 }
 
 void PanelPartidos::secondPress() {
-  MainMenuManager& hub = *MainMenuManager::Find();
+  CareerHub& hub = *CareerHub::Find();
   GameManager& manager = *GameManager::Instance();
   ::GamePersistentData& record = manager.GamePersistentData();
   if (record.Stamina() <= 0) {
@@ -86,14 +83,14 @@ void PanelPartidos::secondPress() {
   manager.limiteEntreno = 0;
   if (EventComes(record, engine::world().random())) {
     record.JornadasSinEventos(0);
-    if (hub.panelEventos) hub.panelEventos->Show();
+    if (auto* eventos = hub.Panel<EventosJuego>(HubPanel::kEventos)) eventos->Show();
     stopAllRoutines();
   } else {
     record.JornadasSinEventos(sinceLast + 1);
     if (previo) previo->Show();
     if (panelBloqueo && panelBloqueo->activeSelf()) panelBloqueo->setActive(false);
   }
-  if (hub.botonPlay) hub.botonPlay->setActive(false);
+  if (engine::GameObject* play = hub.PlayButton()) play->setActive(false);
   gameObject().setActive(false);
 }
 

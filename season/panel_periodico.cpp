@@ -2,17 +2,15 @@
 
 #include <string>
 
+#include "career/hub_receivers.h"
 #include "core/game_manager.h"
 #include "core/game_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
-#include "menu/main_menu_manager.h"
 #include "season/fin_liga.h"
 #include "season/league_rows.h"
 #include "season/newspaper_page.h"
-#include "shop/top_bar.h"
-#include "shop/tutorial_tienda.h"
 
 namespace {
 
@@ -120,12 +118,12 @@ void PanelPeriodico::extraEdition(int jornada) {
 }
 
 void PanelPeriodico::backToTheMenu() {
-  MainMenuManager* hub = MainMenuManager::Find();
+  CareerHub* hub = CareerHub::Find();
   GameManager* manager = GameManager::Instance();
   if (!hub || !manager) return;
   hub->MostrarBotones();
-  if (hub->topBar) hub->topBar->HacerAnimacionCobrar();
-  if (hub->botonPlay) hub->botonPlay->setActive(true);
+  if (auto* topBar = hub->Panel<CoinCountUps>(HubPanel::kTopBar)) topBar->HacerAnimacionCobrar();
+  if (engine::GameObject* play = hub->PlayButton()) play->setActive(true);
   const ::GamePersistentData& record = manager->GamePersistentData();
-  if (record.Tutorial() && !record.TutorialTienda() && hub->tutoTienda) hub->tutoTienda->Show();
+  if (record.Tutorial() && !record.TutorialTienda()) hub->ShowTutorialTienda();
 }

@@ -1,8 +1,8 @@
 #include "shop/buy_rule.h"
 
+#include "career/panel_no_dinero.h"
 #include "core/audio_manager.h"
 #include "core/game_manager.h"
-#include "menu/panel_no_dinero.h"
 
 bool PayForItem(bool owned, int price, const engine::Ref<PanelNoDinero>& noDinero,
                 const engine::AudioClipPtr& effectBuy) {

@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "career/hub_receivers.h"
+#include "career/panel_no_energia.h"
+#include "career/player_figure.h"
 #include "core/audio_manager.h"
 #include "core/button_click.h"
 #include "core/footballer_dressing.h"
@@ -15,9 +18,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menu/main_menu_manager.h"
-#include "menu/panel_jugador.h"
-#include "menu/panel_no_energia.h"
 #include "shop/bonus_lines.h"
 #include "shop/equipamiento.h"
 #include "shop/item_button.h"
@@ -72,8 +72,9 @@ void setBonus(engine::GameObject& button, const EquipInfo& item) {
 // The shop's catalogue entry of that kind and index: the source of boots textures and hair
 // models.
 const EquipInfo* catalogueEntry(std::vector<EquipInfo> Equipamiento::*list, int i) {
-  MainMenuManager* hub = MainMenuManager::Find();
-  Equipamiento* shop = hub && hub->menuTienda ? hub->menuTienda->equipo.get() : nullptr;
+  CareerHub* hub = CareerHub::Find();
+  PanelTienda* tienda = hub ? hub->Panel<PanelTienda>(HubPanel::kTienda) : nullptr;
+  Equipamiento* shop = tienda ? tienda->equipo.get() : nullptr;
   if (!shop || i < 0 || static_cast<size_t>(i) >= (shop->*list).size()) return nullptr;
   return &(shop->*list)[i];
 }
@@ -91,7 +92,7 @@ void moveBonuses(GamePersistentData& record, const EquipInfo& item, int sign) {
 }
 
 void refreshPhoto() {
-  if (MainMenuManager* hub = MainMenuManager::Find()) hub->UpdateOnlyFoto();
+  if (CareerHub* hub = CareerHub::Find()) hub->UpdateOnlyFoto();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
-class PanelJugador;
+class PlayerFigure;
 class PanelNoEnergia;
 
 class PanelEquipamiento : public engine::Behaviour {
@@ -33,7 +33,7 @@ class PanelEquipamiento : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> botonesBotas, botonesPelos, botonesAccesorios;
   std::vector<engine::Color> colores;
   engine::Ref<PanelNoEnergia> panelNoEnergia;
-  engine::Ref<PanelJugador> jugador;
+  engine::Ref<PlayerFigure> jugador;
   engine::AudioClipPtr effectEquipar;
   engine::Ref<engine::Text> noaccesoriosText;
   engine::Ref<engine::Button> noaccesoriosButton;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "career/hub_receivers.h"
 #include "core/audio_manager.h"
 #include "core/button_click.h"
 #include "core/game_manager.h"
@@ -9,8 +10,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menu/main_menu_manager.h"
-#include "menu/panel_jugador.h"
 #include "shop/equipamiento.h"
 #include "shop/lujo.h"
 #include "shop/panel_equipamiento.h"
@@ -172,13 +171,13 @@ void PanelTienda::ResetPos() {
 
 void PanelTienda::ShowDedeTopBar() {
   if (gameObject().activeInHierarchy()) return;
-  MainMenuManager* hub = MainMenuManager::Find();
+  CareerHub* hub = CareerHub::Find();
   if (hub) hub->AtrasCuandoPlay();
   enter(kCrossFadeDesdeFuera);
   if (equipo) equipo->SaberQueEstaComprado();
   if (hub) {
     hub->OcultarBotones(kVelocidadOcultarMenu);
-    setActive(hub->panelBloqueBotones, true);
+    setActive(hub->PanelObject(HubPanel::kBloqueBotones), true);
   }
   startRoutine(AnimacionPanel());
   send(&GameManager::AnalyticsTienda);
@@ -186,15 +185,15 @@ void PanelTienda::ShowDedeTopBar() {
 
 void PanelTienda::ShowDesdeAccesorios() {
   if (gameObject().activeInHierarchy()) return;
-  MainMenuManager* hub = MainMenuManager::Find();
+  CareerHub* hub = CareerHub::Find();
   // The locker, found before the hub closes the player panel over it.
-  PanelEquipamiento* locker = hub && hub->menuJugador ? hub->menuJugador->panelEquip.get() : nullptr;
+  PanelEquipamiento* locker = hub ? hub->Panel<PanelEquipamiento>(HubPanel::kTaquilla) : nullptr;
   if (hub) hub->AtrasCuandoPlay();
   enter(kCrossFadeDesdeFuera);
   if (equipo) equipo->SaberQueEstaComprado();
   if (hub) hub->OcultarBotones(kVelocidadOcultarMenu);
   if (locker) locker->CloseParaTienda();
-  if (hub) setActive(hub->panelBloqueBotones, true);
+  if (hub) setActive(hub->PanelObject(HubPanel::kBloqueBotones), true);
   startRoutine(AnimacionPanel());
   if (auto* image = botonEquipamiento ? botonEquipamiento->getComponent<engine::Image>() : nullptr)
     image->color = engine::Color::white();

@@ -4,6 +4,7 @@
 // runs from the save record's countdown start, so a new bar after every load carries on
 // where the last stopped, and it plays the coin count-ups: a floating "+n" that drifts and
 // fades, then the counter climbing one coin at a time to the balance.
+#include "career/hub_receivers.h"
 #include "core/reward_receivers.h"
 #include "engine/math/curve.h"
 #include "engine/platform/time_span.h"
@@ -15,7 +16,7 @@ class Text;
 }
 class PanelTienda;
 
-class TopBar : public engine::Behaviour, public CoinRewardReceiver {
+class TopBar : public engine::Behaviour, public CoinRewardReceiver, public CoinCountUps {
  public:
   static constexpr int kEnergiaLlena = 15;
 
@@ -46,9 +47,9 @@ class TopBar : public engine::Behaviour, public CoinRewardReceiver {
   // Before the salary count-up: the coins without the last match's salary.
   void FuncionAfterMatch();
   // The salary count-up, after FuncionAfterMatch froze the counter.
-  void HacerAnimacionCobrar();
+  void HacerAnimacionCobrar() override;
   // A count-up of `dinero` coins already added to the balance.
-  void HacerAnimacionCobrarEvento(int dinero);
+  void HacerAnimacionCobrarEvento(int dinero) override;
   void HacerAnimacionCobrarVideoAd(int dinero) override;
   // The shop button.
   void BotesTienda();

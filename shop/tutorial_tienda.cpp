@@ -1,12 +1,12 @@
 #include "shop/tutorial_tienda.h"
 
+#include "career/hub_receivers.h"
 #include "core/game_manager.h"
 #include "core/game_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menu/main_menu_manager.h"
 #include "shop/equipamiento.h"
 #include "shop/panel_equipamiento.h"
 #include "shop/panel_tienda.h"
@@ -16,6 +16,12 @@ namespace {
 constexpr float kVelocidadOcultarMenu = 1;
 constexpr int kMenuJugador = 1;
 constexpr int kPasos = 8;
+
+// The hub's shop panel, or null away from the main menu.
+PanelTienda* shop() {
+  CareerHub* hub = CareerHub::Find();
+  return hub ? hub->Panel<PanelTienda>(HubPanel::kTienda) : nullptr;
+}
 
 template <class T>
 T* childOf(engine::GameObject* panel, const char* name) {
@@ -93,15 +99,16 @@ void TutorialTienda::advance(int from, Action action) {
 
 void TutorialTienda::Boton1() {
   advance(0, [this] {
+    CareerHub* mainmenu = CareerHub::Find();
     if (!mainmenu) return;
-    if (mainmenu->menuTienda) mainmenu->menuTienda->ShowDesdeMainMenu();
+    if (auto* tienda = mainmenu->Panel<PanelTienda>(HubPanel::kTienda)) tienda->ShowDesdeMainMenu();
     mainmenu->OcultarBotones(kVelocidadOcultarMenu);
   });
 }
 
 void TutorialTienda::Boton0() {
   advance(1, [this] {
-    if (mainmenu && mainmenu->menuTienda) mainmenu->menuTienda->BotonEquipamiento();
+    if (PanelTienda* tienda = shop()) tienda->BotonEquipamiento();
   });
 }
 
@@ -116,8 +123,8 @@ void TutorialTienda::Boton2() {
       record.Coins(record.Coins() + kRegalo);
       record.RegaloTienda(true);
     }
-    Equipamiento* shop = mainmenu && mainmenu->menuTienda ? mainmenu->menuTienda->equipo.get() : nullptr;
-    if (shop) shop->ComprarBota(kPrimerasBotas);
+    PanelTienda* tienda = shop();
+    if (Equipamiento* equipo = tienda ? tienda->equipo.get() : nullptr) equipo->ComprarBota(kPrimerasBotas);
     // Stored with the gift even where nothing was bought (the boots owned already).
     if (gift) manager->SaveData();
   });
@@ -125,16 +132,17 @@ void TutorialTienda::Boton2() {
 
 void TutorialTienda::Boton3() {
   advance(3, [this] {
+    CareerHub* mainmenu = CareerHub::Find();
     if (!mainmenu) return;
     mainmenu->AtrasCuandoPlay();
-    if (mainmenu->menuTienda) mainmenu->menuTienda->gameObject().setActive(false);
+    if (engine::GameObject* tienda = mainmenu->PanelObject(HubPanel::kTienda)) tienda->setActive(false);
     mainmenu->MostrarBotones();
   });
 }
 
 void TutorialTienda::Boton4() {
   advance(4, [this] {
-    if (mainmenu) mainmenu->Show(kMenuJugador);
+    if (CareerHub* mainmenu = CareerHub::Find()) mainmenu->Show(kMenuJugador);
   });
 }
 

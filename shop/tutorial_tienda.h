@@ -15,7 +15,6 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
-class MainMenuManager;
 class PanelEquipamiento;
 
 class TutorialTienda : public engine::Behaviour {
@@ -44,7 +43,6 @@ class TutorialTienda : public engine::Behaviour {
   float flechaSpeed = 1;                                 // normalised time of an arrow cycle per second
   float tiempoEntreFlechas = 0.3f;                       // from the first arrow's start to the second's
   engine::AnimationCurve flechaColor, flechaScale;
-  engine::Ref<MainMenuManager> mainmenu;
   engine::Ref<PanelEquipamiento> equipar;
 
   // Starts the tutorial at step 1.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/sounds/game_sounds.h"
+#include "career/panel_no_energia.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "menu/main_menu_manager.h"
 #include "menu/panel_jugador.h"
-#include "menu/panel_no_energia.h"
 #include "scenes/main_menu/shop_look.h"
 #include "scenes/main_menu/stacked_rows.h"
 #include "shop/equipamiento.h"

@@ -1,18 +1,18 @@
 #include "scenes/main_menu/pop_ups_builder.h"
 
+#include "career/panel_no_dinero.h"
+#include "career/panel_no_energia.h"
+#include "career/panel_pop_up.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/texture_library.h"
-#include "engine/scene/world.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu/main_menu_manager.h"
 #include "menu/panel_affinity.h"
-#include "menu/panel_no_dinero.h"
-#include "menu/panel_no_energia.h"
-#include "menu/panel_pop_up.h"
 #include "scenes/main_menu/menu_look.h"
 
 namespace scenes {

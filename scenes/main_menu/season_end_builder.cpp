@@ -165,7 +165,6 @@ void buildSeasonEnd(engine::Transform& canvas, MainMenuManager& hub) {
   engine::GameObject& object = sl::holder("FinLiga", canvas);
   auto& panel = object.addComponent<FinLiga>();
   engine::Ref<FinLiga> ref(&panel);
-  panel.mainmenu = &hub;
   for (int i = 0; i < 5; ++i) panel.paises[i] = flag(kCountries[i]);
   // Over the whole screen: the standings ranked just before it stay behind, unseen.
   ui::background(object.transform());

@@ -1,9 +1,9 @@
 #include "scenes/main_menu/season_panels_builder.h"
 
+#include "career/panel_no_energia.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "menu/main_menu_manager.h"
-#include "menu/panel_no_energia.h"
 #include "season/eventos_juego.h"
 #include "season/fin_liga.h"
 #include "season/panel_clasificacion.h"

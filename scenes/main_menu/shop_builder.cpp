@@ -6,6 +6,7 @@
 
 #include "assets/sounds/game_sounds.h"
 #include "assets/textures/shop_pictures.h"
+#include "career/panel_no_dinero.h"
 #include "core/shop_catalog.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu/main_menu_manager.h"
-#include "menu/panel_no_dinero.h"
 #include "scenes/main_menu/shop_look.h"
 #include "shop/bebidas.h"
 #include "shop/equipamiento.h"

@@ -99,7 +99,6 @@ void buildShopTutorial(engine::Transform& canvas, MainMenuManager& hub) {
   auto& root = ui::filling("TutorialTienda", canvas).gameObject();
   auto& tutorial = root.addComponent<TutorialTienda>();
   engine::Ref<TutorialTienda> ref(&tutorial);
-  tutorial.mainmenu = &hub;
   hub.tutoTienda = &tutorial;
   if (hub.menuJugador) tutorial.equipar = hub.menuJugador->panelEquip;
   tutorial.flechaSpeed = kFlechaSpeed;

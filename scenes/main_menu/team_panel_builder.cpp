@@ -1,5 +1,7 @@
 #include "scenes/main_menu/team_panel_builder.h"
 
+#include "career/panel_no_energia.h"
+#include "career/panel_pop_up.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -9,8 +11,6 @@
 #include "menu/panel_affinity.h"
 #include "menu/panel_equipo.h"
 #include "menu/panel_fichajes.h"
-#include "menu/panel_no_energia.h"
-#include "menu/panel_pop_up.h"
 #include "scenes/main_menu/menu_look.h"
 #include "scenes/main_menu/menu_panels_builder.h"
 #include "scenes/main_menu/transfers_builder.h"

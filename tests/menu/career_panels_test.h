@@ -3,14 +3,14 @@
 // scene builds them, opened through the hub's buttons.
 #include <string>
 
+#include "career/panel_no_energia.h"
+#include "career/panel_pop_up.h"
 #include "engine/scene/game_object.h"
 #include "menu/main_menu_manager.h"
 #include "menu/panel_affinity.h"
 #include "menu/panel_equipo.h"
 #include "menu/panel_fichajes.h"
 #include "menu/panel_jugador.h"
-#include "menu/panel_no_energia.h"
-#include "menu/panel_pop_up.h"
 #include "menu_test.h"
 
 namespace test {

@@ -2,12 +2,12 @@
 // and without a caught bribe, the season's end), its menus and Back, and the developer keys.
 #include <gtest/gtest.h>
 
+#include "career/panel_pop_up.h"
 #include "core/game_text.h"
 #include "engine/platform/text_case.h"
 #include "match/panel_entrenar.h"
 #include "menu/panel_equipo.h"
 #include "menu/panel_jugador.h"
-#include "menu/panel_pop_up.h"
 #include "menu_test.h"
 #include "season/eventos_juego.h"
 #include "season/fin_liga.h"

@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "career/panel_no_dinero.h"
+#include "career/panel_no_energia.h"
+#include "career/panel_pop_up.h"
 #include "menu/main_menu_manager.h"
 #include "menu/panel_affinity.h"
-#include "menu/panel_no_dinero.h"
-#include "menu/panel_no_energia.h"
-#include "menu/panel_pop_up.h"
 #include "menu_screens_smoke.h"
 #include "season/panel_partidos.h"
 

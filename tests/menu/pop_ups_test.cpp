@@ -2,14 +2,14 @@
 // no-energy panels with their video offers.
 #include <gtest/gtest.h>
 
+#include "career/panel_no_dinero.h"
+#include "career/panel_no_energia.h"
+#include "career/panel_pop_up.h"
 #include "core/game_text.h"
 #include "engine/platform/text_case.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/panel_affinity.h"
-#include "menu/panel_no_dinero.h"
-#include "menu/panel_no_energia.h"
-#include "menu/panel_pop_up.h"
 #include "menu_test.h"
 
 namespace {

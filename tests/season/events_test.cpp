@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "career/panel_no_energia.h"
 #include "core/game_text.h"
 #include "engine/platform/text_case.h"
 #include "engine/platform/text_format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menu/panel_no_energia.h"
 #include "season_test.h"
 
 namespace {

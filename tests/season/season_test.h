@@ -3,10 +3,10 @@
 // return from a match, and the panels reached through the hub.
 #include <string>
 
+#include "career/panel_pop_up.h"
 #include "core/game_manager.h"
 #include "engine/scene/game_object.h"
 #include "menu/main_menu_manager.h"
-#include "menu/panel_pop_up.h"
 #include "season/eventos_juego.h"
 #include "season/fin_liga.h"
 #include "season/panel_clasificacion.h"

@@ -1,4 +1,4 @@
-#include "menu/growing_panel.h"
+#include "career/growing_panel.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "menu/panel_no_energia.h"
+#include "career/panel_no_energia.h"
 
 #include "core/game_manager.h"
 #include "engine/scene/game_object.h"

@@ -2,8 +2,8 @@
 // The shared pop-up of the main menu: a picture with a headline and two lines that grows
 // in, stays a moment and shrinks away, for a coach affinity gain (type 1), a fan affinity
 // gain (2), a transfer contract (3) and the welcome-back reward (4, which pays it).
+#include "career/growing_panel.h"
 #include "engine/math/vector2.h"
-#include "menu/growing_panel.h"
 
 namespace engine {
 class Image;

@@ -1,4 +1,4 @@
-#include "menu/panel_pop_up.h"
+#include "career/panel_pop_up.h"
 
 #include <string>
 

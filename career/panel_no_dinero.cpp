@@ -1,4 +1,4 @@
-#include "menu/panel_no_dinero.h"
+#include "career/panel_no_dinero.h"
 
 #include "core/game_manager.h"
 #include "engine/scene/game_object.h"

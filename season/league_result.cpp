@@ -1,4 +1,4 @@
-#include "menu/league_result.h"
+#include "season/league_result.h"
 
 #include "core/data_temporal_partidos.h"
 #include "core/teams_info.h"
