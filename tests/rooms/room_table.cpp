@@ -47,17 +47,19 @@ RoomTable RoomTable::parse(std::string_view text) {
       return;
     }
     std::vector<std::string> uses;
+    std::vector<Permission> permissions;
     for (const std::string& word : words(line.substr(mark + 1))) {
       auto group = groups.find(word);
-      if (group == groups.end())
-        uses.push_back(word);
-      else
-        uses.insert(uses.end(), group->second.begin(), group->second.end());
+      const std::vector<std::string> rooms = group == groups.end() ? std::vector<std::string>{word} : group->second;
+      uses.insert(uses.end(), rooms.begin(), rooms.end());
+      permissions.push_back({word, {rooms.begin(), rooms.end()}});
     }
     if (line[mark] == '=') {
       groups[name[0]] = uses;
     } else {
       table.uses_[name[0]].insert(uses.begin(), uses.end());
+      auto& written = table.permissions_[name[0]];
+      written.insert(written.end(), permissions.begin(), permissions.end());
       table.rooms_.push_back(name[0]);
     }
   });
@@ -82,16 +84,44 @@ bool RoomTable::mayInclude(const std::string& room, const std::string& used) con
   return found != uses_.end() && found->second.count(used);
 }
 
+std::vector<std::string> RoomTable::cycles() const {
+  // Depth first along the permissions; a permission back to a room still on the path closes
+  // a loop, which is that stretch of the path.
+  std::vector<std::string> found;
+  std::set<std::string> done;
+  std::vector<std::string> path;
+  auto visit = [&](auto& self, const std::string& room) -> void {
+    path.push_back(room);
+    auto uses = uses_.find(room);
+    if (uses != uses_.end())
+      for (const std::string& used : uses->second) {
+        if (used == room || done.count(used)) continue;
+        auto onPath = std::find(path.begin(), path.end(), used);
+        if (onPath != path.end()) {
+          std::string loop;
+          for (auto it = onPath; it != path.end(); ++it) loop += *it + " -> ";
+          found.push_back(loop + used);
+        } else {
+          self(self, used);
+        }
+      }
+    path.pop_back();
+    done.insert(room);
+  };
+  for (const auto& entry : uses_)
+    if (!done.count(entry.first)) visit(visit, entry.first);
+  return found;
+}
+
 std::string IncludeViolation::message() const {
   return file + ":" + std::to_string(line) + ": includes \"" + included + "\", which its room may not use";
 }
 
-std::vector<IncludeViolation> checkIncludes(const RoomTable& table, const std::string& path, std::string_view text) {
-  std::vector<IncludeViolation> found;
-  const std::string room = table.roomOf(path);
-  if (room.empty()) return found;
-  // Folders that hold code but are no room a game file may reach.
-  static const char* kOutside[] = {"tests/", "bench/", "tools/"};
+namespace {
+
+// Calls `visit` with every quoted include of `text` and its line number.
+template <typename Visit>
+void forEachInclude(std::string_view text, Visit visit) {
   forEachLine(text, [&](std::string_view line, int number) {
     if (line.substr(0, 1) != "#") return;
     line = trimmed(line.substr(1));
@@ -100,12 +130,47 @@ std::vector<IncludeViolation> checkIncludes(const RoomTable& table, const std::s
     if (line.size() < 2 || line.front() != '"') return;
     const size_t close = line.find('"', 1);
     if (close == std::string_view::npos) return;
-    const std::string included(line.substr(1, close - 1));
+    visit(std::string(line.substr(1, close - 1)), number);
+  });
+}
+
+}  // namespace
+
+std::vector<IncludeViolation> checkIncludes(const RoomTable& table, const std::string& path, std::string_view text) {
+  std::vector<IncludeViolation> found;
+  const std::string room = table.roomOf(path);
+  if (room.empty()) return found;
+  // Folders that hold code but are no room a game file may reach.
+  static const char* kOutside[] = {"tests/", "bench/", "tools/"};
+  forEachInclude(text, [&](const std::string& included, int number) {
     const std::string used = table.roomOf(included);
     const bool outside = std::any_of(std::begin(kOutside), std::end(kOutside),
                                      [&](const char* prefix) { return included.rfind(prefix, 0) == 0; });
     if (outside || (!used.empty() && !table.mayInclude(room, used))) found.push_back({path, number, included});
   });
+  return found;
+}
+
+void collectUses(const RoomTable& table, const std::string& path, std::string_view text, RoomUses& uses) {
+  const std::string room = table.roomOf(path);
+  if (room.empty()) return;
+  forEachInclude(text, [&](const std::string& included, int) {
+    const std::string used = table.roomOf(included);
+    if (!used.empty() && used != room) uses[room].insert(used);
+  });
+}
+
+std::vector<std::string> unusedPermissions(const RoomTable& table, const RoomUses& uses) {
+  std::vector<std::string> found;
+  static const std::set<std::string> kNone;
+  for (const auto& [room, permissions] : table.permissions()) {
+    auto usedByRoom = uses.find(room);
+    const std::set<std::string>& used = usedByRoom == uses.end() ? kNone : usedByRoom->second;
+    for (const RoomTable::Permission& permission : permissions)
+      if (std::none_of(permission.rooms.begin(), permission.rooms.end(),
+                       [&](const std::string& r) { return used.count(r); }))
+        found.push_back(room + ": " + permission.written);
+  }
   return found;
 }
 

@@ -91,10 +91,47 @@ INSTANTIATE_TEST_SUITE_P(
         // Headers of outside libraries pass.
         IncludeCase{"engine/ui/font.cpp", "#include \"stb_truetype.h\"\n", 0}));
 
-// Every file of every room, as it stands in the tree.
+TEST(RoomTable, LoopsOfAnyLengthAreFound) {
+  struct Case {
+    const char* table;
+    std::vector<std::string> cycles;
+  };
+  const Case cases[] = {
+      // Rooms that stand one on another, a room reached along two ways included.
+      {"a:\nb: a\nc: a b\n", {}},
+      // A room's own files are no loop.
+      {"a: a\n", {}},
+      {"a: b\nb: a\n", {"a -> b -> a"}},
+      {"a: b\nb: c\nc: a\n", {"a -> b -> c -> a"}},
+      // A loop through a group, above a floor that is no part of it.
+      {"floor:\nmid = b floor\na: mid\nb: c\nc: a floor\n", {"a -> b -> c -> a"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RoomTable::parse(c.table).cycles(), c.cycles) << c.table;
+}
+
+TEST(RoomTable, PermissionsNoIncludeUsesAreFound) {
+  const RoomTable table = RoomTable::parse(
+      "low = a b\n"
+      "a:\n"
+      "b:\n"
+      "c: a\n"
+      "top: low c\n");
+  RoomUses uses;
+  collectUses(table, "top/x.cpp", "#include \"top/y.h\"\n#include \"b/z.h\"\n#include <vector>\n", uses);
+  collectUses(table, "c/x.cpp", "#include \"c/y.h\"\n", uses);
+  // top uses the group through b alone, and never c; c never uses a.
+  EXPECT_EQ(unusedPermissions(table, uses), (std::vector<std::string>{"c: a", "top: c"}));
+  collectUses(table, "top/w.h", "#include \"c/v.h\"\n", uses);
+  collectUses(table, "c/w.h", "#include \"a/v.h\"\n", uses);
+  EXPECT_TRUE(unusedPermissions(table, uses).empty());
+}
+
+// Every file of every room, as it stands in the tree; the table stands one way and each of
+// its permissions serves an include.
 TEST(RoomTable, TheTreeKeepsTheHouseRules) {
   const std::filesystem::path root(GAME_SOURCE_ROOT);
   std::vector<std::string> violations;
+  RoomUses uses;
   int checked = 0;
   for (const std::string& room : shippedTable().rooms()) {
     if (!std::filesystem::is_directory(root / room)) continue;
@@ -105,12 +142,16 @@ TEST(RoomTable, TheTreeKeepsTheHouseRules) {
       // A file under a deeper room (engine/ui under engine) is checked as that room's.
       if (shippedTable().roomOf(path) != room) continue;
       ++checked;
-      for (const IncludeViolation& v : checkIncludes(shippedTable(), path, readFile(entry.path())))
-        violations.push_back(v.message());
+      const std::string text = readFile(entry.path());
+      for (const IncludeViolation& v : checkIncludes(shippedTable(), path, text)) violations.push_back(v.message());
+      collectUses(shippedTable(), path, text, uses);
     }
   }
   EXPECT_GT(checked, 100);
   for (const std::string& v : violations) ADD_FAILURE() << v;
+  for (const std::string& loop : shippedTable().cycles()) ADD_FAILURE() << "rooms include one another: " << loop;
+  for (const std::string& unused : unusedPermissions(shippedTable(), uses))
+    ADD_FAILURE() << "a permission no include uses: " << unused;
 }
 
 }  // namespace
