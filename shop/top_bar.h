@@ -6,7 +6,7 @@
 // fades, then the counter climbing one coin at a time to the balance.
 #include "core/reward_receivers.h"
 #include "engine/math/curve.h"
-#include "engine/platform/time_span.h"
+#include "engine/services/time_span.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 

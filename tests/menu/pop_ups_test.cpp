@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_text.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/panel_affinity.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/game_text.h"
-#include "engine/platform/text_case.h"
-#include "engine/platform/text_format.h"
+#include "engine/text/text_case.h"
+#include "engine/text/text_format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/panel_no_energia.h"
