@@ -12,8 +12,8 @@
 #include "core/localization.h"
 #include "core/shop_catalog.h"
 #include "core/teams_db.h"
-#include "engine/platform/game_database.h"
-#include "engine/platform/sqlite_store.h"
+#include "engine/store/game_database.h"
+#include "engine/store/sqlite_store.h"
 #include "engine/scene/resources.h"
 #include "tests/support/leagues.h"
 

@@ -13,8 +13,8 @@
 
 #include "core/game_manager.h"
 #include "engine/app/window.h"
-#include "engine/platform/log.h"
-#include "engine/platform/services.h"
+#include "engine/base/log.h"
+#include "engine/services/services.h"
 #include "engine/render/gl_backend.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/render_system.h"

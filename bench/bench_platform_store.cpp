@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/save_records.h"
-#include "engine/platform/game_database.h"
-#include "engine/platform/json_record.h"
-#include "engine/platform/sqlite_store.h"
+#include "engine/store/game_database.h"
+#include "engine/services/json_record.h"
+#include "engine/store/sqlite_store.h"
 
 namespace {
 

@@ -30,8 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/game_database.h"
-#include "engine/platform/log.h"
+#include "engine/store/game_database.h"
+#include "engine/base/log.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scripted_career.h"
 #include "tests/support/temp_folder.h"

@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/localization.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 

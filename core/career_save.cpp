@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/save_records.h"
-#include "engine/platform/key_value_store.h"
-#include "engine/platform/log.h"
+#include "engine/store/key_value_store.h"
+#include "engine/base/log.h"
 
 namespace career_save {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/career_data.h"
-#include "engine/platform/date_time.h"
+#include "engine/services/date_time.h"
 
 namespace engine {
 class KeyValueStore;

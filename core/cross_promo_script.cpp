@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/macro_ads_manager.h"
-#include "engine/platform/log.h"
-#include "engine/platform/services.h"
+#include "engine/base/log.h"
+#include "engine/services/services.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/raw_image.h"

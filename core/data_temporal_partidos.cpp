@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/league_table.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/random.h"
 #include "engine/scene/world.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/platform/date_time.h"
-#include "engine/platform/time_span.h"
+#include "engine/services/date_time.h"
+#include "engine/services/time_span.h"
 
 inline constexpr int kEnergyMaximum = 15;
 

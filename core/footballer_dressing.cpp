@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/game_manager.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_library.h"
 #include "engine/scene/game_object.h"

@@ -12,8 +12,8 @@
 #include "core/singleton.h"
 #include "core/template_attribute.h"
 #include "engine/math/vector2.h"
-#include "engine/platform/date_time.h"
-#include "engine/platform/time_span.h"
+#include "engine/services/date_time.h"
+#include "engine/services/time_span.h"
 #include "engine/scene/object.h"
 
 class SaveFailureNotice;

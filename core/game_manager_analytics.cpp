@@ -1,6 +1,6 @@
 // The game's analytic events: one operation per event, the only sender in the game.
 #include "core/game_manager.h"
-#include "engine/platform/services.h"
+#include "engine/services/services.h"
 
 namespace {
 

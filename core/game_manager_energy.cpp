@@ -6,8 +6,8 @@
 #include "core/game_manager.h"
 #include "core/macro_ads_manager.h"
 #include "core/reward_receivers.h"
-#include "engine/platform/log.h"
-#include "engine/platform/services.h"
+#include "engine/base/log.h"
+#include "engine/services/services.h"
 #include "engine/scene/world.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "core/pantalla_de_carga.h"
 #include "core/recharge_period.h"
 #include "core/teams_db.h"
-#include "engine/platform/log.h"
-#include "engine/platform/services.h"
-#include "engine/platform/system_language.h"
+#include "engine/base/log.h"
+#include "engine/services/services.h"
+#include "engine/services/system_language.h"
 #include "engine/scene/world.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "core/game_manager.h"
 #include "core/localization.h"
 #include "core/recharge_period.h"
-#include "engine/platform/log.h"
-#include "engine/platform/services.h"
+#include "engine/base/log.h"
+#include "engine/services/services.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "core/career_save.h"
 #include "core/game_manager.h"
 #include "core/save_failure_notice.h"
-#include "engine/platform/log.h"
-#include "engine/platform/services.h"
+#include "engine/base/log.h"
+#include "engine/services/services.h"
 
 void GameManager::SaveData() {
   career_save::AudioMutes mutes;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/math/color.h"
-#include "engine/platform/date_time.h"
+#include "engine/services/date_time.h"
 
 namespace engine {
 template <class T>

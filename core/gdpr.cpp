@@ -2,8 +2,8 @@
 
 #include "core/macro_ads_manager.h"
 #include "core/splash_scene_loader.h"
-#include "engine/platform/log.h"
-#include "engine/platform/services.h"
+#include "engine/base/log.h"
+#include "engine/services/services.h"
 #include "engine/scene/world.h"
 
 void GDPR::onFirstFrame() {

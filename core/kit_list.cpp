@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/csv_sheet.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/resources.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "core/career_data.h"
 #include "core/career_save.h"
 #include "core/club_rows.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/random.h"
 
 namespace {

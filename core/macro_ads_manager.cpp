@@ -1,7 +1,7 @@
 #include "core/macro_ads_manager.h"
 
-#include "engine/platform/log.h"
-#include "engine/platform/services.h"
+#include "engine/base/log.h"
+#include "engine/services/services.h"
 #include "engine/scene/world.h"
 
 void MacroAdsManager::onCreate() {

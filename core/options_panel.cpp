@@ -2,7 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/game_manager.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/slider.h"
 

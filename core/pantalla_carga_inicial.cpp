@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/localization.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 

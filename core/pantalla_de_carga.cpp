@@ -4,8 +4,8 @@
 
 #include "core/game_manager.h"
 #include "core/localization.h"
-#include "engine/platform/log.h"
-#include "engine/platform/text_case.h"
+#include "engine/base/log.h"
+#include "engine/text/text_case.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"

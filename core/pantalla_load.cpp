@@ -3,7 +3,7 @@
 #include "core/game_manager.h"
 #include "core/localization.h"
 #include "engine/math/mathf.h"
-#include "engine/platform/number_format.h"
+#include "engine/text/number_format.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 

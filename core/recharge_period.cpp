@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 engine::TimeSpan rechargePeriod(const std::vector<EquipInfo>& lujoComprados) {
   int64_t minutes = 0, seconds = 0;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/equip_info.h"
-#include "engine/platform/time_span.h"
+#include "engine/services/time_span.h"
 
 inline constexpr engine::TimeSpan kBaseRechargePeriod = engine::TimeSpan::fromParts(0, 30, 0);
 // The shortest period: reductions that add up to the whole 30 minutes (a catalogue or a

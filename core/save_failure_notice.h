@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/key_value_store.h"
+#include "engine/store/key_value_store.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 

@@ -8,7 +8,7 @@
 #include "core/game_persistent_data.h"
 #include "core/stored_ranges.h"
 #include "core/teams_info.h"
-#include "engine/platform/json_record.h"
+#include "engine/services/json_record.h"
 
 namespace stored_limits {
 // Roomy against any career, yet far enough below the integer limit that sums stay inside it.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/audio_manager.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 
 namespace {

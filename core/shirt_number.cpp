@@ -1,7 +1,7 @@
 #include "core/shirt_number.h"
 
 #include "core/game_manager.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 

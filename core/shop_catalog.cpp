@@ -1,7 +1,7 @@
 #include "core/shop_catalog.h"
 
 #include "core/save_records.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/resources.h"
 
 template <>

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace singleton_log {
 

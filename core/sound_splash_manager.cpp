@@ -1,7 +1,7 @@
 #include "core/sound_splash_manager.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 
 void SoundSplashManager::PlaySound(engine::AudioClipPtr myClip) {

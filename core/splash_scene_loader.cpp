@@ -1,8 +1,8 @@
 #include "core/splash_scene_loader.h"
 
 #include "core/macro_ads_manager.h"
-#include "engine/platform/log.h"
-#include "engine/platform/services.h"
+#include "engine/base/log.h"
+#include "engine/services/services.h"
 #include "engine/scene/world.h"
 
 void VerdoSpalshSceneLoader::onFirstFrame() { startRoutine(Load()); }

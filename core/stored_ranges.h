@@ -11,8 +11,8 @@
 #include <tuple>
 #include <type_traits>
 
-#include "engine/platform/json_record.h"
-#include "engine/platform/log.h"
+#include "engine/services/json_record.h"
+#include "engine/base/log.h"
 
 template <class Owner, class Number>
 struct StoredRange {

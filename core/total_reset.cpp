@@ -1,7 +1,7 @@
 #include "core/total_reset.h"
 
 #include "core/game_manager.h"
-#include "engine/platform/services.h"
+#include "engine/services/services.h"
 #include "engine/scene/world.h"
 
 void TotalReset::onFirstFrame() { startRoutine(Reset()); }

@@ -1,6 +1,6 @@
 #include "match/animation_events.h"
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "match/con.h"

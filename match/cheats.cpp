@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "engine/platform/number_format.h"
-#include "engine/platform/services.h"
-#include "engine/platform/settings.h"
+#include "engine/text/number_format.h"
+#include "engine/services/services.h"
+#include "engine/services/settings.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "match/con.h"
 #include "match/jugador_mover.h"

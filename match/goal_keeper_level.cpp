@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/anim/animator.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "match/goal_keeper.h"
 #include "match/goal_keeper_horizontal_fly.h"

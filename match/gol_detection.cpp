@@ -1,7 +1,7 @@
 #include "match/gol_detection.h"
 
 #include "engine/physics/contact.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "match/colocar_jugadores_campo.h"
 #include "match/match_simulation.h"

@@ -5,7 +5,7 @@
 
 #include "core/game_manager.h"
 #include "engine/anim/animator.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "match/con.h"

@@ -9,8 +9,8 @@
 
 #include "core/game_manager.h"
 #include "core/sfx_manager.h"
-#include "engine/platform/number_format.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/number_format.h"
+#include "engine/text/text_case.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"

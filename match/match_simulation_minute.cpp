@@ -7,7 +7,7 @@
 #include "core/game_manager.h"
 #include "core/sfx_manager.h"
 #include "engine/anim/animator.h"
-#include "engine/platform/services.h"
+#include "engine/services/services.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"

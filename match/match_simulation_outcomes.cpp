@@ -5,7 +5,7 @@
 #include "core/sfx_manager.h"
 #include "core/shake_ui.h"
 #include "engine/anim/animator.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"

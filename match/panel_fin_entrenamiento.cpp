@@ -4,7 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_text.h"
-#include "engine/platform/number_format.h"
+#include "engine/text/number_format.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"

@@ -11,7 +11,7 @@
 #include "engine/physics/constant_force.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "match/ball_target.h"

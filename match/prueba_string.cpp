@@ -1,7 +1,7 @@
 #include "match/prueba_string.h"
 
 #include "core/game_manager.h"
-#include "engine/platform/text_format.h"
+#include "engine/text/text_format.h"
 #include "engine/ui/text.h"
 
 void PruebaString::onFirstFrame() {

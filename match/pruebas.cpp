@@ -1,7 +1,7 @@
 #include "match/pruebas.h"
 
-#include "engine/platform/services.h"
-#include "engine/platform/settings.h"
+#include "engine/services/services.h"
+#include "engine/services/settings.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 

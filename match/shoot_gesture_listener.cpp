@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/math/plane.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/game_object.h"

@@ -1,6 +1,6 @@
 #include "match/shoot_gesture_listener_entreno.h"
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "match/ui_shot_indicator.h"
 
 void ShootGestureListenerEntreno::EnableKickGesture() {

@@ -1,6 +1,6 @@
 #include "menu/animacion_fondo.h"
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 

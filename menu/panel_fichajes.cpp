@@ -7,7 +7,7 @@
 #include "core/game_manager.h"
 #include "core/game_text.h"
 #include "core/offer_salary.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"

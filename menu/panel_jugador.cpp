@@ -4,7 +4,7 @@
 #include "core/game_manager.h"
 #include "core/game_text.h"
 #include "core/shirt_number.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"

@@ -2,8 +2,8 @@
 
 #include "core/game_manager.h"
 #include "core/game_text.h"
-#include "engine/platform/text_case.h"
-#include "engine/platform/text_format.h"
+#include "engine/text/text_case.h"
+#include "engine/text/text_format.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"

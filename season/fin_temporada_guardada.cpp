@@ -2,9 +2,9 @@
 
 #include <tuple>
 
-#include "engine/platform/json_record.h"
-#include "engine/platform/key_value_store.h"
-#include "engine/platform/log.h"
+#include "engine/services/json_record.h"
+#include "engine/store/key_value_store.h"
+#include "engine/base/log.h"
 
 template <>
 struct engine::RecordFields<OfertaGuardada> {

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "core/game_text.h"
-#include "engine/platform/text_case.h"
-#include "engine/platform/text_format.h"
+#include "engine/text/text_case.h"
+#include "engine/text/text_format.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"

@@ -4,8 +4,8 @@
 
 #include "core/game_manager.h"
 #include "core/game_text.h"
-#include "engine/platform/log.h"
-#include "engine/platform/text_case.h"
+#include "engine/base/log.h"
+#include "engine/text/text_case.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "core/game_manager.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "shop/bonus_lines.h"
 #include "shop/buy_rule.h"
 #include "shop/item_button.h"

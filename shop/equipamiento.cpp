@@ -2,8 +2,8 @@
 
 #include "core/game_manager.h"
 #include "core/game_text.h"
-#include "engine/platform/log.h"
-#include "engine/platform/text_case.h"
+#include "engine/base/log.h"
+#include "engine/text/text_case.h"
 #include "shop/bonus_lines.h"
 #include "shop/buy_rule.h"
 #include "shop/item_button.h"

@@ -2,9 +2,9 @@
 
 #include "core/game_manager.h"
 #include "core/game_text.h"
-#include "engine/platform/log.h"
-#include "engine/platform/number_format.h"
-#include "engine/platform/text_case.h"
+#include "engine/base/log.h"
+#include "engine/text/number_format.h"
+#include "engine/text/text_case.h"
 #include "shop/buy_rule.h"
 #include "shop/item_button.h"
 #include "shop/top_bar.h"

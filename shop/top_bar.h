@@ -7,7 +7,7 @@
 #include "career/hub_receivers.h"
 #include "core/reward_receivers.h"
 #include "engine/math/curve.h"
-#include "engine/platform/time_span.h"
+#include "engine/services/time_span.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/platform/text_case.h"
-#include "engine/platform/utf8.h"
+#include "engine/text/text_case.h"
+#include "engine/text/utf8.h"
 
 namespace Extensions::System::String {
 

@@ -7,7 +7,7 @@
 #include "engine/anim/animation_event_receiver.h"
 #include "engine/anim/animator_system.h"
 #include "engine/math/mathf.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

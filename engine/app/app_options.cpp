@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "engine/platform/printable.h"
+#include "engine/text/printable.h"
 
 namespace engine {
 

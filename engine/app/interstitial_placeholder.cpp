@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/platform/advertising_stand_in.h"
-#include "engine/platform/services.h"
+#include "engine/services/advertising_stand_in.h"
+#include "engine/services/services.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/app/run_ending.h"
-#include "engine/platform/printable.h"
+#include "engine/text/printable.h"
 #include "engine/scene/world.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_system.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/physics_world.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

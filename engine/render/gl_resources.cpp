@@ -2,7 +2,7 @@
 
 #include <epoxy/gl.h>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 

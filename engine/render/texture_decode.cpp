@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstring>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 

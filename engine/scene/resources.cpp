@@ -1,7 +1,7 @@
 #include "engine/scene/resources.h"
 
-#include "engine/platform/file_reading.h"
-#include "engine/platform/log.h"
+#include "engine/base/file_reading.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

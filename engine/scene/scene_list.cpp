@@ -1,6 +1,6 @@
 #include "engine/scene/scene_list.h"
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 
 namespace engine {

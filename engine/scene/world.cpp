@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 

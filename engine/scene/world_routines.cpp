@@ -1,7 +1,7 @@
 // The routine scheduler of the world.
 #include <algorithm>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/routine_state.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/math/mathf.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/font.h"
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "stb_truetype.h"
 
 namespace engine {

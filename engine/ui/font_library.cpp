@@ -1,6 +1,6 @@
 #include "engine/ui/font_library.h"
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/resources.h"
 
 namespace engine {

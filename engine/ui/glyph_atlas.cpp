@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/ui/font.h"
 
 namespace engine {

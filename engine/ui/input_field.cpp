@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/platform/utf8.h"
+#include "engine/text/utf8.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/utf8.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/font.h"
 
 namespace engine {

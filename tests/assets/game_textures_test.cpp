@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/render/texture_library.h"
 #include "assets/textures/crowd_texture.h"
 #include "assets/textures/flag_textures.h"

@@ -56,7 +56,7 @@ TEST(HairStyles, LoadedByNumberOrNothing) {
 }  // namespace
 
 #include "core/shirt_number.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 

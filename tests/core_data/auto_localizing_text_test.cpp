@@ -2,7 +2,7 @@
 
 #include "core/auto_localizing_text.h"
 #include "core/game_manager.h"
-#include "engine/platform/services.h"
+#include "engine/services/services.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 

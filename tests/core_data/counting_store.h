@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/platform/key_value_store.h"
+#include "engine/store/key_value_store.h"
 
 namespace test {
 

@@ -5,7 +5,7 @@
 
 #include "core/csv_sheet.h"
 #include "core/keyed_column.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "tests/support/leagues.h"
 #include "core/audio_manager.h"
 #include "core/game_manager.h"
-#include "engine/platform/memory_store.h"
-#include "engine/platform/services.h"
+#include "engine/store/memory_store.h"
+#include "engine/services/services.h"
 #include "engine/scene/world.h"
 
 namespace {

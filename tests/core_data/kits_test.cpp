@@ -2,7 +2,7 @@
 
 #include "core/kit_list.h"
 #include "core/template_data.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "tests/support/data_root.h"
 
 namespace {

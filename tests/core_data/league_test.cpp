@@ -2,7 +2,7 @@
 
 #include "tests/support/leagues.h"
 #include "core/career_save.h"
-#include "engine/platform/memory_store.h"
+#include "engine/store/memory_store.h"
 #include "engine/scene/random.h"
 
 namespace {

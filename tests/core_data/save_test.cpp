@@ -7,10 +7,10 @@
 #include "core/career_save.h"
 #include "core/save_records.h"
 #include "counting_store.h"
-#include "engine/platform/game_database.h"
-#include "engine/platform/log.h"
-#include "engine/platform/memory_store.h"
-#include "engine/platform/sqlite_store.h"
+#include "engine/store/game_database.h"
+#include "engine/base/log.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "core/career_save.h"
 #include "core/save_records.h"
-#include "engine/platform/memory_store.h"
-#include "engine/platform/time_zone.h"
+#include "engine/store/memory_store.h"
+#include "engine/services/time_zone.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/singleton.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 
 namespace {

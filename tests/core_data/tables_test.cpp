@@ -10,7 +10,7 @@
 #include "core/shop_catalog.h"
 #include "core/teams_db.h"
 #include "core/teams_info.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "tests/support/data_root.h"
 #include "tests/support/special_files.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/cross_promo_script.h"
 #include "core/macro_ads_manager.h"
-#include "engine/platform/scripted_web_downloads.h"
+#include "engine/services/scripted_web_downloads.h"
 #include "engine/ui/raw_image.h"
 #include "tests/support/game_test.h"
 #include "scenes/core_panels.h"

@@ -7,7 +7,7 @@
 
 #include "core/audio_manager.h"
 #include "core/localization.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "tests/support/game_test.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/pantalla_load.h"
 #include "core/sound_splash_manager.h"
 #include "engine/audio/audio_source.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/ui/text.h"
 #include "tests/support/game_test.h"
 #include "scenes/core_panels.h"

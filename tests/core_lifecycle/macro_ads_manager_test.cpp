@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/advertising_stand_in.h"
+#include "engine/services/advertising_stand_in.h"
 #include "tests/support/world_test.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/game_manager.h"
 #include "core/save_records.h"
 #include "engine/app/run_ending.h"
-#include "engine/platform/services.h"
+#include "engine/services/services.h"
 #include "engine/scene/world.h"
 #include "scenes/build_list.h"
 #include "tests/support/leagues.h"

@@ -6,9 +6,9 @@
 
 #include "core/game_manager.h"
 #include "engine/app/run_ending.h"
-#include "engine/platform/clock.h"
-#include "engine/platform/memory_store.h"
-#include "engine/platform/services.h"
+#include "engine/services/clock.h"
+#include "engine/store/memory_store.h"
+#include "engine/services/services.h"
 #include "engine/scene/world.h"
 #include "scenes/build_list.h"
 

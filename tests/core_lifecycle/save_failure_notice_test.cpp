@@ -7,7 +7,7 @@
 
 #include "core/localization.h"
 #include "core/save_failure_notice.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/ui/text.h"
 #include "tests/support/game_test.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/audio_manager.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 
 namespace {

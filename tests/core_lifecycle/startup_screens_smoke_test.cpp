@@ -9,8 +9,8 @@
 
 #include "core/localization.h"
 #include "core/save_failure_notice.h"
-#include "engine/platform/scripted_web_downloads.h"
-#include "engine/platform/text_case.h"
+#include "engine/services/scripted_web_downloads.h"
+#include "engine/text/text_case.h"
 #include "match/match_simulation.h"
 #include "stb_image_write.h"
 #include "tests/support/window_shots.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "anim_fixture.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace test {
 namespace {

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "anim_fixture.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace test {
 namespace {

@@ -19,9 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/platform/clock.h"
-#include "engine/platform/game_database.h"
-#include "engine/platform/sqlite_store.h"
+#include "engine/services/clock.h"
+#include "engine/store/game_database.h"
+#include "engine/store/sqlite_store.h"
 #include "tests/support/child_process.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"

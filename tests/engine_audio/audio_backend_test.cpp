@@ -7,7 +7,7 @@
 
 #include "engine/audio/audio_start.h"
 #include "engine/audio/device_audio_backend.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace {
 

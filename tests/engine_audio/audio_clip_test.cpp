@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // advances by the world's frame time.
 #include "audio_fixture.h"
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace {
 

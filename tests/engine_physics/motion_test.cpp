@@ -1,7 +1,7 @@
 // Bodies under forces, impulses, constant forces and code moves.
 #include <cmath>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "physics_fixture.h"
 #include "tests/support/expect_near.h"
 

@@ -1,8 +1,8 @@
 // The advertising stand-in: every interstitial request is answered in a later frame.
 #include <gtest/gtest.h>
 
-#include "engine/platform/advertising_stand_in.h"
-#include "engine/platform/log.h"
+#include "engine/services/advertising_stand_in.h"
+#include "engine/base/log.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "engine/platform/clock.h"
-#include "engine/platform/date_time.h"
-#include "engine/platform/time_zone.h"
+#include "engine/services/clock.h"
+#include "engine/services/date_time.h"
+#include "engine/services/time_zone.h"
 
 namespace {
 

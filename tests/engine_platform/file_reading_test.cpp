@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "engine/platform/file_reading.h"
-#include "engine/platform/log.h"
-#include "engine/platform/settings.h"
+#include "engine/base/file_reading.h"
+#include "engine/base/log.h"
+#include "engine/services/settings.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <random>
 
-#include "engine/platform/json_record.h"
-#include "engine/platform/log.h"
+#include "engine/services/json_record.h"
+#include "engine/base/log.h"
 
 namespace {
 

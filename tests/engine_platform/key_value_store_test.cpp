@@ -10,10 +10,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/platform/game_database.h"
-#include "engine/platform/log.h"
-#include "engine/platform/memory_store.h"
-#include "engine/platform/sqlite_store.h"
+#include "engine/store/game_database.h"
+#include "engine/base/log.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/analytics.h"
-#include "engine/platform/clock.h"
-#include "engine/platform/game_database.h"
-#include "engine/platform/local_notifications.h"
-#include "engine/platform/log.h"
+#include "engine/services/analytics.h"
+#include "engine/services/clock.h"
+#include "engine/store/game_database.h"
+#include "engine/services/local_notifications.h"
+#include "engine/base/log.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

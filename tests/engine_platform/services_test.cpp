@@ -3,11 +3,11 @@
 
 #include <fstream>
 
-#include "engine/platform/advertising_stand_in.h"
-#include "engine/platform/log.h"
-#include "engine/platform/memory_store.h"
-#include "engine/platform/scripted_web_downloads.h"
-#include "engine/platform/services.h"
+#include "engine/services/advertising_stand_in.h"
+#include "engine/base/log.h"
+#include "engine/store/memory_store.h"
+#include "engine/services/scripted_web_downloads.h"
+#include "engine/services/services.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <fstream>
 
-#include "engine/platform/log.h"
-#include "engine/platform/settings.h"
-#include "engine/platform/system_language.h"
+#include "engine/base/log.h"
+#include "engine/services/settings.h"
+#include "engine/services/system_language.h"
 #include "environment_guard.h"
 #include "tests/support/temp_folder.h"
 

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "engine/platform/log.h"
-#include "engine/platform/number_format.h"
-#include "engine/platform/text_case.h"
-#include "engine/platform/text_format.h"
+#include "engine/base/log.h"
+#include "engine/text/number_format.h"
+#include "engine/text/text_case.h"
+#include "engine/text/text_format.h"
 
 namespace {
 

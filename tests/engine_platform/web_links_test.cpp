@@ -7,11 +7,11 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/platform/curl_web_downloads.h"
-#include "engine/platform/link_opener.h"
-#include "engine/platform/log.h"
-#include "engine/platform/scripted_web_downloads.h"
-#include "engine/platform/web_address.h"
+#include "engine/services/curl_web_downloads.h"
+#include "engine/services/link_opener.h"
+#include "engine/base/log.h"
+#include "engine/services/scripted_web_downloads.h"
+#include "engine/services/web_address.h"
 #include "environment_guard.h"
 #include "local_http_server.h"
 #include "tests/support/temp_folder.h"

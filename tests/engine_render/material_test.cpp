@@ -1,7 +1,7 @@
 // Materials shared between renderers and the copies a renderer makes of its own.
 #include <gtest/gtest.h>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 

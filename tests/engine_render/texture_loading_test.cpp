@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/render/texture_decode.h"
 #include "engine/render/texture_library.h"
 

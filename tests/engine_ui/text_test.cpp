@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/text.h"
 #include "ui_fixture.h"

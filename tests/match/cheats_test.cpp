@@ -2,7 +2,7 @@
 // top-right corner, what counts as one, its buttons, and the developer setting it needs.
 #include <gtest/gtest.h>
 
-#include "engine/platform/settings.h"
+#include "engine/services/settings.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "match/cheats.h"

@@ -5,9 +5,9 @@
 
 #include "core/game_manager.h"
 #include "core/localization.h"
-#include "engine/platform/text_case.h"
-#include "engine/platform/advertising_stand_in.h"
-#include "engine/platform/number_format.h"
+#include "engine/text/text_case.h"
+#include "engine/services/advertising_stand_in.h"
+#include "engine/text/number_format.h"
 #include "engine/ui/graphic.h"
 #include "match_fixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/animation_events.h"

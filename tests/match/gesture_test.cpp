@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "match/ui_shot_indicator.h"
 #include "play_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/physics/contact.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "pitch_fixture.h"
 #include "match/goal_keeper_root_motion.h"
 

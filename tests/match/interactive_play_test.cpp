@@ -5,7 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "play_fixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/platform/services.h"
+#include "engine/services/services.h"
 #include "engine/render/cloth_net.h"
 #include "engine/render/texture_library.h"
 #include "engine/scene/world.h"

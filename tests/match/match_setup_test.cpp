@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "engine/render/cloth_net.h"
 #include "engine/render/renderer.h"
 #include "match_fixture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "match_fixture.h"
 #include "tests/support/expect_near.h"
 

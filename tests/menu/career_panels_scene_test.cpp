@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "career_panels_test.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "engine/ui/text.h"
 #include "match/match_simulation.h"
 #include "tests/support/match_road.h"

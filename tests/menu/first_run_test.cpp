@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_text.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "menu/panel_inicio_juego.h"
 #include "menu/tutorial_inicio.h"
 #include "menu_test.h"

@@ -4,7 +4,7 @@
 
 #include "career/panel_pop_up.h"
 #include "core/game_text.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "match/panel_entrenar.h"
 #include "menu/panel_equipo.h"
 #include "menu/panel_jugador.h"

@@ -4,7 +4,7 @@
 
 #include "core/game_text.h"
 #include "core/teams_db.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "engine/ui/image.h"
 #include "menu/dorsal_input.h"
 #include "menu/panel_inicio_juego.h"

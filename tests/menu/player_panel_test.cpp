@@ -6,7 +6,7 @@
 #include "career_panels_test.h"
 #include "core/footballer_dressing.h"
 #include "core/game_text.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -6,7 +6,7 @@
 #include "career/panel_no_energia.h"
 #include "career/panel_pop_up.h"
 #include "core/game_text.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/panel_affinity.h"

@@ -8,7 +8,7 @@
 
 #include "career_panels_test.h"
 #include "core/game_text.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "engine/render/texture_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/render/texture_library.h"
 #include "scenes/kit_registration.h"
 

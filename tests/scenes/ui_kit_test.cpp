@@ -3,7 +3,7 @@
 // and the test-support walk that reports a text overflowing its box.
 #include <gtest/gtest.h>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"

@@ -8,8 +8,8 @@
 
 #include "career/panel_no_energia.h"
 #include "core/game_text.h"
-#include "engine/platform/text_case.h"
-#include "engine/platform/text_format.h"
+#include "engine/text/text_case.h"
+#include "engine/text/text_format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "season_test.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/game_text.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "engine/render/texture_library.h"
 #include "engine/scene/random.h"
 #include "engine/ui/image.h"

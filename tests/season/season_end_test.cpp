@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/career_data.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "season_test.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "engine/render/texture_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

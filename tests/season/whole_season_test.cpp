@@ -14,8 +14,8 @@
 
 #include "core/game_text.h"
 #include "core/localization.h"
-#include "engine/platform/text_case.h"
-#include "engine/platform/text_format.h"
+#include "engine/text/text_case.h"
+#include "engine/text/text_format.h"
 #include "engine/ui/text.h"
 #include "season_test.h"
 

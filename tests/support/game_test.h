@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "engine/platform/advertising_stand_in.h"
-#include "engine/platform/memory_store.h"
+#include "engine/services/advertising_stand_in.h"
+#include "engine/store/memory_store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "scenes/build_list.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/career_save.h"
-#include "engine/platform/memory_store.h"
+#include "engine/store/memory_store.h"
 #include "match/match_simulation.h"
 #include "tests/support/career_events.h"
 #include "tests/support/game_session.h"

@@ -13,7 +13,7 @@
 
 #include "core/localization.h"
 #include "engine/app/window.h"
-#include "engine/platform/text_case.h"
+#include "engine/text/text_case.h"
 #include "engine/render/gl_backend.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/render_system.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <new>
 
-#include "engine/platform/clock.h"
-#include "engine/platform/services.h"
+#include "engine/services/clock.h"
+#include "engine/services/services.h"
 #include "engine/scene/world.h"
 #include "tests/support/run_until.h"
 

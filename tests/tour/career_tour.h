@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/settings.h"
+#include "engine/services/settings.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "match/entrenos_manager.h"

@@ -8,7 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/image.h"
 #include "engine/anim/animator.h"
-#include "engine/platform/number_format.h"
+#include "engine/text/number_format.h"
 #include "engine/ui/text.h"
 #include "match/goal_keeper_level.h"
 #include "tests/training/training_fixture.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/settings.h"
+#include "engine/services/settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/pruebas.h"
