@@ -123,7 +123,8 @@ int Application::run(const std::function<void(World&)>& setup) {
     desktop->pump(world.time().unscaledTime);
     ++frames;
     bool lastFrame = (options_.maxFrames > 0 && frames >= options_.maxFrames) || world.quitRequested();
-    if (window && lastFrame && !options_.screenshotPath.empty()) window->saveScreenshot(options_.screenshotPath);
+    if (window && lastFrame && !options_.screenshotPath.empty() && !window->saveScreenshot(options_.screenshotPath))
+      exitCode = 1;
     if (window) {
       window->present();
       // Where the display does not hold us to its refresh (a virtual screen), hold to 60 frames

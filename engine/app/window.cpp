@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/base/file_reading.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 
@@ -152,9 +153,22 @@ bool Window::saveScreenshot(const std::string& path) const {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  auto opened = openRegularFile(path, FileUse::Replace);
+  if (const auto* refused = std::get_if<FileReadError>(&opened)) {
+    log::error("screenshot: " + refused->message + "; nothing was saved");
+    return false;
+  }
+  struct Output {
+    const FileDescriptor& file;
+    bool written = true;
+  } output{std::get<FileDescriptor>(opened)};
   stbi_flip_vertically_on_write(1);
-  bool ok = stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4) != 0;
-  if (!ok) log::error("could not write screenshot " + path);
+  const auto write = [](void* context, void* data, int size) {
+    auto& out = *static_cast<Output*>(context);
+    out.written = out.written && writeAll(out.file, {static_cast<const char*>(data), static_cast<size_t>(size)});
+  };
+  const bool ok = stbi_write_png_to_func(write, &output, w, h, 4, pixels.data(), w * 4) != 0 && output.written;
+  if (!ok) log::error("screenshot: could not write " + path);
   return ok;
 }
 

@@ -7,7 +7,12 @@
 namespace engine {
 
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, const Clock& clock)
-    : file_(std::move(file)), clock_(clock), out_(file_, std::ios::app) {}
+    : file_(std::move(file)), clock_(clock), out_(openRegularFile(file_, FileUse::Append)) {
+  if (const auto* refused = std::get_if<FileReadError>(&out_)) {
+    failureLogged_ = true;
+    log::warning("analytics: " + refused->message + "; events are not recorded");
+  }
+}
 
 void JsonLinesAnalytics::send(const AnalyticsEvent& event) {
   json::OrderedJson line = json::OrderedJson::object();
@@ -26,9 +31,8 @@ void JsonLinesAnalytics::send(const AnalyticsEvent& event) {
           p.value);
     line.emplace("parameters", std::move(parameters));
   }
-  out_ << json::compactText(line) << '\n';
-  out_.flush();
-  if (!out_ && !failureLogged_) {
+  const auto* out = std::get_if<FileDescriptor>(&out_);
+  if (out && !writeAll(*out, json::compactText(line) + '\n') && !failureLogged_) {
     failureLogged_ = true;
     log::warning("analytics: cannot write " + file_.string() + "; events are not recorded");
   }

@@ -2,11 +2,12 @@
 // Analytic custom events: a name and, optionally, named parameters of integer, text or
 // float type, kept in the order given (a name given twice keeps its last value).
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/base/file_reading.h"
 
 namespace engine {
 
@@ -47,8 +48,9 @@ class MemoryAnalytics final : public Analytics {
 };
 
 // Appends one JSON object per line: {"time":"2026-05-01 10:00:00","event":"...",
-// "parameters":{"Jornada":3}}, time in universal time. A file that cannot be written is
-// logged once; the events are then lost, as on a phone without a connection.
+// "parameters":{"Jornada":3}}, time in universal time. A file that cannot be written, or
+// something other than a file in its place (a pipe, a device), is logged once; the events
+// are then lost, as on a phone without a connection.
 class JsonLinesAnalytics final : public Analytics {
  public:
   JsonLinesAnalytics(std::filesystem::path file, const Clock& clock);
@@ -58,7 +60,7 @@ class JsonLinesAnalytics final : public Analytics {
  private:
   std::filesystem::path file_;
   const Clock& clock_;
-  std::ofstream out_;
+  std::variant<FileDescriptor, FileReadError> out_;
   bool failureLogged_ = false;
 };
 

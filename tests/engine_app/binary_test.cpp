@@ -78,6 +78,12 @@ std::pair<int, std::string> runGameIn(const std::function<bool()>& prepare, cons
   return {exitCodeOf(child), text};
 }
 
+// For a child that must end by itself: should it hang, the alarm ends it (exit 142).
+bool endsWithinAMinute() {
+  alarm(60);
+  return true;
+}
+
 // A store as a player's machine holds it: consent given, a career started, left long ago.
 void storeCareerLeftLongAgo(const std::filesystem::path& folder, engine::DateTime leftAt,
                             const std::string& record = R"({"empezado":true,"coins":77})") {
@@ -164,6 +170,40 @@ TEST(GameBinary, OnAFullDiskTheGamePlaysOnAndLosesNothingSaved) {
   engine::SqliteStore store(engine::openGameDatabase(data.path()).database);
   EXPECT_EQ(store.getString("GamePersistentData"), record);
   EXPECT_EQ(engine::DateTime::fromStoredText(store.getString("TiempoSalida")), leftAt);
+}
+
+// Something other than a file where the game writes its analytic events is refused with a
+// log line, and the game plays and saves as ever (a pipe there once hung it at start).
+TEST(GameBinary, AnalyticsThatCannotBeAFileAreRefusedAndPlayGoesOn) {
+  for (test::SpecialFile kind : test::kSpecialFiles) {
+    test::TempFolder data;
+    const engine::SystemClock clock;
+    const engine::DateTime started = clock.now();
+    storeCareerLeftLongAgo(data.path(), started - engine::TimeSpan::fromParts(48, 0, 0));
+    ASSERT_TRUE(test::placeSpecialFile(data / "analytics.jsonl", kind));
+    data.write("quit.script", "wait 5\nquit\n");
+    const auto [code, errors] = runGameIn(endsWithinAMinute, {"--headless", "--script", (data / "quit.script").string(),
+                                                              "--data-dir", data.path().string()});
+    EXPECT_EQ(code, 0) << test::nameOf(kind) << "\n" << errors;
+    EXPECT_NE(errors.find("analytics: " + (data / "analytics.jsonl").string() + " is "), std::string::npos) << errors;
+    const auto left = storedLeavingTime(data.path());
+    ASSERT_TRUE(left) << test::nameOf(kind);
+    EXPECT_GE(*left, started) << test::nameOf(kind);
+  }
+}
+
+// A screenshot asked for where no file can be written is refused at once, and the run says so.
+TEST(GameBinary, AScreenshotThatCannotBeAFileIsRefused) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the windowed run is covered under Xvfb";
+  for (test::SpecialFile kind : test::kSpecialFiles) {
+    test::TempFolder data;
+    ASSERT_TRUE(test::placeSpecialFile(data / "shot.png", kind));
+    const auto [code, errors] =
+        runGameIn(endsWithinAMinute,
+                  {"--frames", "5", "--screenshot", (data / "shot.png").string(), "--data-dir", data.path().string()});
+    EXPECT_EQ(code, 1) << test::nameOf(kind) << "\n" << errors;
+    EXPECT_NE(errors.find("screenshot: " + (data / "shot.png").string() + " is "), std::string::npos) << errors;
+  }
 }
 
 TEST(GameBinary, OpensAWindowAndQuitsCleanly) {

@@ -28,6 +28,20 @@ TEST_P(SpecialInPlace, IsRefusedAtOnceAsNotAFile) {
   EXPECT_NE(error.message.find((folder / "file").string()), std::string::npos) << error.message;
 }
 
+// Nor is one opened for a write: it is neither waited on nor written.
+TEST_P(SpecialInPlace, IsRefusedAtOnceForAWrite) {
+  test::TempFolder folder;
+  ASSERT_TRUE(test::placeSpecialFile(folder / "file", GetParam()));
+  for (engine::FileUse use : {engine::FileUse::Append, engine::FileUse::Replace}) {
+    auto opened = test::withinASecond([path = folder / "file", use] { return engine::openRegularFile(path, use); });
+    ASSERT_TRUE(opened) << "the open did not end within a second";
+    ASSERT_TRUE(std::holds_alternative<engine::FileReadError>(*opened));
+    const engine::FileReadError& error = std::get<engine::FileReadError>(*opened);
+    EXPECT_EQ(error.kind, Kind::NotAFile);
+    EXPECT_NE(error.message.find((folder / "file").string()), std::string::npos) << error.message;
+  }
+}
+
 // A settings file that is not one is logged and leaves the settings empty.
 TEST_P(SpecialInPlace, AsTheSettingsFileIsLoggedAndSkipped) {
   test::TempFolder folder;
@@ -55,6 +69,20 @@ TEST(WholeFileRead, ReadsUpToTheCapAndNoFurther) {
   auto missing = engine::readWholeFile(folder / "none", kCap);
   ASSERT_TRUE(std::holds_alternative<engine::FileReadError>(missing));
   EXPECT_EQ(std::get<engine::FileReadError>(missing).kind, Kind::Missing);
+}
+
+TEST(FileWrite, MakesAnAbsentFileAppendsToOneAndReplacesOne) {
+  test::TempFolder folder;
+  const auto write = [&](engine::FileUse use, std::string_view text) {
+    auto opened = engine::openRegularFile(folder / "file", use);
+    ASSERT_TRUE(std::holds_alternative<engine::FileDescriptor>(opened));
+    EXPECT_TRUE(engine::writeAll(std::get<engine::FileDescriptor>(opened), text));
+  };
+  write(engine::FileUse::Append, "one ");
+  write(engine::FileUse::Append, "two");
+  EXPECT_EQ(std::get<std::string>(engine::readWholeFile(folder / "file", kCap)), "one two");
+  write(engine::FileUse::Replace, "three");
+  EXPECT_EQ(std::get<std::string>(engine::readWholeFile(folder / "file", kCap)), "three");
 }
 
 TEST(WholeFileRead, AnOversizedSettingsFileIsNotUsed) {
