@@ -1,7 +1,9 @@
 #include "engine/app/application.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -33,9 +35,21 @@ constexpr size_t kMaxScriptBytes = 1024 * 1024;
 
 const char* signalName(int signal) { return signal == SIGINT ? "SIGINT" : "SIGTERM"; }
 
+// Whatever became of standard error, writing the log must not harm the run. A line written
+// into a pipe that nobody reads any more (`2>&1 | head`) fails instead of the signal ending
+// the run before it saves. A standard stream the game was started without is opened on
+// /dev/null: otherwise the next file the game opens takes its number, and log lines would
+// be written into that file.
+void keepTheLogHarmless() {
+  std::signal(SIGPIPE, SIG_IGN);
+  for (int fd = 0; fd <= 2; ++fd)
+    if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+}
+
 }  // namespace
 
 int Application::run(const std::function<void(World&)>& setup) {
+  keepTheLogHarmless();
   std::optional<ScriptPlayer> script;
   const std::string scriptName = printable(options_.scriptPath);
   if (!options_.scriptPath.empty()) {

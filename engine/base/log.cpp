@@ -27,6 +27,9 @@ void write(LogLevel level, std::string_view text) {
     return;
   }
   std::cerr << prefix(level) << text << '\n';
+  // A line that could not be written (a closed pipe, a full disk) is lost alone; the game
+  // goes on and the next line is tried again.
+  if (!std::cerr) std::cerr.clear();
 }
 void info(std::string_view text) { write(LogLevel::Info, text); }
 void warning(std::string_view text) { write(LogLevel::Warning, text); }

@@ -206,6 +206,52 @@ TEST(GameBinary, AScreenshotThatCannotBeAFileIsRefused) {
   }
 }
 
+namespace {
+
+struct LostLog {
+  const char* name;
+  bool (*standardErrorBecomes)();  // in the child, before the game starts
+};
+
+class WhereTheLogGoes : public ::testing::TestWithParam<LostLog> {};
+
+// Standard error read by nobody, or not there at all: the game plays its script, saves and
+// ends as ever (a closed pipe once ended it with SIGPIPE at its next log line), and no log
+// line lands in a file of the data folder.
+TEST_P(WhereTheLogGoes, NeitherEndsTheRunNorLandsInTheGamesFiles) {
+  test::TempFolder data;
+  const engine::SystemClock clock;
+  const engine::DateTime started = clock.now();
+  storeCareerLeftLongAgo(data.path(), started - engine::TimeSpan::fromParts(48, 0, 0));
+  data.write("play.script", "wait 5\npause\nresume\nwait 1\nquit\n");
+  const auto [code, errors] =
+      runGameIn([] { return endsWithinAMinute() && GetParam().standardErrorBecomes(); },
+                {"--headless", "--script", (data / "play.script").string(), "--data-dir", data.path().string()});
+  EXPECT_EQ(code, 0) << errors;
+  const auto left = storedLeavingTime(data.path());
+  ASSERT_TRUE(left);
+  EXPECT_GE(*left, started);
+  std::ifstream events(data / "analytics.jsonl");
+  int lines = 0;
+  for (std::string line; std::getline(events, line); ++lines) EXPECT_TRUE(line.starts_with("{\"time\":")) << line;
+  EXPECT_GT(lines, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessRuns, WhereTheLogGoes,
+                         ::testing::Values(LostLog{"IntoAClosedPipe",
+                                                   [] {
+                                                     // As `2>&1 | head -5` leaves it once head has ended.
+                                                     int ends[2];
+                                                     if (pipe(ends) != 0) return false;
+                                                     close(ends[0]);
+                                                     return dup2(ends[1], 1) == 1 && dup2(ends[1], 2) == 2 &&
+                                                            close(ends[1]) == 0;
+                                                   }},
+                                           LostLog{"Closed", [] { return close(1) == 0 && close(2) == 0; }}),
+                         [](const ::testing::TestParamInfo<LostLog>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
 TEST(GameBinary, OpensAWindowAndQuitsCleanly) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the windowed run is covered under Xvfb";
   auto shot = std::filesystem::temp_directory_path() / "game_window.png";
