@@ -33,8 +33,6 @@ namespace {
 // Far beyond any real script.
 constexpr size_t kMaxScriptBytes = 1024 * 1024;
 
-const char* signalName(int signal) { return signal == SIGINT ? "SIGINT" : "SIGTERM"; }
-
 // Whatever became of standard error, writing the log must not harm the run. A line written
 // into a pipe that nobody reads any more (`2>&1 | head`) fails instead of the signal ending
 // the run before it saves. A standard stream the game was started without is opened on
@@ -113,7 +111,7 @@ int Application::run(const std::function<void(World&)>& setup) {
   int exitCode = 0;
   while (!world.quitRequested()) {
     if (int signal = StopSignals::received()) {
-      log::info(std::string("stopping on ") + signalName(signal));
+      log::info(std::string("stopping on ") + StopSignals::name(signal));
       break;
     }
     if (window && !window->pollEvents(world)) break;

@@ -303,7 +303,7 @@ TEST_P(QuitPaths, StoreThisRunsLeavingTime) {
 
 INSTANTIATE_TEST_SUITE_P(HeadlessRuns, QuitPaths,
                          ::testing::Values(QuitPath{"ScriptQuit", 0}, QuitPath{"Sigterm", SIGTERM},
-                                           QuitPath{"Sigint", SIGINT}),
+                                           QuitPath{"Sigint", SIGINT}, QuitPath{"Sighup", SIGHUP}),
                          [](const ::testing::TestParamInfo<QuitPath>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"FrameLimit", false, nullptr, 5, nullptr, kPausedThenQuit},
         EndingCase{"Sigterm", false, nullptr, 0, [] { std::raise(SIGTERM); }, kPausedThenQuit},
         EndingCase{"Sigint", false, nullptr, 0, [] { std::raise(SIGINT); }, kPausedThenQuit},
+        EndingCase{"Sighup", false, nullptr, 0, [] { std::raise(SIGHUP); }, kPausedThenQuit},
         // Already paused: the quit follows without a second pause.
         EndingCase{"QuitWhilePaused", false, "frames 5\npause\nquit\n", 0, nullptr, kPausedThenQuit},
         EndingCase{"ResumedThenQuit", false, "pause\nresume\nquit\n", 0, nullptr, {"pause", "resume", "pause", "quit"}},
@@ -110,6 +111,20 @@ TEST(RunEnding, TheSignalHandlersAreOursOnlyWhileTheyLive) {
   struct sigaction after {};
   sigaction(SIGTERM, nullptr, &after);
   EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+// Started under nohup, the run is meant to outlive its terminal.
+TEST(RunEnding, AHangUpTheStarterIgnoresStaysIgnored) {
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGHUP, &ignore, &before);
+  {
+    StopSignals signals;
+    std::raise(SIGHUP);
+    EXPECT_EQ(StopSignals::received(), 0);
+  }
+  sigaction(SIGHUP, &before, nullptr);
 }
 
 }  // namespace
