@@ -119,6 +119,10 @@ void SaveData(engine::KeyValueStore& store, const CareerData& data, AudioMutes m
   }
 }
 
+void SaveLeavingTime(engine::KeyValueStore& store, engine::DateTime now) {
+  if (store.hasKey(kRecordKey)) store.setString(kLeaveTimeKey, now.toStoredText());
+}
+
 AudioMutes LoadData(engine::KeyValueStore& store, CareerData& data, engine::DateTime now) {
   std::optional<GamePersistentData> record;
   if (store.hasKey(kRecordKey)) record = readRecord<GamePersistentData>(store, kRecordKey);

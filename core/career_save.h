@@ -24,6 +24,9 @@ struct AudioMutes {
 };
 
 void SaveData(engine::KeyValueStore& store, const CareerData& data, AudioMutes mutes, std::string_view language);
+// Where a career is in the store, `now` becomes its stored leaving time, and nothing else
+// changes: for a run that ends before the career was loaded.
+void SaveLeavingTime(engine::KeyValueStore& store, engine::DateTime now);
 // Reads the record, its dates (a missing leaving time becomes `now`), the settings, the
 // player's league and the owned-item lists into `data`, gives it a new fixture table and
 // score holder, and answers the stored mutes.

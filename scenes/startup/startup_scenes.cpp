@@ -1,5 +1,6 @@
 #include "scenes/startup/startup_scenes.h"
 
+#include "core/early_leaving_time.h"
 #include "core/gdpr.h"
 #include "core/macro_ads_manager.h"
 #include "core/pantalla_carga_inicial.h"
@@ -8,6 +9,7 @@
 #include "core/splash_scene_loader.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -42,6 +44,10 @@ constexpr ui::TextStyle kLoadingStyle{ui::kTitleSize, ui::kText, engine::TextAli
 void buildSplash(engine::Scene&, const std::string& mainScene) {
   // The advertising manager starts here, in the first scene, and is kept from then on.
   engine::GameObject::create("MacroAdsManager").addComponent<MacroAdsManager>();
+  // Until the game manager exists, the leaving time of a run that ends is kept by this one.
+  engine::GameObject& early = engine::GameObject::create("EarlyLeavingTime");
+  early.addComponent<EarlyLeavingTime>();
+  engine::keepAcrossLoads(early);
 
   auto& loader = engine::GameObject::create("SplashLoader").addComponent<VerdoSpalshSceneLoader>();
   loader.MainScene = mainScene;

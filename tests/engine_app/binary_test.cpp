@@ -36,19 +36,27 @@ int runGame(const std::string& args, const std::string& wrapper = "") {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The game running headless in the background, its output dropped.
-pid_t startGame(const std::vector<std::string>& args) {
+// The game running headless in the background, its output dropped or its log kept in a file.
+pid_t startGame(const std::vector<std::string>& args, const std::string& errorsTo = "/dev/null") {
   std::vector<char*> argv{const_cast<char*>(GAME_BINARY)};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errorsTo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = -1;
   if (posix_spawn(&pid, GAME_BINARY, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   return pid;
+}
+
+// True once the process has its own handler for the signal, as the system reports it.
+bool catches(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+  return false;
 }
 
 int exitCodeOf(pid_t pid) {
@@ -305,5 +313,49 @@ INSTANTIATE_TEST_SUITE_P(HeadlessRuns, QuitPaths,
                          ::testing::Values(QuitPath{"ScriptQuit", 0}, QuitPath{"Sigterm", SIGTERM},
                                            QuitPath{"Sigint", SIGINT}, QuitPath{"Sighup", SIGHUP}),
                          [](const ::testing::TestParamInfo<QuitPath>& info) { return std::string(info.param.name); });
+
+struct EarlyEnd {
+  const char* name;
+  const char* script;  // nothing: the signal ends the run
+  int signal;
+};
+
+class EarlyEnds : public ::testing::TestWithParam<EarlyEnd> {};
+
+// A run that ends in the splash, before the game manager exists, still stores its leaving
+// time in the career that the store holds.
+TEST_P(EarlyEnds, StoreThisRunsLeavingTime) {
+  test::TempFolder data;
+  const engine::SystemClock clock;
+  const engine::DateTime started = clock.now();
+  storeCareerLeftLongAgo(data.path(), started - engine::TimeSpan::fromParts(48, 0, 0));
+  std::vector<std::string> args{"--headless", "--data-dir", data.path().string()};
+  if (GetParam().script) {
+    data.write("early.script", GetParam().script);
+    args.insert(args.end(), {"--script", (data / "early.script").string()});
+  }
+  const pid_t game = startGame(args, (data / "log").string());
+  ASSERT_GT(game, 0);
+  if (GetParam().signal) {
+    for (int wait = 0; wait < 10000 && !catches(game, GetParam().signal); ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(game, GetParam().signal);
+  }
+  EXPECT_EQ(exitCodeOf(game), 0);
+  std::ifstream logFile(data / "log");
+  const std::string log(std::istreambuf_iterator<char>(logFile), {});
+  const size_t quitAfter = log.find("quit after ");
+  ASSERT_NE(quitAfter, std::string::npos) << log;
+  EXPECT_LT(std::stoi(log.substr(quitAfter + 11)), 120) << "the run ended after the splash's two seconds";
+  const auto left = storedLeavingTime(data.path());
+  ASSERT_TRUE(left);
+  EXPECT_GE(*left, started);
+  EXPECT_LE(*left, clock.now());
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheSplash, EarlyEnds,
+                         ::testing::Values(EarlyEnd{"ScriptQuit", "quit\n", 0}, EarlyEnd{"ScriptPause", "pause\n", 0},
+                                           EarlyEnd{"Sigterm", nullptr, SIGTERM}, EarlyEnd{"Sighup", nullptr, SIGHUP}),
+                         [](const ::testing::TestParamInfo<EarlyEnd>& info) { return std::string(info.param.name); });
 
 }  // namespace
