@@ -32,6 +32,7 @@ int flagsFor(FileUse use) {
     case FileUse::Read: return O_RDONLY;
     case FileUse::Append: return O_WRONLY | O_APPEND | O_CREAT;
     case FileUse::Replace: return O_WRONLY | O_TRUNC | O_CREAT;
+    case FileUse::Hold: return O_RDONLY | O_CREAT;
   }
   return O_RDONLY;
 }

@@ -37,6 +37,7 @@ enum class FileUse {
   Read,     // an existing file
   Append,   // writes go to its end; made when absent
   Replace,  // emptied first; made when absent
+  Hold,     // opened to be locked, not written; made empty when absent
 };
 
 // The file at `path` (its links followed), opened for `use`, when it is a regular file or,

@@ -1,11 +1,7 @@
 #include "engine/store/sqlite_database.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -23,27 +19,6 @@ std::string timestampForFileName() {
   char out[32];
   std::strftime(out, sizeof out, "%Y%m%d-%H%M%S", &parts);
   return out;
-}
-
-// Holds an exclusive lock on the data folder itself for as long as the descriptor stays
-// open: unlike a lock file, the folder cannot be deleted from under a running game without
-// its store going too. The system drops the lock when the process ends, however it ends.
-int lockFor(const std::filesystem::path& file, std::string& error) {
-  const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    error = "Cannot open the data folder " + folder.string() + ": " + std::strerror(errno);
-    return -1;
-  }
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const bool held = errno == EWOULDBLOCK;
-    error = held ? "Another copy of the game is already running with the data folder " + folder.string() +
-                       ". Close it and start again."
-                 : "Cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
-    ::close(fd);
-    return -1;
-  }
-  return fd;
 }
 
 enum class OpenOutcome { Ready, Damaged, Failed };
@@ -146,11 +121,13 @@ bool moveAside(const std::filesystem::path& file, std::string& error) {
 SqliteDatabase::Opened SqliteDatabase::open(const std::filesystem::path& file, std::string_view schema,
                                             std::string_view trial) {
   Opened result;
-  const int lockFd = lockFor(file, result.error);
-  if (lockFd < 0) {
+  auto locked = SingleCopyLock::take(file);
+  if (auto* refused = std::get_if<std::string>(&locked)) {
+    result.error = *refused;
     log::error("store: " + result.error);
     return result;
   }
+  SingleCopyLock& lock = std::get<SingleCopyLock>(locked);
   sqlite3* db = nullptr;
   std::string reason;
   OpenOutcome outcome = tryOpen(file, schema, trial, db, reason);
@@ -158,7 +135,6 @@ SqliteDatabase::Opened SqliteDatabase::open(const std::filesystem::path& file, s
     log::warning("store: " + file.string() + " cannot be used: " + reason);
     std::string moveError;
     if (!moveAside(file, moveError)) {
-      ::close(lockFd);
       result.error = "The store " + file.string() + " is damaged (" + reason + ") and cannot be moved aside (" +
                      moveError +
                      "); it was left as it is. Move it out of the data folder or make the folder "
@@ -166,25 +142,26 @@ SqliteDatabase::Opened SqliteDatabase::open(const std::filesystem::path& file, s
       log::error("store: " + result.error);
       return result;
     }
+    if (auto refused = lock.retakeStore()) {
+      result.error = *refused;
+      log::error("store: " + result.error);
+      return result;
+    }
     outcome = tryOpen(file, schema, trial, db, reason);
   }
   if (outcome != OpenOutcome::Ready) {
-    ::close(lockFd);
     result.error = "Cannot open the store " + file.string() + ": " + reason +
                    ". The data folder and the store must be readable and writable.";
     log::error("store: " + result.error);
     return result;
   }
-  result.database.reset(new SqliteDatabase(db, lockFd));
+  result.database.reset(new SqliteDatabase(db, std::move(lock)));
   return result;
 }
 
-SqliteDatabase::SqliteDatabase(sqlite3* db, int lockFd) : db_(db), lockFd_(lockFd) {}
+SqliteDatabase::SqliteDatabase(sqlite3* db, SingleCopyLock lock) : db_(db), lock_(std::move(lock)) {}
 
-SqliteDatabase::~SqliteDatabase() {
-  sqlite3_close(db_);
-  ::close(lockFd_);
-}
+SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }  // the locks go after
 
 bool SqliteDatabase::execute(std::string_view sql, std::string_view what) {
   if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;

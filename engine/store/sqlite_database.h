@@ -1,13 +1,15 @@
 #pragma once
-// One SQLite database file of the data folder, opened for this process alone (it holds a
-// lock on the folder). WAL journal; a damaged file, or one whose tables do not take the
-// game's writes, is moved aside (with a log line) and a fresh one started; when it cannot be
-// moved aside it is left alone and the open fails. A second copy of the game that finds the
-// folder in use is refused with a clear message.
+// One SQLite database file of the data folder, opened for this process alone (it holds
+// locks on the folder and on the file, single_copy_lock.h). WAL journal; a damaged file, or one whose tables do not
+// take the game's writes, is moved aside (with a log line) and a fresh one started; when it cannot be moved aside it is
+// left alone and the open fails. A second copy of the game that finds the folder in use is refused with a clear
+// message.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/store/single_copy_lock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -34,9 +36,9 @@ class SqliteDatabase {
   void logError(std::string_view what) const;
 
  private:
-  SqliteDatabase(sqlite3* db, int lockFd);
+  SqliteDatabase(sqlite3* db, SingleCopyLock lock);
   sqlite3* db_;
-  int lockFd_;
+  SingleCopyLock lock_;
 };
 
 // A prepared statement, reset after each use.

@@ -358,4 +358,44 @@ INSTANTIATE_TEST_SUITE_P(InTheSplash, EarlyEnds,
                                            EarlyEnd{"Sigterm", nullptr, SIGTERM}, EarlyEnd{"Sighup", nullptr, SIGHUP}),
                          [](const ::testing::TestParamInfo<EarlyEnd>& info) { return std::string(info.param.name); });
 
+struct SharedStore {
+  const char* name;
+  bool (*link)(const std::filesystem::path& target, const std::filesystem::path& link);
+};
+
+class SharedStores : public ::testing::TestWithParam<SharedStore> {};
+
+// Two data folders whose stores are one file are one store: while a game plays in the one,
+// a game in the other is refused before it opens the store (and so before it starts a second
+// journal beside that file), and the first plays on.
+TEST_P(SharedStores, LetOneCopyOfTheGameRun) {
+  test::TempFolder first, second;
+  storeCareerLeftLongAgo(first.path(), engine::SystemClock().now());
+  ASSERT_TRUE(GetParam().link(first / "store.sqlite", second / "store.sqlite"));
+  const pid_t playing = startGame({"--headless", "--data-dir", first.path().string()});
+  ASSERT_GT(playing, 0);
+  // The analytic events are opened once the store is.
+  for (int wait = 0; wait < 1000 && !std::filesystem::exists(first / "analytics.jsonl"); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const auto [code, errors] =
+      runGameIn(endsWithinAMinute, {"--headless", "--frames", "5", "--data-dir", second.path().string()});
+  kill(playing, SIGTERM);
+  EXPECT_EQ(exitCodeOf(playing), 0);
+  EXPECT_EQ(code, 1) << errors;
+  EXPECT_NE(errors.find("Another copy of the game is already running with the store"), std::string::npos) << errors;
+  EXPECT_FALSE(std::filesystem::exists(second / "store.sqlite-wal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, SharedStores,
+    ::testing::Values(SharedStore{"Symbolic",
+                                  [](const std::filesystem::path& target, const std::filesystem::path& link) {
+                                    return symlink(target.c_str(), link.c_str()) == 0;
+                                  }},
+                      SharedStore{"Hard",
+                                  [](const std::filesystem::path& target, const std::filesystem::path& link) {
+                                    return ::link(target.c_str(), link.c_str()) == 0;
+                                  }}),
+    [](const ::testing::TestParamInfo<SharedStore>& info) { return std::string(info.param.name); });
+
 }  // namespace
