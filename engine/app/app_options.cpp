@@ -42,6 +42,7 @@ std::variant<AppOptions, std::string> parseAppOptions(int argc, const char* cons
       return "unknown argument '" + printable(a) + "'";
     }
   }
+  if (o.headless && !o.screenshotPath.empty()) return "--screenshot needs a window: a headless run draws no pixels";
   return o;
 }
 

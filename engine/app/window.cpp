@@ -4,10 +4,16 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include <thread>
 #include <vector>
 
+#include "engine/app/interstitial_placeholder.h"
+#include "engine/audio/audio_start.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/file_reading.h"
 #include "engine/base/log.h"
+#include "engine/render/gl_backend.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -41,6 +47,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
   // unwinder; softpipe needs no JIT. A driver chosen by the environment is kept.
   setenv("GALLIUM_DRIVER", "softpipe", 0);
 #endif
+  // Our own handlers end the run; SDL's would turn the signals into a plain quit.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::error(std::string("no window: ") + SDL_GetError());
     return nullptr;
@@ -73,7 +81,30 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
 Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  SDL_Quit();  // also closes SDL's connection to the session bus
+}
+
+void Window::attach(World& world, Services& services) {
+  world.system<RenderSystem>().setBackend(std::make_unique<GlBackend>());
+  // The audio device, or silence (one log line) without one.
+  startAudio(world.system<AudioSystem>(), true);
+  world.input().setScreen(drawableWidth(), drawableHeight(), dpi());
+  showInterstitialsInWindow(world, services);
+  frameStart_ = std::chrono::steady_clock::now();
+}
+
+std::optional<float> Window::nextFrame(World& world) {
+  if (!pollEvents(world)) return std::nullopt;
+  const auto now = std::chrono::steady_clock::now();
+  const float seconds = std::chrono::duration<float>(now - frameStart_).count();
+  frameStart_ = now;
+  beginFrame();
+  return seconds;
+}
+
+void Window::showFrame() {
+  present();
+  std::this_thread::sleep_until(frameStart_ + std::chrono::microseconds(16667));
 }
 
 int Window::drawableWidth() const {

@@ -260,6 +260,17 @@ INSTANTIATE_TEST_SUITE_P(HeadlessRuns, WhereTheLogGoes,
 
 }  // namespace
 
+// A headless run draws no pixels, so it cannot save a frame: it says so before it starts.
+TEST(GameBinary, AHeadlessScreenshotIsRefusedWithAClearMessage) {
+  const test::TempFolder data;
+  const auto [code, errors] =
+      runGameIn(endsWithinAMinute, {"--headless", "--frames", "5", "--screenshot", (data / "shot.png").string(),
+                                    "--data-dir", data.path().string()});
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(errors.find("--screenshot needs a window"), std::string::npos) << errors;
+  EXPECT_FALSE(std::filesystem::exists(data / "shot.png"));
+}
+
 TEST(GameBinary, OpensAWindowAndQuitsCleanly) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the windowed run is covered under Xvfb";
   auto shot = std::filesystem::temp_directory_path() / "game_window.png";
