@@ -22,7 +22,10 @@ std::variant<AppOptions, std::string> parseAppOptions(int argc, const char* cons
       return !out.empty();
     };
     std::string number;
-    if (a == "--headless")
+    if (a == "--help") {
+      o.help = true;
+      return o;
+    } else if (a == "--headless")
       o.headless = true;
     else if (a == "--script") {
       if (!value(o.scriptPath)) return "--script needs a file";

@@ -14,6 +14,7 @@ struct AppOptions {
   double frameSeconds = 1.0 / 60.0;  // fixed frame time of headless runs
   int maxFrames = 0;                 // --frames N: stop after N frames (0: run until quit)
   std::string screenshotPath;        // --screenshot FILE: save the last frame (window only)
+  bool help = false;                 // --help: print the options and the script commands
 };
 
 // Parsed options, or the message that explains what was wrong.

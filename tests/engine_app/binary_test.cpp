@@ -260,6 +260,20 @@ INSTANTIATE_TEST_SUITE_P(HeadlessRuns, WhereTheLogGoes,
 
 }  // namespace
 
+TEST(GameBinary, HelpPrintsTheOptionsAndTheScriptCommands) {
+  FILE* out = popen(("\"" + std::string(GAME_BINARY) + "\" --help 2>/dev/null").c_str(), "r");
+  ASSERT_TRUE(out);
+  std::string help;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) help.append(buffer, n);
+  const int status = pclose(out);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  for (const char* shown : {"--headless", "--script FILE", "--data-dir DIR", "--data-root DIR", "--frames N",
+                            "--screenshot FILE", "wait SECONDS", "frames N", "tap X Y", "tap @NAME",
+                            "swipe X1 Y1 X2 Y2 SECONDS", "key NAME", "pause, resume, quit"})
+    EXPECT_NE(help.find(shown), std::string::npos) << shown << " is missing from\n" << help;
+}
+
 // A headless run draws no pixels, so it cannot save a frame: it says so before it starts.
 TEST(GameBinary, AHeadlessScreenshotIsRefusedWithAClearMessage) {
   const test::TempFolder data;
