@@ -28,7 +28,11 @@ std::optional<std::string> SingleCopyLock::retakeStore() {
   // lock, apart from the record locks SQLite takes on the same file, and this descriptor is
   // closed only after SQLite has closed its own.
   auto opened = openRegularFile(file_, FileUse::Hold);
-  if (auto* refused = std::get_if<FileReadError>(&opened)) return "Cannot use the store " + refused->message;
+  if (auto* refused = std::get_if<FileReadError>(&opened)) {
+    if (refused->kind == FileReadError::Kind::NotAFile)
+      return "The store " + refused->message + ". Move it out of the data folder, then start again.";
+    return "The store " + refused->message + ". The data folder and the store must be readable and writable.";
+  }
   FileDescriptor& store = std::get<FileDescriptor>(opened);
   if (flock(store.get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK)

@@ -200,6 +200,19 @@ TEST(GameBinary, AnalyticsThatCannotBeAFileAreRefusedAndPlayGoesOn) {
   }
 }
 
+// A store that is no file stops the game before anything is opened on it, and says why.
+TEST(GameBinary, AStoreThatCannotBeAFileIsRefusedWithAClearMessage) {
+  for (test::SpecialFile kind : test::kSpecialFiles) {
+    test::TempFolder data;
+    ASSERT_TRUE(test::placeSpecialFile(data / "store.sqlite", kind));
+    const auto [code, errors] =
+        runGameIn(endsWithinAMinute, {"--headless", "--frames", "5", "--data-dir", data.path().string()});
+    EXPECT_EQ(code, 1) << test::nameOf(kind) << "\n" << errors;
+    EXPECT_NE(errors.find("The store " + (data / "store.sqlite").string() + " is "), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Move it out of the data folder"), std::string::npos) << errors;
+  }
+}
+
 // A screenshot asked for where no file can be written is refused at once, and the run says so.
 TEST(GameBinary, AScreenshotThatCannotBeAFileIsRefused) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the windowed run is covered under Xvfb";
