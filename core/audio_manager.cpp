@@ -192,11 +192,11 @@ void AudioManager::PlaySoundEffect(engine::AudioClipPtr effectSoundClip, float p
   effectSoundAudioSourcePointer = (effectSoundAudioSourcePointer + 1) % kEffectPoolSize;
 }
 
-void AudioManager::PlaySoundEffect(engine::AudioClipPtr effectSoundClip, engine::GameObject& at) {
-  PlaySoundEffect(std::move(effectSoundClip), at.transform().position());
+void AudioManager::PlaySoundEffect(const engine::AudioClipPtr& effectSoundClip, engine::GameObject& at) {
+  PlaySoundEffect(effectSoundClip, at.transform().position());
 }
 
-void AudioManager::PlaySoundEffect(engine::AudioClipPtr effectSoundClip, engine::Vector3 position) {
+void AudioManager::PlaySoundEffect(const engine::AudioClipPtr& effectSoundClip, engine::Vector3 position) {
   if (effectSoundMuted || !effectSoundClip) return;
   engine::playClipAtPoint(effectSoundClip, position, effectSoundVolume);
 }

@@ -56,8 +56,8 @@ class AudioManager : public Singleton<AudioManager> {
   void StopAmbientSound();
 
   void PlaySoundEffect(engine::AudioClipPtr effectSoundClip, float pitch = 1);
-  void PlaySoundEffect(engine::AudioClipPtr effectSoundClip, engine::GameObject& at);
-  void PlaySoundEffect(engine::AudioClipPtr effectSoundClip, engine::Vector3 position);
+  void PlaySoundEffect(const engine::AudioClipPtr& effectSoundClip, engine::GameObject& at);
+  void PlaySoundEffect(const engine::AudioClipPtr& effectSoundClip, engine::Vector3 position);
 
   // Which pool source the next effect uses.
   int effectPointer() const { return effectSoundAudioSourcePointer; }

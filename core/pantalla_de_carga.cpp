@@ -8,6 +8,7 @@
 #include "engine/text/text_case.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/null_safe.h"
 #include "engine/ui/text.h"
 
 namespace {
@@ -20,10 +21,6 @@ std::string clubName(const LeagueTable& league, int row) {
     return " ";
   }
   return engine::toUpper(league[row - 1].Name());
-}
-
-void setText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (text) text->setText(std::move(value));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/text/number_format.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/null_safe.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/colocar_atacantes_entreno.h"
@@ -26,22 +27,13 @@
 
 namespace {
 
-GameManager* gm() { return GameManager::Instance(); }
-bool power() { return gm() && gm()->entrPotencia; }
-bool precision() { return gm() && gm()->entrPrecision; }
-bool stamina() { return gm() && gm()->entrResistencia; }
-
-void setText(const engine::Ref<engine::Text>& label, const std::string& value) {
-  if (label) label->setText(value);
-}
-
-void show(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (object) object->setActive(on);
-}
+bool power() { return GameManager::Instance() && GameManager::Instance()->entrPotencia; }
+bool precision() { return GameManager::Instance() && GameManager::Instance()->entrPrecision; }
+bool stamina() { return GameManager::Instance() && GameManager::Instance()->entrResistencia; }
 
 // The player's club row, or null (logged) when the record's slot is outside the league.
 const TeamsInfo* ownClub() {
-  GameManager* manager = gm();
+  GameManager* manager = GameManager::Instance();
   if (!manager) return nullptr;
   const int team = manager->GamePersistentData().Team();
   if (team < 1 || team > LeagueTable::kRows) {
@@ -67,21 +59,21 @@ void EntrenosManager::onCreate() {
   goal = false;
   if (AudioManager* audio = AudioManager::Instance()) audio->StopMusic();
   if (cuentaAtras) cuentaAtras->gameObject().setActive(false);
-  show(botonTapTap, false);
-  if (GameManager* manager = gm(); manager && pelota) {
+  setActive(botonTapTap, false);
+  if (GameManager* manager = GameManager::Instance(); manager && pelota) {
     const GamePersistentData& record = manager->GamePersistentData();
     pelota->fuerza = static_cast<float>(record.Potencia() + 30);
     pelota->rangoPrecision = static_cast<float>((101 - record.Precision()) / 10);
   }
   dress();
-  activeShadows = gm() && gm()->Vfx();
+  activeShadows = GameManager::Instance() && GameManager::Instance()->Vfx();
   if (!activeShadows && player)
     for (const char* shadow : {"Shadow", "Shadow (1)"})
       if (engine::Transform* found = player->transform().find(shadow)) engine::destroy(found->gameObject());
 }
 
 void EntrenosManager::dress() {
-  GameManager* manager = gm();
+  GameManager* manager = GameManager::Instance();
   if (!manager || !posCuerpo) return;
   const GamePersistentData& record = manager->GamePersistentData();
   const TeamsInfo* club = ownClub();
@@ -120,7 +112,7 @@ void EntrenosManager::onFirstFrame() {
   // The pass targets stand only in the precision training: elsewhere they would stop shots
   // and the runner, and count passes.
   if (!precision() && companeros)
-    for (auto& mate : companeros->companeros) show(mate, false);
+    for (auto& mate : companeros->companeros) setActive(mate, false);
   if (stamina()) {
     if (portero) portero->gameObject().setActive(false);
     if (pelota) pelota->gameObject().setActive(false);
@@ -129,13 +121,13 @@ void EntrenosManager::onFirstFrame() {
     if (engine::GameObject* listener = engine::GameObject::find("ShootGestureListener"))
       if (auto* swipes = listener->getComponent<ShootGestureListenerEntreno>()) swipes->setEnabled(false);
     if (cam && player) cam->transform().setParent(&player->transform(), true);
-    show(iconojugador, false);
-    for (auto& icon : iconocompaneros) show(icon, false);
+    setActive(iconojugador, false);
+    for (auto& icon : iconocompaneros) setActive(icon, false);
     start = false;
     tiempo = 0;
     setText(marca, " ");
     setText(reloj, "00.00");
-    show(cuentaAciertos, false);
+    setActive(cuentaAciertos, false);
     if (engine::Image* image = imageChild(cuentaIntentos)) image->sprite = spriteCrono;
     if (engine::Animator* runner = runnerAnimator()) {
       runner->setBool("correrEntreno", true);
@@ -143,8 +135,8 @@ void EntrenosManager::onFirstFrame() {
     }
     return;
   }
-  show(iconojugadorCarrera, false);
-  show(meta, false);
+  setActive(iconojugadorCarrera, false);
+  setActive(meta, false);
   cuenta = 0;
   setText(reloj, "0/5");
   setText(marca, "0");
@@ -159,7 +151,7 @@ void EntrenosManager::onFirstFrame() {
       image->rectTransform()->setSizeDelta({115, 100});
     }
   } else {
-    for (auto& icon : iconocompaneros) show(icon, false);
+    for (auto& icon : iconocompaneros) setActive(icon, false);
     placeBall();
     goles = 0;
   }
@@ -170,7 +162,7 @@ void EntrenosManager::placeBall() {
 }
 
 void EntrenosManager::Empezar() {
-  show(panelStart, false);
+  setActive(panelStart, false);
   if (power() || precision()) placeBall();
   if (precision() && companeros) companeros->ColocarCompaneros();
   if (power()) {
@@ -227,7 +219,7 @@ engine::Routine EntrenosManager::CuentaAtras() {
   co_await engine::waitSeconds(1);
   setText(cuentaAtras, "1");
   co_await engine::waitSeconds(1);
-  show(botonTapTap, true);
+  setActive(botonTapTap, true);
   start = true;
   setText(cuentaAtras, GameTextUpper("Entrenos.Ya"));
   co_await engine::waitSeconds(0.5);
@@ -262,7 +254,7 @@ void EntrenosManager::onFixedStep() {
 void EntrenosManager::Meta(engine::GameObject& runner) {
   // Only the stamina run under way ends here, and only once.
   if (!stamina() || !start) return;
-  show(botonTapTap, false);
+  setActive(botonTapTap, false);
   if (engine::Animator* animator = runnerAnimator()) {
     animator->setBool("correrEntreno", false);
     animator->setSpeed(1);
@@ -273,14 +265,14 @@ void EntrenosManager::Meta(engine::GameObject& runner) {
 }
 
 void EntrenosManager::Publicidad() {
-  if (GameManager* manager = gm()) manager->ShowInterstitial();
+  if (GameManager* manager = GameManager::Instance()) manager->ShowInterstitial();
 }
 
 void EntrenosManager::BotonFin() {
   Publicidad();
-  if (GameManager* manager = gm()) manager->CargarMainMenu();
+  if (GameManager* manager = GameManager::Instance()) manager->CargarMainMenu();
 }
 
 void EntrenosManager::onQuit() {
-  if (GameManager* manager = gm()) manager->AnalyticsEntrenoSalir();
+  if (GameManager* manager = GameManager::Instance()) manager->AnalyticsEntrenoSalir();
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/null_safe.h"
 #include "engine/ui/text.h"
 #include "match/con.h"
 #include "match/match_simulation.h"
@@ -59,10 +60,6 @@ engine::Graphic* partOf(engine::GameObject& panel, const char* path) {
 void setAlpha(engine::Graphic& graphic, engine::Color colour, float alpha) {
   colour.a = alpha;
   graphic.color = colour;
-}
-
-void setText(const engine::Ref<engine::Text>& label, const std::string& value) {
-  if (label) label->setText(value);
 }
 
 float deltaTime() { return engine::world().time().deltaTime; }

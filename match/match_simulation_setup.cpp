@@ -55,11 +55,9 @@ constexpr std::array<std::array<Dorsal, 2>, 3> kDorsalesCompaneros = {{
 }};
 constexpr std::array<int, 4> kDorsalesDefensas = {2, 3, 4, 5};
 
-GameManager* manager() { return GameManager::Instance(); }
-
 // The row of a 1-based slot of the player's league, or nothing (logged) for a slot outside it.
 const TeamsInfo* rowOfSlot(int slot, const char* what) {
-  GameManager* gm = manager();
+  GameManager* gm = GameManager::Instance();
   if (gm && slot >= 1 && slot <= LeagueTable::kRows) return &gm->ligaJugador[slot - 1];
   engine::log::error(std::string("MatchSimulation: ") + what + " slot " + std::to_string(slot) +
                      " is not a club of the player's league");
@@ -78,7 +76,7 @@ engine::GameObject* findChildModel(engine::GameObject& holder, const char* child
 }  // namespace
 
 void MatchSimulation::onCreate() {
-  GameManager* gm = manager();
+  GameManager* gm = GameManager::Instance();
   if (engine::GameObject* player = engine::GameObject::find(debug ? "PlayerDebug" : "PlayerNoDebug"))
     jugadorMover = player->getComponentInChildren<JugadorMover>();
 
@@ -126,7 +124,7 @@ void MatchSimulation::findPitchActors() {
 }
 
 void MatchSimulation::onFirstFrame() {
-  GameManager* gm = manager();
+  GameManager* gm = GameManager::Instance();
   if (!gm) {
     engine::log::error("MatchSimulation: no game manager; the match cannot be prepared");
     return;
@@ -248,7 +246,7 @@ void MatchSimulation::dressUser(const GamePersistentData& record) {
 void MatchSimulation::chooseKits(const TeamsInfo& home, const TeamsInfo& away) {
   localKit_ = home.equipLocal;
   visitorKit_ = home.equipLocal == away.equipLocal ? away.equipVisitante : away.equipLocal;
-  for (const Equipaciones& kit : manager()->equipaciones) {
+  for (const Equipaciones& kit : GameManager::Instance()->equipaciones) {
     if (kit.name == localKit_) {
       localTexture = loadTexture(kit.equipacion);
       localIcon_ = loadTexture(kit.iconoEquipacion);
@@ -267,7 +265,7 @@ void MatchSimulation::chooseKits(const TeamsInfo& home, const TeamsInfo& away) {
 void MatchSimulation::EmpezarPartido() {
   // The button is hidden at kick-off; a second press in the same frame starts nothing.
   if (jugando || finished_) return;
-  GameManager* gm = manager();
+  GameManager* gm = GameManager::Instance();
   int plays = kDebugPlays;
   if (debug) {
     if (levelPortero) levelPortero->setLevel(0);
@@ -319,7 +317,7 @@ void MatchSimulation::Velocidad() {
   else
     return;
   setSpeed(next);
-  if (GameManager* gm = manager()) gm->MatchSpeed(next);
+  if (GameManager* gm = GameManager::Instance()) gm->MatchSpeed(next);
 }
 
 void MatchSimulation::ActivateCloth() {
@@ -333,7 +331,7 @@ void MatchSimulation::DeactivateCloth() {
 void MatchSimulation::onQuit() {
   // Leaving from the end screen is no abandoned match: the result is already the career's.
   if (gameObject().activeInHierarchy() && !finished_)
-    if (GameManager* gm = manager()) gm->AnalyticsPartidoAbandonado();
+    if (GameManager* gm = GameManager::Instance()) gm->AnalyticsPartidoAbandonado();
 }
 
 Pelota* MatchSimulation::GetDisparo() const { return disparo.get(); }

@@ -1,5 +1,7 @@
 #include "match/pruebas_pelota.h"
 
+#include <cstdio>
+
 #include "engine/physics/constant_force.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/base/log.h"
@@ -17,7 +19,9 @@ constexpr engine::Vector3 kSpot{20, 0.11f, -1};
 constexpr float kGestureRadius = 0.2f;
 
 std::string text(engine::Vector3 v) {
-  return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+  char out[128];
+  std::snprintf(out, sizeof out, "(%f, %f, %f)", v.x, v.y, v.z);
+  return out;
 }
 
 }  // namespace

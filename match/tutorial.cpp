@@ -6,15 +6,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/null_safe.h"
 #include "match/shoot_gesture_listener.h"
 
 namespace {
 
 float frameTime() { return engine::world().time().deltaTime; }
-
-void show(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (object) object->setActive(on);
-}
 
 void place(const engine::Ref<engine::GameObject>& object, float x, float y) {
   if (object) object->transform().setLocalPosition({x, y, 0});
@@ -31,17 +28,17 @@ void Tutorial::Show() {
   else
     transform().setSiblingIndex(placeAtOpening_);
   gameObject().setActive(true);
-  show(paso1, true);
-  for (auto* step : {&paso2, &paso3, &paso4}) show(*step, false);
-  show(dedo1, false);
-  show(dedo2, false);
+  setActive(paso1, true);
+  for (auto* step : {&paso2, &paso3, &paso4}) setActive(*step, false);
+  setActive(dedo1, false);
+  setActive(dedo2, false);
   if (GameManager* gm = GameManager::Instance()) gm->AnalyticsInicioTutoPartido();
 }
 
 void Tutorial::BotonPaso1() {
-  show(paso1, false);
-  show(paso2, true);
-  show(dedo1, true);
+  setActive(paso1, false);
+  setActive(paso2, true);
+  setActive(dedo1, true);
   AnimationPanShow();
 }
 
@@ -52,14 +49,14 @@ void Tutorial::AnimationPanShow() {
 }
 
 void Tutorial::BotonPaso2() {
-  show(paso2, false);
-  show(dedo1, false);
+  setActive(paso2, false);
+  setActive(dedo1, false);
   stopAllRoutines();
   // The arrows belong to the drag: stopped, they would hang on where they were.
   for (auto* arrow : {&flechaL1, &flechaL2, &flechaR1, &flechaR2})
     if (*arrow) (*arrow)->color.a = 0;
-  show(paso3, true);
-  show(dedo2, true);
+  setActive(paso3, true);
+  setActive(dedo2, true);
   AnimationShootShow();
   // The sibling drawn before the overlay is now drawn on top of it; the first stays first.
   index = std::max(0, (placeAtOpening_ >= 0 ? placeAtOpening_ : transform().siblingIndex()) - 1);
@@ -74,16 +71,16 @@ void Tutorial::enableSwipe() {
 }
 
 void Tutorial::BotonPaso3() {
-  show(paso3, false);
+  setActive(paso3, false);
   stopAllRoutines();
   // Stopped, the swipe finger would hang where it was over the user's own swipe.
-  show(dedo2, false);
+  setActive(dedo2, false);
   enableSwipe();
-  show(paso4, true);
+  setActive(paso4, true);
 }
 
 void Tutorial::BotonPaso4() {
-  show(paso4, false);
+  setActive(paso4, false);
   enableSwipe();
   startRoutine(FinishTutorial());
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/null_safe.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "match/jugador_mover.h"
@@ -37,18 +38,6 @@ constexpr float kOpenMenuSpeed = 3;
 constexpr float kNewCareerSpeed = 100;
 constexpr float kMusicCrossFade = 1.5f;
 constexpr const char* kGroups[] = {"PanelArriba", "PanelMedio", "PanelAbajo"};
-
-template <class T>
-void hide(const engine::Ref<T>& panel) {
-  if (panel) panel->gameObject().setActive(false);
-}
-
-template <class T>
-bool activeInScene(const engine::Ref<T>& panel) {
-  return panel && panel->gameObject().activeInHierarchy();
-}
-
-bool activeInScene(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 
 template <class T>
 bool showing(const engine::Ref<T>& panel) {
@@ -105,7 +94,7 @@ void MainMenuManager::onCreate() {
     startFade(HideBotons(kNewCareerSpeed));
     return;
   }
-  hide(panelInicio);
+  setActive(panelInicio, false);
   if (!record.Cuerpo().empty()) buildPhoto(true);
   if (manager->aftermatch)
     afterMatch();
@@ -286,13 +275,13 @@ void MainMenuManager::Show(int menu) {
 
 void MainMenuManager::Atras() {
   PlayButtonClick();
-  const bool anyOpen = activeInScene(menuJugador) || activeInScene(menuEntrenar) || activeInScene(menuEquipo) ||
-                       activeInScene(menuTienda) || activeInScene(menuLiga) || activeInScene(menuPartidos) ||
-                       activeInScene(menuPostPratido);
+  const bool anyOpen = activeInHierarchy(menuJugador) || activeInHierarchy(menuEntrenar) ||
+                       activeInHierarchy(menuEquipo) || activeInHierarchy(menuTienda) || activeInHierarchy(menuLiga) ||
+                       activeInHierarchy(menuPartidos) || activeInHierarchy(menuPostPratido);
   if (!anyOpen) return;
   const bool subPageOpen =
-      menuTienda && (activeInScene(menuTienda->panelEquipamiento) || activeInScene(menuTienda->panelBebidas) ||
-                     activeInScene(menuTienda->panelLujo));
+      menuTienda && (activeInHierarchy(menuTienda->panelEquipamiento) || activeInHierarchy(menuTienda->panelBebidas) ||
+                     activeInHierarchy(menuTienda->panelLujo));
   if (subPageOpen) {
     menuTienda->AnimarAtrasTienda();
   } else {
@@ -300,14 +289,14 @@ void MainMenuManager::Atras() {
       if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic(musicaMain, kMusicCrossFade);
     if (panelBloqueBotones) panelBloqueBotones->setActive(false);
     startFade(UnHideBotons());
-    hide(menuLiga);
-    hide(menuEntrenar);
-    hide(menuEquipo);
+    setActive(menuLiga, false);
+    setActive(menuEntrenar, false);
+    setActive(menuEquipo, false);
     if (menuJugador) menuJugador->Hide();
-    hide(menuTienda);
-    hide(menuPartidos);
+    setActive(menuTienda, false);
+    setActive(menuPartidos, false);
     if (menuPartidos) menuPartidos->panelShowed = false;
-    hide(menuPostPratido);
+    setActive(menuPostPratido, false);
     if (botonPlay) botonPlay->setActive(true);
   }
   GameManager* manager = GameManager::Instance();
@@ -318,15 +307,15 @@ void MainMenuManager::Atras() {
 }
 
 void MainMenuManager::AtrasCuandoPlay() {
-  hide(menuLiga);
-  hide(menuEntrenar);
-  hide(menuEquipo);
+  setActive(menuLiga, false);
+  setActive(menuEntrenar, false);
+  setActive(menuEquipo, false);
   if (menuJugador) menuJugador->Hide();
   if (menuTienda) menuTienda->DeshacerMovimientoTienda();
-  hide(menuTienda);
-  hide(menuPartidos);
+  setActive(menuTienda, false);
+  setActive(menuPartidos, false);
   if (menuPartidos) menuPartidos->panelShowed = false;
-  hide(menuPostPratido);
+  setActive(menuPostPratido, false);
 }
 
 // ---- Fading the card -----------------------------------------------------------------

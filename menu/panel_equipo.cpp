@@ -22,8 +22,6 @@ namespace {
 
 constexpr float kUmbralCrecer = 5;  // values below it show at their length from the start
 
-GameManager* manager() { return GameManager::Instance(); }
-
 }  // namespace
 
 std::string PanelEquipo::Numero(float value) {
@@ -43,7 +41,7 @@ void PanelEquipo::Show() {
   gameObject().setActive(true);
   // The hub's Back may have closed the menu over the request's question: it is not asked again.
   if (panelTraspaso) panelTraspaso->setActive(false);
-  GameManager* gm = manager();
+  GameManager* gm = GameManager::Instance();
   if (!gm) return;
   const GamePersistentData& record = gm->GamePersistentData();
   if (mensajeEntrenador) mensajeEntrenador->setText(GameTextUpper(MensajeEntrenador(record.Liderazgo())));
@@ -79,7 +77,7 @@ PanelEquipo::Barra PanelEquipo::barra(int index) const {
 }
 
 float PanelEquipo::valor(int index) {
-  GameManager* gm = manager();
+  GameManager* gm = GameManager::Instance();
   if (!gm) return 0;
   const GamePersistentData& record = gm->GamePersistentData();
   switch (index) {
@@ -123,7 +121,7 @@ void PanelEquipo::UpdateBarras() {
 void PanelEquipo::EventosLiderazgo(int tipo) {
   if ((panelAffinity && panelAffinity->IsShowing()) || (panelPopUp && panelPopUp->IsShowing())) return;
   PlayButtonClick();
-  GameManager* gm = manager();
+  GameManager* gm = GameManager::Instance();
   if (!gm || (tipo != 1 && tipo != 2)) return;
   GamePersistentData& record = gm->GamePersistentData();
   if (record.Stamina() <= 0) {
@@ -153,7 +151,7 @@ void PanelEquipo::EventosLiderazgo(int tipo) {
 }
 
 void PanelEquipo::BotonTraspaso() {
-  GameManager* gm = manager();
+  GameManager* gm = GameManager::Instance();
   if (!gm || gm->GamePersistentData().Traspasado()) return;
   if (panelTraspaso) panelTraspaso->setActive(true);
 }
@@ -169,7 +167,7 @@ void PanelEquipo::PedirTraspasoSi(bool alfinal) {
   panelTraspaso->setActive(false);
   gameObject().setActive(false);
   if (MainMenuManager* hub = MainMenuManager::Find(); hub && hub->botonPlay) hub->botonPlay->setActive(false);
-  GameManager* gm = manager();
+  GameManager* gm = GameManager::Instance();
   if (!gm) return;
   GamePersistentData& record = gm->GamePersistentData();
   record.Aficion(record.Aficion() - kCosteTraspaso);

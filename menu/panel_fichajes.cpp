@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/null_safe.h"
 #include "engine/ui/text.h"
 #include "menu/kit_icon.h"
 #include "menu/main_menu_manager.h"
@@ -28,10 +29,6 @@ int CareerData::*const kInteresado[PanelFichajes::kPaises] = {&CareerData::equip
 // The salaries are drawn in this order.
 constexpr Pais kOrdenSueldos[] = {PanelFichajes::Alemania, PanelFichajes::Espana, PanelFichajes::Italia,
                                   PanelFichajes::Francia, PanelFichajes::Inglaterra};
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (text) text->setText(value);
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/null_safe.h"
 #include "engine/ui/text.h"
 #include "menu/drag_turn.h"
 #include "menu/slide_in.h"
@@ -30,10 +31,6 @@ const TeamsInfo* clubRow() {
 int potencia() { return record() ? record()->Potencia() : 0; }
 int precision() { return record() ? record()->Precision() : 0; }
 int resistencia() { return record() ? record()->Resistencia() : 0; }
-
-void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (text) text->setText(value);
-}
 
 std::string total(const char* key, int value) { return GameTextUpper(key) + "\n" + std::to_string(value); }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/null_safe.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "season/league_rows.h"
@@ -31,17 +32,9 @@ constexpr int kOneEnergy = 1;
 constexpr const char* kFans = "Menu.Equipo.AfinidadAficion";
 constexpr const char* kCoach = "Menu.Equipo.AfinidadMister";
 
-GameManager& manager() { return *GameManager::Instance(); }
-GamePersistentData& record() { return manager().GamePersistentData(); }
+GamePersistentData& record() { return GameManager::Instance()->GamePersistentData(); }
 engine::Random& gameRandom() { return engine::world().random(); }
 int draw(Rango r) { return gameRandom().range(r.desde, r.hasta + 1); }
-
-void write(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (text) text->setText(value);
-}
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
 
 std::string formatted(const char* key, const std::string& argument) {
   return engine::formatText(GameText(key), argument);
@@ -69,7 +62,7 @@ void EventosJuego::Show() {
 
 Nivel EventosJuego::nivel() const {
   const int slot = record().Team();
-  const TeamsInfo* club = RowAtSlot(manager().ligaJugador, slot);
+  const TeamsInfo* club = RowAtSlot(GameManager::Instance()->ligaJugador, slot);
   return club ? NivelDelClub(*club, slot) : Nivel::D3;
 }
 
@@ -82,8 +75,8 @@ void EventosJuego::EscogerEvento() {
   if (!gm) return;
   answered_ = false;
   entrenador = entrenador2 = entrenador3 = entrenador4 = false;
-  write(respuesta1, GameTextUpper("Menu.Button.Yes"));
-  write(respuesta2, GameTextUpper("Menu.Button.No"));
+  setText(respuesta1, GameTextUpper("Menu.Button.Yes"));
+  setText(respuesta2, GameTextUpper("Menu.Button.No"));
   eventAleatorio = gameRandom().range(kMaletin, kEntreno + 1);
   const Nivel n = nivel();
   switch (eventAleatorio) {
@@ -95,7 +88,7 @@ void EventosJuego::EscogerEvento() {
   }
   if (eventAleatorio == kPatrocinio || eventAleatorio == kSocial || eventAleatorio == kEntreno) {
     setActive(iconoEnergia, true);
-    write(energia, engine::formatText("-{0}", coste));
+    setText(energia, engine::formatText("-{0}", coste));
   }
 }
 
@@ -107,7 +100,7 @@ void EventosJuego::drawBriefcase(Nivel n) {
   }
   if (imgBlanca) imgBlanca->gameObject().setActive(true);
   premio = withBonus(draw(event.premio));
-  write(descripcion, engine::toUpper(formatted(event.key, premio)) + "\n" + GameTextUpper("Eventos.Acceptas"));
+  setText(descripcion, engine::toUpper(formatted(event.key, premio)) + "\n" + GameTextUpper("Eventos.Acceptas"));
 }
 
 void EventosJuego::drawSponsorship(Nivel n) {
@@ -119,7 +112,7 @@ void EventosJuego::drawSponsorship(Nivel n) {
   opciones = gameRandom().range(1, 4);
   const EventoPatrocinio event = PatrocinioDe(n, opciones);
   coste = event.coste;
-  write(descripcion, engine::toUpper(formatted(event.key, premio)) + "\n" + GameTextUpper("Eventos.Acceptas"));
+  setText(descripcion, engine::toUpper(formatted(event.key, premio)) + "\n" + GameTextUpper("Eventos.Acceptas"));
 }
 
 void EventosJuego::drawSocial(Nivel n) {
@@ -135,7 +128,7 @@ void EventosJuego::drawSocial(Nivel n) {
   entrenador2 = event.flag == 2;
   entrenador3 = event.flag == 3;
   entrenador4 = event.flag == 4;
-  write(descripcion, GameTextUpper(event.key) + "\n" + GameTextUpper("Eventos.Acceptas"));
+  setText(descripcion, GameTextUpper(event.key) + "\n" + GameTextUpper("Eventos.Acceptas"));
 }
 
 void EventosJuego::drawInterview(Nivel n) {
@@ -143,11 +136,11 @@ void EventosJuego::drawInterview(Nivel n) {
   premio = kInterviewAffinity;
   opciones = gameRandom().range(1, 3);
   const EventoEntrevista event = EntrevistaDe(n, opciones);
-  write(descripcion, GameTextUpper(event.pregunta));
+  setText(descripcion, GameTextUpper(event.pregunta));
   if (!event.respuesta1) return;
   if (panelBotones) panelBotones->setSizeDelta(tamanoRespuestasLargas);
-  write(respuesta1, GameTextUpper(event.respuesta1));
-  write(respuesta2, GameTextUpper(event.respuesta2));
+  setText(respuesta1, GameTextUpper(event.respuesta1));
+  setText(respuesta2, GameTextUpper(event.respuesta2));
   for (const engine::Ref<engine::Text>& label : {respuesta1, respuesta2})
     if (label) label->fontSize = fuenteRespuestasLargas;
 }
@@ -158,7 +151,7 @@ void EventosJuego::drawTraining() {
   coste = kOneEnergy;
   opciones = gameRandom().range(1, 4);
   const char* keys[] = {"Eventos.Entrenos.1", "Eventos.Entrenos.2", "Eventos.Entrenos.3"};
-  write(descripcion, engine::toUpper(formatted(keys[opciones - 1], "\n")));
+  setText(descripcion, engine::toUpper(formatted(keys[opciones - 1], "\n")));
 }
 
 // ---- Answering -----------------------------------------------------------------------
@@ -168,7 +161,7 @@ bool EventosJuego::pay(int cost) {
     if (panelNoEnergia) panelNoEnergia->Show();
     return false;
   }
-  manager().RestarEnergia(cost);
+  GameManager::Instance()->RestarEnergia(cost);
   return true;
 }
 
@@ -191,12 +184,12 @@ void EventosJuego::BotonAceptar() {
   if (CareerHub* hub = CareerHub::Find()) topBar = hub->Panel<CoinCountUps>(HubPanel::kTopBar);
   switch (eventAleatorio) {
     case kMaletin:
-      manager().maletin = true;
+      GameManager::Instance()->maletin = true;
       record().Coins(record().Coins() + premio);
       if (topBar) topBar->HacerAnimacionCobrarEvento(premio);
       toResultPage();
-      write(textPostEvento, GameTextUpper("Eventos.Maletin.Respuesta"));
-      write(resultadoPostEvento, "+ " + std::to_string(premio));
+      setText(textPostEvento, GameTextUpper("Eventos.Maletin.Respuesta"));
+      setText(resultadoPostEvento, "+ " + std::to_string(premio));
       setActive(billete, true);
       break;
     case kPatrocinio:
@@ -204,8 +197,8 @@ void EventosJuego::BotonAceptar() {
       record().Coins(record().Coins() + premio);
       if (topBar) topBar->HacerAnimacionCobrarEvento(premio);
       toResultPage();
-      write(textPostEvento, GameTextUpper("Eventos.Patrocinio.Respuesta"));
-      write(resultadoPostEvento, "+ " + std::to_string(premio));
+      setText(textPostEvento, GameTextUpper("Eventos.Patrocinio.Respuesta"));
+      setText(resultadoPostEvento, "+ " + std::to_string(premio));
       setActive(billete, true);
       break;
     case kSocial:
@@ -256,8 +249,8 @@ void EventosJuego::acceptSocial() {
     addCoach(static_cast<float>(premio));
     entrenador4 = false;
   }
-  write(textPostEvento, text);
-  write(resultadoPostEvento, result);
+  setText(textPostEvento, text);
+  setText(resultadoPostEvento, result);
 }
 
 void EventosJuego::acceptTraining() {
@@ -273,24 +266,24 @@ void EventosJuego::acceptTraining() {
   // The stored value changes, not the value read (capped at 100): points above 100 that a
   // drink or equipment lent are still there when they are taken back.
   if (gameRandom().range(1, 5) == 1) {
-    write(textPostEvento, engine::toUpper(formatted("Eventos.Entrenos.Respuesta2", "\n")));
-    write(resultadoPostEvento, change('-', premio, s.key));
+    setText(textPostEvento, engine::toUpper(formatted("Eventos.Entrenos.Respuesta2", "\n")));
+    setText(resultadoPostEvento, change('-', premio, s.key));
     *s.stored = std::max(std::min(*s.stored, 0), *s.stored - premio);
   } else {
     if (r.PlusEventos()) premio += kBonusTraining;
-    write(textPostEvento, GameTextUpper("Eventos.Entrenos.Respuesta1"));
-    write(resultadoPostEvento, change('+', premio, s.key));
+    setText(textPostEvento, GameTextUpper("Eventos.Entrenos.Respuesta1"));
+    setText(resultadoPostEvento, change('+', premio, s.key));
     *s.stored += premio;
   }
 }
 
 void EventosJuego::interview(bool acepta) {
   const DesenlaceEntrevista outcome = DesenlaceDe(nivel(), opciones, acepta, gameRandom().range(1, 3));
-  write(textPostEvento, GameTextUpper(outcome.mensaje));
+  setText(textPostEvento, GameTextUpper(outcome.mensaje));
   const bool gain = outcome.cambio == Cambio::FansMas || outcome.cambio == Cambio::CoachMas;
   const bool fans = outcome.cambio == Cambio::FansMas || outcome.cambio == Cambio::FansMenos;
   if (gain && record().PlusEventos()) premio += kBonusAffinity;
-  write(resultadoPostEvento, change(gain ? '+' : '-', premio, fans ? kFans : kCoach));
+  setText(resultadoPostEvento, change(gain ? '+' : '-', premio, fans ? kFans : kCoach));
   const float amount = static_cast<float>(gain ? premio : -premio);
   if (fans)
     addFans(amount);
@@ -334,8 +327,8 @@ void EventosJuego::refuseSocial() {
     fansLose = false;
   }
   if (fansLose) addFans(static_cast<float>(-premio));
-  write(textPostEvento, text);
-  write(resultadoPostEvento, result);
+  setText(textPostEvento, text);
+  setText(resultadoPostEvento, result);
 }
 
 // ---- Leaving, and the briefcase penalty ---------------------------------------------
@@ -367,8 +360,8 @@ void EventosJuego::PostEventMaletin() {
   setActive(panelPostEvento, true);
   const int penalty = record().PlusEventos() ? -30 : -50;
   const std::string amount = std::to_string(penalty) + " ";
-  write(textPostEvento, GameTextUpper("Eventos.Maletin.Fail"));
-  write(resultadoPostEvento, amount + GameTextUpper(kCoach) + "\n" + amount + GameTextUpper(kFans));
+  setText(textPostEvento, GameTextUpper("Eventos.Maletin.Fail"));
+  setText(resultadoPostEvento, amount + GameTextUpper(kCoach) + "\n" + amount + GameTextUpper(kFans));
   addFans(static_cast<float>(penalty));
   addCoach(static_cast<float>(penalty));
 }

@@ -16,6 +16,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/null_safe.h"
 #include "engine/ui/text.h"
 #include "season/kit_clash.h"
 #include "season/league_rows.h"
@@ -75,15 +76,8 @@ int flagOf(const std::string& pais) {
   return -1;
 }
 
-GameManager& manager() { return *GameManager::Instance(); }
 engine::Random& gameRandom() { return engine::world().random(); }
 
-void write(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (text) text->setText(value);
-}
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
 const std::string& nameOf(const engine::Ref<engine::Text>& text) {
   static const std::string none;
   return text ? text->text() : none;
@@ -108,7 +102,7 @@ int drawApart(int from, int to, std::initializer_list<int> taken) {
 // The division of the country's tables that holds the club, or 0.
 int divisionHolding(const std::string& pais, int key) {
   for (int division = 1; division <= 3; ++division)
-    if (const LeagueTable* table = manager().Liga(pais, division))
+    if (const LeagueTable* table = GameManager::Instance()->Liga(pais, division))
       for (const TeamsInfo& row : *table)
         if (row.key == key) return division;
   return 0;
@@ -118,13 +112,15 @@ int divisionHolding(const std::string& pais, int key) {
 // final table of the season just played on screen and in the saves until the choice is made.
 void keepFinalTable() {
   LeagueTable own;
-  for (int i = 0; i < LeagueTable::kRows; ++i) own[i] = manager().ligaJugador[i];
-  manager().ligaJugador = own;
+  for (int i = 0; i < LeagueTable::kRows; ++i) own[i] = GameManager::Instance()->ligaJugador[i];
+  GameManager::Instance()->ligaJugador = own;
 }
 
 }  // namespace
 
-TeamsInfo* FinLiga::club() const { return RowAtSlot(manager().ligaJugador, manager().GamePersistentData().Team()); }
+TeamsInfo* FinLiga::club() const {
+  return RowAtSlot(GameManager::Instance()->ligaJugador, GameManager::Instance()->GamePersistentData().Team());
+}
 
 void FinLiga::save() { SaveFinTemporada(engine::services().store(), guardada_); }
 
@@ -141,7 +137,7 @@ void FinLiga::Show() {
   setActive(pantallaFinLiga, true);
   setActive(pantallaDeAscensos, false);
   setActive(pantallaFichajes, false);
-  guardada_ = LoadFinTemporada(engine::services().store(), manager().GamePersistentData().Edad());
+  guardada_ = LoadFinTemporada(engine::services().store(), GameManager::Instance()->GamePersistentData().Edad());
 
   const TeamsInfo* t = club();
   if (!t) {
@@ -173,7 +169,7 @@ void FinLiga::Show() {
   } else {
     engine::log::warning("FinLiga: the player's club has no final position (" + std::to_string(r) + ")");
   }
-  write(mensaje, message);
+  setText(mensaje, message);
   if (cup) setActive(imagenCopa, true);
 }
 
@@ -211,7 +207,7 @@ void FinLiga::BotonContinueAPantallaDeAscensosYDespcensos() {
 }
 
 void FinLiga::ownLeagueMoves(int d) {
-  GameManager& gm = manager();
+  GameManager& gm = *GameManager::Instance();
   struct Move {
     engine::Ref<engine::Text>* text;
     int* key;
@@ -232,7 +228,7 @@ void FinLiga::ownLeagueMoves(int d) {
   for (const TeamsInfo& row : gm.ligaJugador)
     for (int i = 0; i < 4; ++i) {
       if (row.clasificacion != positions[i] || !moves[i].text) continue;
-      write(*moves[i].text, row.name);
+      setText(*moves[i].text, row.name);
       if (moves[i].key) *moves[i].key = row.key;
     }
 }
@@ -249,36 +245,36 @@ void FinLiga::CalcularResultadosOtrasLigas(int division, const std::string& pais
     penultimo = drawApart(0, 15, {primero, segundo});
     ultimo = drawApart(0, 15, {primero, segundo, penultimo});
   }
-  const LeagueTable* table = manager().Liga(pais, division);
+  const LeagueTable* table = GameManager::Instance()->Liga(pais, division);
   if (!table) return;
-  GameManager& gm = manager();
+  GameManager& gm = *GameManager::Instance();
   const TeamsInfo& first = (*table)[primero];
   const TeamsInfo& second = (*table)[segundo];
   const TeamsInfo& beforeLast = (*table)[penultimo];
   const TeamsInfo& last = (*table)[ultimo];
   switch (division) {
     case 1:
-      write(campeon, first.name);
-      write(subcampeon, second.name);
-      write(baja1a21, beforeLast.name);
+      setText(campeon, first.name);
+      setText(subcampeon, second.name);
+      setText(baja1a21, beforeLast.name);
       gm.bajaA2a1 = beforeLast.key;
-      write(baja1a22, last.name);
+      setText(baja1a22, last.name);
       gm.bajaA2a2 = last.key;
       break;
     case 2:
-      write(sube2a11, first.name);
+      setText(sube2a11, first.name);
       gm.subeA1a1 = first.key;
-      write(sube2a12, second.name);
+      setText(sube2a12, second.name);
       gm.subeA1a2 = second.key;
-      write(baja2a31, beforeLast.name);
+      setText(baja2a31, beforeLast.name);
       gm.bajaA3a1 = beforeLast.key;
-      write(baja2a32, last.name);
+      setText(baja2a32, last.name);
       gm.bajaA3a2 = last.key;
       break;
     case 3:
-      write(sube3a21, first.name);
+      setText(sube3a21, first.name);
       gm.subeA2a1 = first.key;
-      write(sube3a22, second.name);
+      setText(sube3a22, second.name);
       gm.subeA2a2 = second.key;
       break;
     default: break;
@@ -288,19 +284,19 @@ void FinLiga::CalcularResultadosOtrasLigas(int division, const std::string& pais
 void FinLiga::rememberMoves() {
   guardada_.movimientos = true;
   for (const MovedName& m : kMovedNames) guardada_.*m.stored = nameOf(this->*m.text);
-  for (const MovedKey& m : kMovedKeys) guardada_.*m.stored = manager().*m.key;
+  for (const MovedKey& m : kMovedKeys) guardada_.*m.stored = GameManager::Instance()->*m.key;
 }
 
 void FinLiga::recallMoves() {
-  for (const MovedName& m : kMovedNames) write(this->*m.text, guardada_.*m.stored);
-  for (const MovedKey& m : kMovedKeys) manager().*m.key = guardada_.*m.stored;
+  for (const MovedName& m : kMovedNames) setText(this->*m.text, guardada_.*m.stored);
+  for (const MovedKey& m : kMovedKeys) GameManager::Instance()->*m.key = guardada_.*m.stored;
 }
 
 // ---- Screen 3 ------------------------------------------------------------------------
 
 void FinLiga::OfertasFinTemporada() {
   PlayButtonClick();
-  GameManager& gm = manager();
+  GameManager& gm = *GameManager::Instance();
   TeamsInfo* t = club();
   if (!t) return;
   const int d = guardada_.division;
@@ -312,9 +308,9 @@ void FinLiga::OfertasFinTemporada() {
   setActive(pantallaDeAscensos, false);
   setActive(pantallaFichajes, true);
 
-  write(continuar, t->name);
-  write(divisionContinuar, text("Fichar.Division") + ": " + std::to_string(next));
-  write(sueldoContinuar, text("Fichar.Sueldo") + ": " + std::to_string(gm.GamePersistentData().GainedCoins()));
+  setText(continuar, t->name);
+  setText(divisionContinuar, text("Fichar.Division") + ": " + std::to_string(next));
+  setText(sueldoContinuar, text("Fichar.Sueldo") + ": " + std::to_string(gm.GamePersistentData().GainedCoins()));
   ShowKitIcon(iconoContinuar.get(), gm.equipaciones, t->equipLocal);
   if (const int flag = flagOf(t->leagueName); flag >= 0 && paisContinuar) paisContinuar->sprite.texture = paises[flag];
 
@@ -337,7 +333,7 @@ void FinLiga::OfertasFinTemporada() {
 }
 
 void FinLiga::drawOffers() {
-  GameManager& gm = manager();
+  GameManager& gm = *GameManager::Instance();
   gm.EquiposInteresados();
   for (const Card& card : kCards)
     for (int i = 0; i < LeagueTable::kRows; ++i)
@@ -357,7 +353,7 @@ void FinLiga::drawOffers() {
 }
 
 void FinLiga::recallOffers() {
-  GameManager& gm = manager();
+  GameManager& gm = *GameManager::Instance();
   for (size_t i = 0; i < guardada_.ofertas.size() && i < 5; ++i) {
     const OfertaGuardada& offer = guardada_.ofertas[i];
     const Card& card = kCards[i];
@@ -370,21 +366,21 @@ void FinLiga::recallOffers() {
 }
 
 void FinLiga::showCards() {
-  GameManager& gm = manager();
+  GameManager& gm = *GameManager::Instance();
   for (size_t i = 0; i < std::size(kCards); ++i) {
     const Card& card = kCards[i];
     const Oferta& shown = ofertas[i];
     // An offer that names no club is not offered.
     setActive(shown.tarjeta, !(this->*card.nombre).empty());
-    write(shown.nombre, this->*card.nombre);
-    write(shown.division, text("Fichar.Division") + ": " + std::to_string(this->*card.division));
-    write(shown.sueldo, text("Fichar.Sueldo") + ": " + std::to_string(this->*card.cobra));
+    setText(shown.nombre, this->*card.nombre);
+    setText(shown.division, text("Fichar.Division") + ": " + std::to_string(this->*card.division));
+    setText(shown.sueldo, text("Fichar.Sueldo") + ": " + std::to_string(this->*card.cobra));
     ShowKitIcon(shown.icono.get(), gm.equipaciones, this->*card.equipacion);
   }
 }
 
 void FinLiga::DineroCobrara(int division) {
-  const std::optional<RangoSueldo> rango = RangoSueldoOferta(division, manager().equipoEspanol);
+  const std::optional<RangoSueldo> rango = RangoSueldoOferta(division, GameManager::Instance()->equipoEspanol);
   if (!rango) return;
   for (int FinLiga::*cobra :
        {&FinLiga::cobraAle, &FinLiga::cobraEsp, &FinLiga::cobraIta, &FinLiga::cobraFra, &FinLiga::cobraIng})
@@ -394,7 +390,7 @@ void FinLiga::DineroCobrara(int division) {
 // ---- The choice ----------------------------------------------------------------------
 
 void FinLiga::BotonContinuar() {
-  GameManager& gm = manager();
+  GameManager& gm = *GameManager::Instance();
   const TeamsInfo* t = club();
   if (!t) return;
   const std::string pais = t->leagueName;
@@ -413,7 +409,7 @@ void FinLiga::BotonContinuar() {
 }
 
 void FinLiga::sign(int card) {
-  GameManager& gm = manager();
+  GameManager& gm = *GameManager::Instance();
   const Card& offer = kCards[card - 1];
   const int key = gm.*offer.equipo;
   const int division = this->*offer.division;

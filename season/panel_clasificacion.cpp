@@ -7,16 +7,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/null_safe.h"
 #include "engine/ui/text.h"
 #include "season/kit_clash.h"
 #include "season/league_rows.h"
 #include "season/ranking.h"
-
-namespace {
-void write(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (text) text->setText(value);
-}
-}  // namespace
 
 void PanelClasificacion::Show() {
   GameManager* manager = GameManager::Instance();
@@ -67,12 +62,12 @@ void PanelClasificacion::ColocarTabla() {
     const TeamsInfo* club = RowAtSlot(league, slotOfRow[k - 1]);
     if (!club) continue;
     const int i = k - 1;
-    write(nombres[i], std::to_string(k) + ") " + engine::toUpper(club->name));
-    write(puntos[i], std::to_string(club->puntos));
-    write(pt[i], std::to_string(club->totalPartidos));
-    write(pg[i], std::to_string(club->partidosGanados));
-    write(pe[i], std::to_string(club->partidosEmpatados));
-    write(pp[i], std::to_string(club->PartidosPerdidos()));
+    setText(nombres[i], std::to_string(k) + ") " + engine::toUpper(club->name));
+    setText(puntos[i], std::to_string(club->puntos));
+    setText(pt[i], std::to_string(club->totalPartidos));
+    setText(pg[i], std::to_string(club->partidosGanados));
+    setText(pe[i], std::to_string(club->partidosEmpatados));
+    setText(pp[i], std::to_string(club->PartidosPerdidos()));
     // The player's club by its slot: a name is not an identity.
     if (star[i]) star[i]->setActive(slotOfRow[i] == team);
   }

@@ -6,6 +6,7 @@
 #include "engine/text/text_case.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/null_safe.h"
 #include "engine/ui/text.h"
 #include "season/kit_clash.h"
 #include "season/league_rows.h"
@@ -13,9 +14,6 @@
 namespace {
 constexpr const char* kRivalBody = "CuerpoDefensa";
 
-void hide(engine::GameObject* object) {
-  if (object) object->setActive(false);
-}
 }  // namespace
 
 void PanelPrePartido::Show() {
@@ -67,9 +65,9 @@ void PanelPrePartido::Continue() {
   GameManager* manager = GameManager::Instance();
   if (!manager) return;
   loading_ = true;
-  hide(VS.get());
-  if (localTeam) hide(&localTeam->gameObject());
-  if (visitorTeam) hide(&visitorTeam->gameObject());
-  if (continuar) hide(&continuar->gameObject());
+  setActive(VS.get(), false);
+  if (localTeam) setActive(&localTeam->gameObject(), false);
+  if (visitorTeam) setActive(&visitorTeam->gameObject(), false);
+  if (continuar) setActive(&continuar->gameObject(), false);
   manager->CargarPartido();
 }

@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/null_safe.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "shop/bonus_lines.h"
@@ -29,10 +30,6 @@ using ObjectRef = engine::Ref<engine::GameObject>;
 using Labeller = std::function<void(engine::GameObject& button, const EquipInfo& owned)>;
 
 constexpr const char* kContenido = "Scroll View/Viewport/Content";
-
-void setActive(const ObjectRef& object, bool on) {
-  if (object) object->setActive(on);
-}
 
 engine::GameObject* buttonAt(const std::vector<ObjectRef>& buttons, size_t i) {
   return i < buttons.size() ? buttons[i].get() : nullptr;

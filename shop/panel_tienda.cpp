@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/null_safe.h"
 #include "engine/ui/text.h"
 #include "shop/equipamiento.h"
 #include "shop/lujo.h"
@@ -21,12 +22,6 @@ constexpr float kVelocidadOcultarMenu = 1;
 
 using ObjectRef = engine::Ref<engine::GameObject>;
 using GraphicRef = engine::Ref<engine::Graphic>;
-
-void setActive(const ObjectRef& object, bool on) {
-  if (object) object->setActive(on);
-}
-
-bool shown(const ObjectRef& object) { return object && object->activeInHierarchy(); }
 
 void setHeight(const ObjectRef& object, float y) {
   if (object) object->transform().setLocalPosition({0, y, 0});
@@ -221,11 +216,11 @@ engine::Routine PanelTienda::AnimacionPanel() {
 
 void PanelTienda::AnimarAtrasTienda() {
   prueba = false;
-  if (shown(panelEquipamiento))
+  if (activeInHierarchy(panelEquipamiento))
     foldBack(Kind::Equipamiento, speedDesvanecimiento);
-  else if (shown(panelBebidas))
+  else if (activeInHierarchy(panelBebidas))
     foldBack(Kind::Bebidas, speedDesvanecimiento);
-  else if (shown(panelLujo))
+  else if (activeInHierarchy(panelLujo))
     foldBack(Kind::Lujo, speedDesvanecimiento);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/services/services.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/null_safe.h"
 #include "engine/ui/text.h"
 #include "shop/panel_tienda.h"
 
@@ -19,10 +20,6 @@ using Extensions::System::Numeric::IntegerExtensions;
 namespace {
 
 engine::DateTime now() { return engine::services().clock().now(); }
-
-void setText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (text) text->setText(std::move(value));
-}
 
 }  // namespace
 

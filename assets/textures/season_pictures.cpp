@@ -36,7 +36,6 @@ const Color kGoldDark = Color::bytes(196, 146, 30);
 const Color kGreen = Color::bytes(46, 158, 79);
 const Color kGreenLight = Color::bytes(120, 210, 140);
 const Color kBlue = Color::bytes(47, 93, 168);
-const Color kRed = Color::bytes(220, 60, 60);
 const Color kOrange = Color::bytes(245, 130, 40);
 
 struct Layer {

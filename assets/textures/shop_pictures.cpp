@@ -21,7 +21,6 @@ const Color kWhite = Color::white();
 const Color kSteel = Color::bytes(184, 196, 214);
 const Color kSteelDark = Color::bytes(110, 124, 146);
 const Color kGold = Color::bytes(245, 197, 66);
-const Color kDarkGold = Color::bytes(201, 142, 26);
 const Color kSkin = Color::bytes(238, 196, 160);
 const Color kHair = Color::bytes(96, 62, 36);
 const Color kHairLight = Color::bytes(150, 104, 62);

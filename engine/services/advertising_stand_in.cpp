@@ -74,7 +74,8 @@ void AdvertisingStandIn::answerInterstitials(double nowSeconds) {
   std::deque<Request> due;
   due.swap(interstitials_);
   for (const Request& r : due) {
-    if (r.frame >= frame_) {
+    // A request not yet due and a silent one still inside its timeout both wait, at either end.
+    if (r.frame >= frame_) {  // NOLINT(bugprone-branch-clone)
       interstitials_.push_back(r);
     } else if (r.answer == AdAnswer::Shown && !placeholderOpen_) {
       setPlaceholder(true);

@@ -68,7 +68,7 @@ struct JsonValue<bool> {
 // Integers of any width, checked against the width when read; enums as their integer.
 template <class T>
 struct JsonValue<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>>> {
-  using Integer = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+  using Integer = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
   static_assert(sizeof(Integer) < 8 || std::is_signed_v<Integer>, "unsigned 64-bit fields are not supported");
   static void append(std::string& out, T v) { json::appendInteger(out, static_cast<int64_t>(v)); }
   static bool read(const json::Json& j, T& v, std::string_view m) {

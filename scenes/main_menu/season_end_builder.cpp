@@ -24,7 +24,6 @@ using engine::TextAlignment;
 namespace sl = season_look;
 
 constexpr float kTop = 1920 - 48;
-constexpr float kHeight = kTop - sl::kFullBottom;
 constexpr engine::Color kShade = engine::Color::bytes(0x14, 0x2A, 0x4C);
 // The countries of `paises` and of the offer cards, in order.
 constexpr const char* kCountries[5] = {"Alemania", "Francia", "Inglaterra", "Italia", "España"};
@@ -44,7 +43,7 @@ void continueButton(engine::Transform& page, std::function<void()> onClick) {
                std::move(onClick));
 }
 
-void buildMessage(engine::Transform& card, FinLiga& panel, engine::Ref<FinLiga> ref) {
+void buildMessage(engine::Transform& card, FinLiga& panel, const engine::Ref<FinLiga>& ref) {
   engine::GameObject& page = screen("PantallaFinLiga", card, "FinLiga.Titulo");
   panel.pantallaFinLiga = &page;
   panel.imagenCopa =
@@ -81,7 +80,7 @@ void division(engine::Transform& page, const char* headingKey, float top, float 
   }
 }
 
-void buildMoves(engine::Transform& card, FinLiga& panel, engine::Ref<FinLiga> ref) {
+void buildMoves(engine::Transform& card, FinLiga& panel, const engine::Ref<FinLiga>& ref) {
   engine::GameObject& page = screen("PantallaDeAscensos", card, "FinLiga.Ascensos");
   panel.pantallaDeAscensos = &page;
   engine::Transform& p = page.transform();
@@ -129,7 +128,7 @@ ClubCard clubCard(const std::string& name, engine::Transform& page, float top, f
   return built;
 }
 
-void buildOffers(engine::Transform& card, FinLiga& panel, engine::Ref<FinLiga> ref) {
+void buildOffers(engine::Transform& card, FinLiga& panel, const engine::Ref<FinLiga>& ref) {
   engine::GameObject& page = screen("PantallaFichajes", card, "FinLiga.Ofertas");
   panel.pantallaFichajes = &page;
   engine::Transform& p = page.transform();

@@ -91,7 +91,7 @@ void actionButton(engine::Transform& card, PanelEquipo& panel, int tipo, const c
   ui::label("Texto", b, {{0.5f, 0.5f}, {width - 32, 64}, {0, -20}}, key,
             {look::kBody, look::kText, TextAlignment::MiddleCenter, true});
   look::icon("Energia", b, {{0.5f, 0}, {44, 44}, {-30, 16 + 24}}, Icon::Energy);
-  ui::text("Coste", b, {{0.5f, 0}, {80, 48}, {26, 16 + 24}}, "-" + std::to_string(PanelEquipo::kCosteEnergia),
+  ui::text("Coste", b, {{0.5f, 0}, {80, 48}, {26, 16 + 24}}, std::to_string(-PanelEquipo::kCosteEnergia),
            {look::kSmall, look::kGold, TextAlignment::MiddleLeft, true});
 }
 

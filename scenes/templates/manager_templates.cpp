@@ -31,7 +31,7 @@ void fillGameManager(GameManager& manager, const ShopCatalog& catalog, const std
 
 }  // namespace
 
-void addManagerTemplates(engine::World& world, std::vector<KitDesign> kits) {
+void addManagerTemplates(engine::World& world, const std::vector<KitDesign>& kits) {
   engine::Resources& resources = world.resources();
   resources.addTemplate(GameManager::Template().Name(), [&resources, kits](engine::GameObject& root) {
     GameManager& manager = root.addComponent<GameManager>();

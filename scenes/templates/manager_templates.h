@@ -10,6 +10,6 @@ class World;
 
 namespace scenes {
 
-void addManagerTemplates(engine::World& world, std::vector<KitDesign> kits);
+void addManagerTemplates(engine::World& world, const std::vector<KitDesign>& kits);
 
 }  // namespace scenes

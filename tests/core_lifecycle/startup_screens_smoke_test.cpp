@@ -20,7 +20,7 @@ namespace {
 const std::string kServer = "https://promo.example/";
 
 std::string tinyPng() {
-  std::vector<unsigned char> pixels(8 * 12 * 4, 180);
+  std::vector<unsigned char> pixels(8UL * 12 * 4, 180);
   std::string out;
   stbi_write_png_to_func([](void* context, void* data,
                             int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },

@@ -160,13 +160,13 @@ TEST(GameBinary, OnAFullDiskTheGamePlaysOnAndLosesNothingSaved) {
   const engine::SystemClock clock;
   const engine::DateTime leftAt = clock.now() - engine::TimeSpan::fromParts(1, 0, 0);
   // A record larger than the room left, so that the very first save fails.
-  const std::string record = R"({"empezado":true,"coins":77,"name":")" + std::string(64 * 1024, 'n') + "\"}";
+  const std::string record = R"({"empezado":true,"coins":77,"name":")" + std::string(64 * 1024UL, 'n') + "\"}";
   storeCareerLeftLongAgo(data.path(), leftAt, record);
   data.write("play.script", "wait 5\npause\nresume\nwait 2\nquit\n");
   const auto [code, errors] = runGameIn(
       [] {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{48 * 1024, 48 * 1024};  // room for the journal's index, not for a save
+        const rlimit limit{48 * 1024UL, 48 * 1024UL};  // room for the journal's index, not for a save
         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
       },
       {"--headless", "--script", (data / "play.script").string(), "--data-dir", data.path().string()});

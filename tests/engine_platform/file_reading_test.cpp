@@ -87,7 +87,7 @@ TEST(FileWrite, MakesAnAbsentFileAppendsToOneAndReplacesOne) {
 
 TEST(WholeFileRead, AnOversizedSettingsFileIsNotUsed) {
   test::TempFolder folder;
-  folder.write("settings.ini", "language = German\n" + std::string(64 * 1024, '#'));
+  folder.write("settings.ini", "language = German\n" + std::string(64 * 1024UL, '#'));
   engine::LogCapture log;
   EXPECT_FALSE(engine::Settings::load(folder.path()).has("language"));
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, "larger than"));

@@ -132,7 +132,7 @@ TEST(StoreSave, AFullDiskFailsTheWholeSaveAndKeepsThePreviousOne) {
     std::signal(SIGXFSZ, SIG_IGN);
     auto store = openStore(folder.path());
     if (!store) return std::string("<no store>");
-    const rlimit limit{64 * 1024, 64 * 1024};
+    const rlimit limit{64 * 1024UL, 64 * 1024UL};
     setrlimit(RLIMIT_FSIZE, &limit);
     engine::LogCapture log;
     saveCareer(*store, "second");
