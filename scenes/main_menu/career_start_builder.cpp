@@ -182,7 +182,7 @@ TutorialInicio& buildTutorial(engine::Transform& screen, PanelInicioJuego& panel
   shade1.gameObject().addComponent<engine::Button>().onClick.add([ref] {
     if (ref) ref->TouchScreen();
   });
-  engine::Image& bubble = look::card("Mensaje", shade1.transform(), {{0.5f, 0.5f}, {984, 760}, {0, 0}});
+  engine::Image& bubble = ui::modalCard("Mensaje", shade1.transform(), {{0.5f, 0.5f}, {984, 760}, {0, 0}});
   look::icon("Mister", bubble.transform(), {{0.5f, 1}, {190, 190}, {0, -140}}, MenuIcon::Trainer);
   tutorial.mensajeEntrenador = &ui::text("MensajeEntrenador", bubble.transform(), {{0.5f, 0.5f}, {888, 360}, {0, -60}},
                                          "", {look::kButton, look::kText, TextAlignment::MiddleCenter, true});

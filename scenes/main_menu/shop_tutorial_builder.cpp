@@ -53,9 +53,12 @@ constexpr StepPlace kPlaces[] = {
 engine::GameObject& coachPanel(const std::string& name, engine::Transform& root, float coachY, const char* sceneTextKey,
                                std::function<void()> onClick, const engine::Vector2* target,
                                const engine::Vector2* size) {
-  engine::Image& shade = ui::panel(name, root, engine::Color{0, 0, 0, 0.45f});
+  // The control pointed at stays bright, in a hole as large as its gold frame.
+  constexpr engine::Color kShade{0, 0, 0, 0.45f};
+  engine::Image& shade = target ? ui::shadeWithHole(name, root, kShade, *target, *size + engine::Vector2{24, 24})
+                                : ui::panel(name, root, kShade);
   engine::Transform& p = shade.transform();
-  look::card("Image (1)", p, {{0.5f, 0.5f}, {984, 360}, {0, coachY}});
+  ui::modalCard("Image (1)", p, {{0.5f, 0.5f}, {984, 360}, {0, coachY}});
   look::icon("Image", p, {{0.5f, 0.5f}, {220, 220}, {-492 + 48 + 110, coachY}}, MenuIcon::Trainer);
   constexpr float kTextLeft = -492 + 48 + 220 + 36, kTextWidth = 492 - 48 - kTextLeft;
   const ui::Place textPlace{{0.5f, 0.5f}, {kTextWidth, 220}, {kTextLeft + kTextWidth / 2, coachY + 40}};

@@ -49,7 +49,7 @@ engine::TexturePtr icon(const std::string& name) {
 engine::GameObject& step(engine::Transform& overlay, int n, void (Tutorial::*press)(), Tutorial& tutorial) {
   const std::string number = std::to_string(n);
   engine::Image& card =
-      ui::card("Paso" + number, overlay, {{0.5f, 0.5f}, {ui::kContentWidth, kPanelHeight}, {0, kPanelY}});
+      ui::modalCard("Paso" + number, overlay, {{0.5f, 0.5f}, {ui::kContentWidth, kPanelHeight}, {0, kPanelY}});
   const float inner = ui::kContentWidth - 2 * ui::kMargin;
   ui::label("Texto", card.transform(), {{0.5f, 1}, {inner, 200}, {0, -140}}, "Tutorial.Partido." + number,
             {ui::kBodySize + 4, ui::kText, engine::TextAlignment::MiddleCenter, false, true, ui::kBodyMinSize});
