@@ -203,9 +203,19 @@ TutorialInicio& buildTutorial(engine::Transform& screen, PanelInicioJuego& panel
     if (ref) ref->BotonBola();
   });
   look::icon("Balon", ball.transform(), {{0.5f, 0.5f}, {210, 210}, {0, 0}}, Icon::Ball);
+  // The arrows come in along the diagonals above the ball, each turned so that its travel
+  // (along its holder's height) ends with the tip just off the ball's edge.
+  constexpr engine::Vector2 kBallAt{0, -120};
+  constexpr float kBallRadius = 130, kArrowHalf = 75, kTipGap = 12, kDiagonal = 0.7071f;
+  constexpr float kHolderDistance = kBallRadius + kArrowHalf + kTipGap;
   for (int n = 0; n < 2; ++n) {
-    auto& holder = ui::element("Flecha" + std::to_string(n + 1), shade2.transform(),
-                               {{0.5f, 0.5f}, {0, 0}, {n == 0 ? -190.0f : 190.0f, 200}});
+    const float side = n == 0 ? -1.0f : 1.0f;
+    auto& holder =
+        ui::element("Flecha" + std::to_string(n + 1), shade2.transform(),
+                    {{0.5f, 0.5f},
+                     {0, 0},
+                     {kBallAt.x + side * kDiagonal * kHolderDistance, kBallAt.y + kDiagonal * kHolderDistance}});
+    holder.transform().setLocalEulerAngles({0, 0, -side * 45});
     engine::Image& arrow =
         look::icon("Imagen", holder.transform(), {{0.5f, 0.5f}, {150, 150}, {0, 0}}, MenuIcon::Arrow);
     (n == 0 ? tutorial.flecha1 : tutorial.flecha2) = &arrow;

@@ -34,7 +34,6 @@ constexpr float kTabsY = kCardHeight / 2 - 24 - 96 - 24 - 70;  // under the titl
 constexpr float kAreaTop = kTabsY - 70 - 24, kAreaBottom = -kCardHeight / 2 + 48 + 160 + 24;
 constexpr float kAreaHeight = kAreaTop - kAreaBottom, kAreaCentre = (kAreaTop + kAreaBottom) / 2;
 constexpr float kRowWidth = 860, kRowGap = 24, kButtonHeight = PanelEquipamiento::kAlturaFila - kRowGap;
-constexpr engine::Vector2 kOpenButtonAt{360, -760};  // under the player panel's totals
 // The unworn items' blue, which the worn one's green replaces: painted into the card, so the
 // button's own colour (white or green) tints it.
 constexpr engine::Color kRowBlue = engine::Color::bytes(0x3A, 0x8A, 0xC8);
@@ -140,8 +139,8 @@ void buildLocker(MainMenuManager& hub) {
   player->panelEquip = &locker;
 
   // The player panel's way in.
-  engine::Button& open = look::button("BotonTaquilla", panel, {{0.5f, 0.5f}, {240, 160}, kOpenButtonAt}, look::kPrimary,
-                                      "Taquilla.Abrir", [ref] {
+  engine::Button& open = look::button("BotonTaquilla", panel, {{0.5f, 0.5f}, kLockerButtonSize, kLockerButtonAt},
+                                      look::kPrimary, "Taquilla.Abrir", [ref] {
                                         if (ref) ref->BotonBotas();
                                       });
   open.transform().setSiblingIndex(object.transform().siblingIndex());
