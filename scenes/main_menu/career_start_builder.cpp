@@ -35,10 +35,13 @@ constexpr int kNameLimit = 16;
 // Scene data of the tutorial's arrows.
 constexpr float kVelAnimacion = 1.2f, kTiempoRetrasoFlecha = 0.4f;
 
+// The fields' fill, and a refused field's.
+constexpr engine::Color kField = engine::Color::bytes(0x10, 0x24, 0x42);
+constexpr engine::Color kRefusedField = engine::Color::bytes(0x6A, 0x1E, 0x26);
+
 engine::InputField& inputField(const std::string& name, engine::Transform& parent, const char* placeholderKey,
                                int limit, bool digits) {
-  engine::Image& box =
-      look::card(name, parent, {{0.5f, 0.5f}, {760, 150}, {0, 0}}, engine::Color::bytes(0x10, 0x24, 0x42));
+  engine::Image& box = look::card(name, parent, {{0.5f, 0.5f}, {760, 150}, {0, 0}}, kField);
   auto& field = box.gameObject().addComponent<engine::InputField>();
   field.characterLimit = limit;
   field.contentType = digits ? engine::InputField::ContentType::DigitsOnly : engine::InputField::ContentType::Standard;
@@ -47,6 +50,32 @@ engine::InputField& inputField(const std::string& name, engine::Transform& paren
   field.placeholder = &ui::label("Placeholder", box.transform(), {{0.5f, 0.5f}, {700, 120}, {0, 0}}, placeholderKey,
                                  {look::kBody, engine::Color::bytes(0x6B, 0x7A, 0x90), TextAlignment::MiddleCenter});
   return field;
+}
+
+// A refused field is marked in the bad red and its prompt shown again in red, until the
+// player types into it.
+void markField(engine::Ref<engine::Image> box, engine::Ref<engine::Text> prompt, bool refused) {
+  if (box) box->color = refused ? kRefusedField : kField;
+  if (prompt) prompt->color = refused ? look::kBad : look::kGold;
+}
+
+// The name's count of characters against its limit under the field, red once it is full: the
+// field taking no more is visible.
+void nameCounter(engine::InputField& field) {
+  engine::Text& counter = ui::text("Contador", field.transform(), {{0.5f, 0}, {700, 60}, {0, -50}}, "",
+                                   {look::kSmall, look::kTextSecondary, TextAlignment::MiddleRight});
+  engine::Ref<engine::Text> ref(&counter);
+  const int limit = field.characterLimit;
+  const auto show = [ref, limit](int length) {
+    if (!ref) return;
+    ref->setText(std::to_string(length) + "/" + std::to_string(limit));
+    ref->color = length >= limit ? look::kBad : look::kTextSecondary;
+  };
+  show(field.length());
+  engine::Ref<engine::InputField> fieldRef(&field);
+  field.onValueChanged.add([show, fieldRef](const std::string&) {
+    if (fieldRef) show(fieldRef->length());
+  });
 }
 
 void buildNameCard(engine::Transform& screen, PanelInicioJuego& panel) {
@@ -65,9 +94,19 @@ void buildNameCard(engine::Transform& screen, PanelInicioJuego& panel) {
   panel.dorsal = &number;
   panel.inputNombre = &name.gameObject();
   panel.inputDorsal = &number.gameObject();
-  look::button("BotonOk", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, "Menu.Continuar", [ref] {
-    if (ref) ref->ButtonOk();
-  });
+  nameCounter(name);
+  engine::Ref<engine::Image> numberBox(number.gameObject().getComponent<engine::Image>());
+  engine::Ref<engine::Text> prompt(panel.mensajeDeInput.get());
+  look::button("BotonOk", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, "Menu.Continuar",
+               [ref, numberBox, prompt] {
+                 if (!ref) return;
+                 const bool askingNumber = ref->veces == 1;
+                 ref->ButtonOk();
+                 // Still asking after a Continue: the number was refused, and the field says so.
+                 if (askingNumber && ref->veces == 1 && ref->panelNombre && ref->panelNombre->activeSelf())
+                   markField(numberBox, prompt, true);
+               });
+  number.onValueChanged.add([numberBox, prompt](const std::string&) { markField(numberBox, prompt, false); });
   panel.panelNombre = &card.gameObject();
 }
 
