@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "assets/sounds/game_sounds.h"
 #include "career/panel_no_energia.h"
@@ -14,6 +15,7 @@
 #include "menu/panel_jugador.h"
 #include "scenes/main_menu/shop_look.h"
 #include "scenes/main_menu/stacked_rows.h"
+#include "scenes/ui/shared_text_size.h"
 #include "shop/equipamiento.h"
 #include "shop/panel_equipamiento.h"
 #include "shop/panel_tienda.h"
@@ -164,10 +166,12 @@ void buildLocker(MainMenuManager& hub) {
                                               [ref] {
                                                 if (ref) ref->BotonAccesorios();
                                               }};
+  std::vector<engine::Button*> tabs;
   for (int i = 0; i < 3; ++i)
-    look::button(std::string("Pestana") + std::to_string(i + 1), c,
-                 {{0.5f, 0.5f}, {tabWidth, 140}, {(i - 1) * (tabWidth + look::kGap), kTabsY}}, look::kSecondary,
-                 tabKeys[i], tabActions[i]);
+    tabs.push_back(&look::button(std::string("Pestana") + std::to_string(i + 1), c,
+                                 {{0.5f, 0.5f}, {tabWidth, 140}, {(i - 1) * (tabWidth + look::kGap), kTabsY}},
+                                 look::kSecondary, tabKeys[i], tabActions[i]));
+  ui::shareLabelSize(card.gameObject(), tabs);
 
   const Tab boots = tab("PanelBotas", c, 0);
   for (size_t i = 0; i < shop->botas.size(); ++i) {
