@@ -1,5 +1,7 @@
 #include "scenes/main_menu/career_start_builder.h"
 
+#include <vector>
+
 #include "assets/figures/hair_styles.h"
 #include "assets/textures/game_textures.h"
 #include "engine/render/texture_library.h"
@@ -16,6 +18,7 @@
 #include "menu/panel_inicio_juego.h"
 #include "menu/tutorial_inicio.h"
 #include "scenes/main_menu/menu_look.h"
+#include "scenes/ui/shared_text_size.h"
 #include "shop/equipamiento.h"
 #include "shop/panel_tienda.h"
 
@@ -31,6 +34,9 @@ namespace {
 // the order of look::kHairColours).
 constexpr float kFactorRotacion = 4;
 constexpr int kNameLimit = 16;
+
+// The offers' header card: the welcome and the line under it.
+constexpr float kOffersHeader = 380;
 
 // Scene data of the tutorial's arrows.
 constexpr float kVelAnimacion = 1.2f, kTiempoRetrasoFlecha = 0.4f;
@@ -171,9 +177,11 @@ CreacionPersonaje& buildCreation(engine::Transform& screen, PanelTienda& shop, e
 
 void buildOffers(engine::Transform& screen, PanelInicioJuego& panel) {
   engine::Ref<PanelInicioJuego> ref(&panel);
-  engine::Image& text = look::card("PanelTextoFichajes", screen, {{0.5f, 1}, {984, 300}, {0, -48 - 150}});
-  // The welcome line ends in blank lines; it stands at the top of the card, over the text.
-  panel.bienvenida = &ui::text("Bienvenida", text.transform(), {{0.5f, 1}, {900, 290}, {0, -150}}, "",
+  engine::Image& text =
+      look::card("PanelTextoFichajes", screen, {{0.5f, 1}, {984, kOffersHeader}, {0, -48 - kOffersHeader / 2}});
+  // The welcome line ends in blank lines: its box runs down behind the text under it, and its
+  // first line stands a margin under the card's top.
+  panel.bienvenida = &ui::text("Bienvenida", text.transform(), {{0.5f, 1}, {900, 290}, {0, -40 - 145}}, "",
                                {look::kTitle, look::kGold, TextAlignment::UpperCenter, true});
   ui::label("Elige", text.transform(), {{0.5f, 0}, {900, 150}, {0, 100}}, "Inicio.Elige",
             {look::kBody, look::kText, TextAlignment::MiddleCenter});
@@ -187,7 +195,8 @@ void buildOffers(engine::Transform& screen, PanelInicioJuego& panel) {
                                            &PanelInicioJuego::BotonEquipo5, &PanelInicioJuego::BotonEquipo4,
                                            &PanelInicioJuego::BotonEquipo1};
   const char* flags[] = {"Alemania", "Francia", "Inglaterra", "Italia", "España"};
-  constexpr float kSlotHeight = 236, kFirstSlot = -48 - 300 - 24 - kSlotHeight / 2;
+  constexpr float kSlotHeight = 236, kFirstSlot = -48 - kOffersHeader - 24 - kSlotHeight / 2;
+  std::vector<engine::Text*> clubNames;
   for (int n = 0; n < 5; ++n) {
     const std::string slotName = "Equipo" + std::to_string(n + 1);
     engine::Image& slot = look::card(slotName, buttons.transform(),
@@ -204,11 +213,13 @@ void buildOffers(engine::Transform& screen, PanelInicioJuego& panel) {
         engine::world().system<engine::TextureLibrary>().load(std::string("Banderas/") + flags[n]);
     offer.equipo = &ui::text("Nombre", s, {{0, 1}, {560, 80}, {250 + 280, -20 - 40}}, "",
                              {look::kButton, look::kText, TextAlignment::MiddleLeft, true});
+    clubNames.push_back(offer.equipo.get());
     offer.division = &ui::text("Division", s, {{0, 0}, {330, 60}, {250 + 165, 76}}, "",
                                {look::kBody, look::kTextSecondary, TextAlignment::MiddleLeft});
     offer.sueldo = &ui::text("Sueldo", s, {{1, 0}, {330, 60}, {-48 - 165, 76}}, "",
                              {look::kBody, look::kGold, TextAlignment::MiddleRight, true});
   }
+  ui::shareTextSize(buttons, clubNames);
   buttons.setActive(false);
 }
 
