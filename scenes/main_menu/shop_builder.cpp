@@ -364,6 +364,8 @@ void buildShop(engine::Transform& canvas, MainMenuManager& hub) {
   fill.a = 1;
   engine::Image& card =
       look::card("Panel", object.transform(), {{0.5f, 0}, {kCardWidth, kCardHeight}, {0, kCardCentre}}, fill);
+  // Its title in the band above the sections' buttons, which never rise into it.
+  ui::title("Titulo", card.transform(), {{0.5f, 1}, {kWide, 100}, {0, -48 - 50}}, "Menu.Boton.Tienda");
   // The sections slide in from under the card's edge, which clips them.
   engine::RectTransform& clip = ui::filling("Contenido", card.transform());
   clip.gameObject().addComponent<engine::RectMask>();
