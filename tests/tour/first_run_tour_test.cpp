@@ -34,6 +34,13 @@ class FirstRunTour : public CareerTour {
         shoot("affinity_pop_up");
         pump(3);
       }
+      if (std::string(panel) == "PanelTienda") {
+        click("BotonBebidas");
+        pump(1);
+        shoot("shop_drinks");
+        back();  // folds the section; the next leads home
+        pump(1);
+      }
       back();
       pump(1);
       EXPECT_FALSE(shown(std::string("Canvas/") + panel)) << menu << ": the back key leads home";
