@@ -1,5 +1,6 @@
 #include "match/panel_entrenar.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/button_click.h"
@@ -62,7 +63,8 @@ engine::Routine PanelEntrenar::AnimacionBarra(engine::Ref<engine::Image> bar, in
   while (v < read()) {
     t += frameTime() * showSpeed;
     v = stats.evaluate(t);
-    if (bar) bar->setFillAmount(v / 100);
+    // The curve's last step may pass the statistic: the bar stops at its number.
+    if (bar) bar->setFillAmount(std::min(v, static_cast<float>(read())) / 100);
     co_await engine::nextFrame();
   }
 }

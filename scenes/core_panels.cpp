@@ -11,6 +11,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scenes/ui/shown_while_filled.h"
 #include "scenes/ui_builder.h"
 
 namespace scenes {
@@ -35,10 +36,17 @@ void buildLoadingPanel(engine::Transform& canvas) {
   const ui::TextStyle clubStyle{56, ui::kText, engine::TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize};
   screen.local = &ui::text("Local", panel.transform(), {{0.5f, 0.56f}, {nameWidth, 140}, {0, 170}}, "", clubStyle);
   ui::pill("Insignia", match.transform(), {{0.5f, 0.5f}, {160, 80}, {0, 0}}, ui::kBackgroundTop);
-  ui::text("Contra", panel.transform(), {{0.5f, 0.56f}, {160, 80}, {0, 0}}, "-",
+  ui::text("Contra", match.transform(), {{0.5f, 0.5f}, {160, 80}, {0, 0}}, "-",
            {ui::kTitleSize, ui::kGold, engine::TextAlignment::MiddleCenter, true});
   screen.visitante =
       &ui::text("Visitante", panel.transform(), {{0.5f, 0.56f}, {nameWidth, 140}, {0, -170}}, "", clubStyle);
+  // A training has no match to show: in place of its card, one with the training's picture.
+  engine::Image& training = ui::card("Entreno", panel.transform(), {{0.5f, 0.56f}, {ui::kContentWidth, 560}, {0, 0}});
+  ui::lazyIcon("Icono", training.transform(), {{0.5f, 0.5f}, {260, 260}, {0, 70}},
+               [] { return ui::iconTexture(assets::textures::Icon::Training); });
+  ui::title("Titulo", training.transform(), {{0.5f, 0}, {nameWidth, 120}, {0, ui::kMargin + 60}}, "Entrenos.Titulo");
+  training.gameObject().setActive(false);
+  ui::showWhileFilled(panel.gameObject(), *screen.local, match.gameObject(), &training.gameObject());
   // A tip beneath, on its own card.
   ui::card("TarjetaConsejo", panel.transform(), {{0.5f, 0.2f}, {ui::kContentWidth, 340}, {0, 0}});
   ui::lazyIcon("IconoConsejo", panel.transform(), {{0.5f, 0.2f}, {72, 72}, {0, 170 - ui::kMargin - 36}},

@@ -191,6 +191,8 @@ void PanelEquipamiento::equipWithBonuses(bool boots, int i) {
     }
     moveBonuses(record, chosen, +1);
     if (boots && jugador && jugador->cuerpo) footballer::DressBoots(*jugador->cuerpo, record.Botas());
+    // The hub's photo wears them too, at once.
+    if (boots) refreshPhoto();
     manager->AnalyticsEquipamiento(boots ? "Botas" : "Accesorio", chosen.name);
   }
 }

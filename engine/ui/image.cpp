@@ -51,13 +51,24 @@ void Image::draw(const UiElement& element, UiPainter& painter) {
     drawSliced(element, painter, grown, shadow.sprite, shadow.borderScale, shadowShade);
   }
   Color shade = UiPainter::shade(*this, element);
-  if (type == Type::Filled) {
+  if (type == Type::Filled && fillMethod != FillMethod::Radial360 && sprite.texture && !sprite.border.empty()) {
+    drawSliced(element, painter, linearFillRect(r), sprite, borderScale, shade);
+  } else if (type == Type::Filled) {
     drawFilled(element, painter, shade);
   } else if (type == Type::Sliced && sprite.texture && !sprite.border.empty()) {
     drawSliced(element, painter, r, sprite, borderScale, shade);
   } else {
     painter.rect(element, r, sprite.uvMin(), sprite.uvMax(), shade, sprite.texture);
   }
+}
+
+Rect2D Image::linearFillRect(const Rect2D& r) const {
+  if (fillMethod == FillMethod::Vertical) {
+    const float height = r.height * fillAmount_;
+    return {r.x, fillOrigin == FillOrigin::Top ? r.y + r.height - height : r.y, r.width, height};
+  }
+  const float width = r.width * fillAmount_;
+  return {fillOrigin == FillOrigin::Right ? r.x + r.width - width : r.x, r.y, width, r.height};
 }
 
 void Image::drawFilled(const UiElement& element, UiPainter& painter, Color shade) {

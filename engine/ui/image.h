@@ -1,8 +1,10 @@
 #pragma once
 // A picture: a sprite (a texture, or part of one) tinted by the colour, drawn whole,
 // sliced by the sprite's border (corners keep their size while the middle stretches) or
-// filled to an amount along a direction or around its centre. Without a sprite it is a
-// plain rectangle of its colour. It may cast a soft shadow, drawn beneath it.
+// filled to an amount along a direction or around its centre. A sprite with a border filled
+// along a direction is drawn sliced over the filled part, so a rounded bar keeps its ends
+// round and its length matches the amount. Without a sprite it is a plain rectangle of its
+// colour. It may cast a soft shadow, drawn beneath it.
 #include "engine/render/draw2d.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image_fill.h"
@@ -51,6 +53,8 @@ class Image : public Graphic {
 
  private:
   void drawFilled(const UiElement& element, UiPainter& painter, Color shade);
+  // The part of `r` a horizontal or vertical fill covers.
+  Rect2D linearFillRect(const Rect2D& r) const;
   float fillAmount_ = 1;
 };
 

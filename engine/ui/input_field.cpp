@@ -42,6 +42,8 @@ void InputField::append(std::string& to, std::string_view typed) const {
   }
 }
 
+int InputField::length() const { return static_cast<int>(characterCount(text_)); }
+
 void InputField::setText(std::string_view text) {
   std::string next;
   append(next, text);
@@ -57,7 +59,8 @@ void InputField::replace(std::string next) {
 
 void InputField::show() {
   if (Text* shown = textComponent.get()) shown->setText(text_);
-  if (Graphic* hint = placeholder.get()) hint->setEnabled(text_.empty());
+  // While the field is edited the caret stands where the placeholder would.
+  if (Graphic* hint = placeholder.get()) hint->setEnabled(text_.empty() && !focused_);
 }
 
 void InputField::activate() {
@@ -65,6 +68,7 @@ void InputField::activate() {
   focused_ = true;
   focusTime_ = world().time().unscaledTime;
   world().system<UiSystem>().focus(this);
+  show();
 }
 
 void InputField::deactivate() { finishEdit(true); }
@@ -73,6 +77,7 @@ void InputField::finishEdit(bool notify) {
   if (!focused_) return;
   focused_ = false;
   if (Text* shown = textComponent.get()) shown->setCaretVisible(false);
+  show();
   UiSystem& ui = world().system<UiSystem>();
   if (ui.focusedField() == this) ui.focus(nullptr);
   if (notify) onEndEdit.invoke(text_);

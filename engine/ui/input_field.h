@@ -22,13 +22,15 @@ class InputField : public Selectable, public PointerHandler {
   enum class ContentType { Standard, DigitsOnly };
 
   Ref<Text> textComponent;   // shows the text and, while editing, the caret
-  Ref<Graphic> placeholder;  // shown while the text is empty
+  Ref<Graphic> placeholder;  // shown while the text is empty and not being edited
   int characterLimit = 0;    // 0: no limit
   ContentType contentType = ContentType::Standard;
   UiEvent<const std::string&> onValueChanged;
   UiEvent<const std::string&> onEndEdit;
 
   const std::string& text() const { return text_; }
+  // Characters in the text, as the limit counts them.
+  int length() const;
   // Filtered and cut to the limit like typed text.
   void setText(std::string_view text);
 

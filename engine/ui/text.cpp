@@ -119,6 +119,13 @@ bool Text::fitsItsBox() {
   return !layout || fitsRect(*layout, rect ? rect->rect() : Rect2D{});
 }
 
+Color Text::shadeOf(int paragraph, const UiElement& element) const {
+  if (paragraph >= static_cast<int>(paragraphColors.size())) return UiPainter::shade(*this, element);
+  Color c = paragraphColors[paragraph] * tint();
+  c.a *= element.alpha;
+  return c;
+}
+
 void Text::draw(const UiElement& element, UiPainter& painter) {
   if (fontSize <= 0 || (text_.empty() && !caretVisible_)) return;
   FontLibrary& fonts = painter.fonts();
@@ -140,7 +147,8 @@ void Text::draw(const UiElement& element, UiPainter& painter) {
     if (!glyph || glyph->width == 0) continue;
     Rect2D quad{placed.x + glyph->left * unitsPerPixel, placed.baseline - (glyph->top + glyph->height) * unitsPerPixel,
                 glyph->width * unitsPerPixel, glyph->height * unitsPerPixel};
-    if (overlaps(quad, visible)) painter.rect(element, quad, glyph->uvMin, glyph->uvMax, shade, atlas.texture());
+    if (!overlaps(quad, visible)) continue;
+    painter.rect(element, quad, glyph->uvMin, glyph->uvMax, shadeOf(placed.paragraph, element), atlas.texture());
   }
   if (caretVisible_) {
     const float caretSize = static_cast<float>(size);

@@ -3,6 +3,7 @@
 // and word wrapping. Glyphs are rasterised at the size they take on the screen, so texts are
 // sharp at any window size. Measuring works without a GPU.
 #include <string>
+#include <vector>
 
 #include "engine/ui/font_library.h"
 #include "engine/ui/graphic.h"
@@ -23,6 +24,10 @@ class Text : public Graphic {
   // its rectangle, so that a long word never overflows a label.
   bool bestFit = false;
   int minFontSize = 10;
+
+  // Colours of the first paragraphs (the text between line breaks), each in place of the
+  // text's colour; those past its end take the text's colour.
+  std::vector<Color> paragraphColors;
 
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }
@@ -49,6 +54,8 @@ class Text : public Graphic {
   void draw(const UiElement& element, UiPainter& painter) override;
 
  private:
+  // The colour a glyph of the paragraph is drawn in.
+  Color shadeOf(int paragraph, const UiElement& element) const;
   // The layout for this rectangle, made again only when something it depends on changed.
   const TextLayout* layoutIn(FontLibrary& fonts, const Rect2D& rect, bool wrapLines);
   const TextLayout* measured(bool wrapLines);

@@ -129,7 +129,8 @@ TextLayout layoutText(const Font& font, std::string_view text, const TextSetting
     float x = rect.x + (rect.width - line.width) * across;
     for (size_t i = line.begin; i < line.end; ++i) {
       const Character& c = (*line.chars)[i];
-      if (c.code != U' ') layout.glyphs.push_back({c.glyph, x, baseline});
+      if (c.code != U' ')
+        layout.glyphs.push_back({c.glyph, x, baseline, static_cast<int>(line.chars - paragraphs.data())});
       x += c.advance;
     }
     layout.caret = {x, baseline};

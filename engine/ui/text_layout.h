@@ -34,6 +34,7 @@ struct TextSettings {
 struct PlacedGlyph {
   int glyph = 0;
   float x = 0, baseline = 0;  // the pen on the baseline, in the rectangle's space
+  int paragraph = 0;          // which paragraph of the text (split at '\n') it belongs to
 };
 
 struct TextLayout {

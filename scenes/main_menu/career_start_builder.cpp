@@ -1,5 +1,7 @@
 #include "scenes/main_menu/career_start_builder.h"
 
+#include <vector>
+
 #include "assets/figures/hair_styles.h"
 #include "assets/textures/game_textures.h"
 #include "engine/render/texture_library.h"
@@ -16,6 +18,7 @@
 #include "menu/panel_inicio_juego.h"
 #include "menu/tutorial_inicio.h"
 #include "scenes/main_menu/menu_look.h"
+#include "scenes/ui/shared_text_size.h"
 #include "shop/equipamiento.h"
 #include "shop/panel_tienda.h"
 
@@ -32,13 +35,19 @@ namespace {
 constexpr float kFactorRotacion = 4;
 constexpr int kNameLimit = 16;
 
+// The offers' header card: the welcome and the line under it.
+constexpr float kOffersHeader = 380;
+
 // Scene data of the tutorial's arrows.
 constexpr float kVelAnimacion = 1.2f, kTiempoRetrasoFlecha = 0.4f;
 
+// The fields' fill, and a refused field's.
+constexpr engine::Color kField = engine::Color::bytes(0x10, 0x24, 0x42);
+constexpr engine::Color kRefusedField = engine::Color::bytes(0x6A, 0x1E, 0x26);
+
 engine::InputField& inputField(const std::string& name, engine::Transform& parent, const char* placeholderKey,
                                int limit, bool digits) {
-  engine::Image& box =
-      look::card(name, parent, {{0.5f, 0.5f}, {760, 150}, {0, 0}}, engine::Color::bytes(0x10, 0x24, 0x42));
+  engine::Image& box = look::card(name, parent, {{0.5f, 0.5f}, {760, 150}, {0, 0}}, kField);
   auto& field = box.gameObject().addComponent<engine::InputField>();
   field.characterLimit = limit;
   field.contentType = digits ? engine::InputField::ContentType::DigitsOnly : engine::InputField::ContentType::Standard;
@@ -47,6 +56,32 @@ engine::InputField& inputField(const std::string& name, engine::Transform& paren
   field.placeholder = &ui::label("Placeholder", box.transform(), {{0.5f, 0.5f}, {700, 120}, {0, 0}}, placeholderKey,
                                  {look::kBody, engine::Color::bytes(0x6B, 0x7A, 0x90), TextAlignment::MiddleCenter});
   return field;
+}
+
+// A refused field is marked in the bad red and its prompt shown again in red, until the
+// player types into it.
+void markField(engine::Ref<engine::Image> box, engine::Ref<engine::Text> prompt, bool refused) {
+  if (box) box->color = refused ? kRefusedField : kField;
+  if (prompt) prompt->color = refused ? look::kBad : look::kGold;
+}
+
+// The name's count of characters against its limit under the field, red once it is full: the
+// field taking no more is visible.
+void nameCounter(engine::InputField& field) {
+  engine::Text& counter = ui::text("Contador", field.transform(), {{0.5f, 0}, {700, 60}, {0, -50}}, "",
+                                   {look::kSmall, look::kTextSecondary, TextAlignment::MiddleRight});
+  engine::Ref<engine::Text> ref(&counter);
+  const int limit = field.characterLimit;
+  const auto show = [ref, limit](int length) {
+    if (!ref) return;
+    ref->setText(std::to_string(length) + "/" + std::to_string(limit));
+    ref->color = length >= limit ? look::kBad : look::kTextSecondary;
+  };
+  show(field.length());
+  engine::Ref<engine::InputField> fieldRef(&field);
+  field.onValueChanged.add([show, fieldRef](const std::string&) {
+    if (fieldRef) show(fieldRef->length());
+  });
 }
 
 void buildNameCard(engine::Transform& screen, PanelInicioJuego& panel) {
@@ -65,9 +100,19 @@ void buildNameCard(engine::Transform& screen, PanelInicioJuego& panel) {
   panel.dorsal = &number;
   panel.inputNombre = &name.gameObject();
   panel.inputDorsal = &number.gameObject();
-  look::button("BotonOk", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, "Menu.Continuar", [ref] {
-    if (ref) ref->ButtonOk();
-  });
+  nameCounter(name);
+  engine::Ref<engine::Image> numberBox(number.gameObject().getComponent<engine::Image>());
+  engine::Ref<engine::Text> prompt(panel.mensajeDeInput.get());
+  look::button("BotonOk", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, "Menu.Continuar",
+               [ref, numberBox, prompt] {
+                 if (!ref) return;
+                 const bool askingNumber = ref->veces == 1;
+                 ref->ButtonOk();
+                 // Still asking after a Continue: the number was refused, and the field says so.
+                 if (askingNumber && ref->veces == 1 && ref->panelNombre && ref->panelNombre->activeSelf())
+                   markField(numberBox, prompt, true);
+               });
+  number.onValueChanged.add([numberBox, prompt](const std::string&) { markField(numberBox, prompt, false); });
   panel.panelNombre = &card.gameObject();
 }
 
@@ -132,9 +177,11 @@ CreacionPersonaje& buildCreation(engine::Transform& screen, PanelTienda& shop, e
 
 void buildOffers(engine::Transform& screen, PanelInicioJuego& panel) {
   engine::Ref<PanelInicioJuego> ref(&panel);
-  engine::Image& text = look::card("PanelTextoFichajes", screen, {{0.5f, 1}, {984, 300}, {0, -48 - 150}});
-  // The welcome line ends in blank lines; it stands at the top of the card, over the text.
-  panel.bienvenida = &ui::text("Bienvenida", text.transform(), {{0.5f, 1}, {900, 290}, {0, -150}}, "",
+  engine::Image& text =
+      look::card("PanelTextoFichajes", screen, {{0.5f, 1}, {984, kOffersHeader}, {0, -48 - kOffersHeader / 2}});
+  // The welcome line ends in blank lines: its box runs down behind the text under it, and its
+  // first line stands a margin under the card's top.
+  panel.bienvenida = &ui::text("Bienvenida", text.transform(), {{0.5f, 1}, {900, 290}, {0, -40 - 145}}, "",
                                {look::kTitle, look::kGold, TextAlignment::UpperCenter, true});
   ui::label("Elige", text.transform(), {{0.5f, 0}, {900, 150}, {0, 100}}, "Inicio.Elige",
             {look::kBody, look::kText, TextAlignment::MiddleCenter});
@@ -148,7 +195,8 @@ void buildOffers(engine::Transform& screen, PanelInicioJuego& panel) {
                                            &PanelInicioJuego::BotonEquipo5, &PanelInicioJuego::BotonEquipo4,
                                            &PanelInicioJuego::BotonEquipo1};
   const char* flags[] = {"Alemania", "Francia", "Inglaterra", "Italia", "España"};
-  constexpr float kSlotHeight = 236, kFirstSlot = -48 - 300 - 24 - kSlotHeight / 2;
+  constexpr float kSlotHeight = 236, kFirstSlot = -48 - kOffersHeader - 24 - kSlotHeight / 2;
+  std::vector<engine::Text*> clubNames;
   for (int n = 0; n < 5; ++n) {
     const std::string slotName = "Equipo" + std::to_string(n + 1);
     engine::Image& slot = look::card(slotName, buttons.transform(),
@@ -165,11 +213,13 @@ void buildOffers(engine::Transform& screen, PanelInicioJuego& panel) {
         engine::world().system<engine::TextureLibrary>().load(std::string("Banderas/") + flags[n]);
     offer.equipo = &ui::text("Nombre", s, {{0, 1}, {560, 80}, {250 + 280, -20 - 40}}, "",
                              {look::kButton, look::kText, TextAlignment::MiddleLeft, true});
+    clubNames.push_back(offer.equipo.get());
     offer.division = &ui::text("Division", s, {{0, 0}, {330, 60}, {250 + 165, 76}}, "",
                                {look::kBody, look::kTextSecondary, TextAlignment::MiddleLeft});
     offer.sueldo = &ui::text("Sueldo", s, {{1, 0}, {330, 60}, {-48 - 165, 76}}, "",
                              {look::kBody, look::kGold, TextAlignment::MiddleRight, true});
   }
+  ui::shareTextSize(buttons, clubNames);
   buttons.setActive(false);
 }
 
@@ -182,7 +232,7 @@ TutorialInicio& buildTutorial(engine::Transform& screen, PanelInicioJuego& panel
   shade1.gameObject().addComponent<engine::Button>().onClick.add([ref] {
     if (ref) ref->TouchScreen();
   });
-  engine::Image& bubble = look::card("Mensaje", shade1.transform(), {{0.5f, 0.5f}, {984, 760}, {0, 0}});
+  engine::Image& bubble = ui::modalCard("Mensaje", shade1.transform(), {{0.5f, 0.5f}, {984, 760}, {0, 0}});
   look::icon("Mister", bubble.transform(), {{0.5f, 1}, {190, 190}, {0, -140}}, MenuIcon::Trainer);
   tutorial.mensajeEntrenador = &ui::text("MensajeEntrenador", bubble.transform(), {{0.5f, 0.5f}, {888, 360}, {0, -60}},
                                          "", {look::kButton, look::kText, TextAlignment::MiddleCenter, true});
@@ -203,9 +253,19 @@ TutorialInicio& buildTutorial(engine::Transform& screen, PanelInicioJuego& panel
     if (ref) ref->BotonBola();
   });
   look::icon("Balon", ball.transform(), {{0.5f, 0.5f}, {210, 210}, {0, 0}}, Icon::Ball);
+  // The arrows come in along the diagonals above the ball, each turned so that its travel
+  // (along its holder's height) ends with the tip just off the ball's edge.
+  constexpr engine::Vector2 kBallAt{0, -120};
+  constexpr float kBallRadius = 130, kArrowHalf = 75, kTipGap = 12, kDiagonal = 0.7071f;
+  constexpr float kHolderDistance = kBallRadius + kArrowHalf + kTipGap;
   for (int n = 0; n < 2; ++n) {
-    auto& holder = ui::element("Flecha" + std::to_string(n + 1), shade2.transform(),
-                               {{0.5f, 0.5f}, {0, 0}, {n == 0 ? -190.0f : 190.0f, 200}});
+    const float side = n == 0 ? -1.0f : 1.0f;
+    auto& holder =
+        ui::element("Flecha" + std::to_string(n + 1), shade2.transform(),
+                    {{0.5f, 0.5f},
+                     {0, 0},
+                     {kBallAt.x + side * kDiagonal * kHolderDistance, kBallAt.y + kDiagonal * kHolderDistance}});
+    holder.transform().setLocalEulerAngles({0, 0, -side * 45});
     engine::Image& arrow =
         look::icon("Imagen", holder.transform(), {{0.5f, 0.5f}, {150, 150}, {0, 0}}, MenuIcon::Arrow);
     (n == 0 ? tutorial.flecha1 : tutorial.flecha2) = &arrow;

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu/main_menu_manager.h"
+#include "scenes/ui/change_colours.h"
 #include "scenes/main_menu/season_look.h"
 #include "scenes/main_menu/season_panels_builder.h"
 #include "season/eventos_juego.h"
@@ -110,7 +111,8 @@ void buildEvents(engine::Transform& canvas, MainMenuManager& hub) {
                 {kTextSize, look::kText, TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize});
   panel.resultadoPostEvento =
       &ui::text("ResultadoPostEvento", outcome.transform(), {{0.5f, 1}, {sl::kInnerWidth, 200}, {0, kResultY}}, "",
-                {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize});
+                {look::kTitle, look::kText, TextAlignment::MiddleCenter, true, true, ui::kBodyMinSize});
+  panel.resultadoPostEvento->gameObject().addComponent<ui::ChangeColours>();
   look::button("BotonContinuar", outcome.transform(), {{0.5f, 0}, {760, 170}, {0, 48 + 85}}, look::kPrimary,
                "Menu.Continuar", [ref] {
                  if (ref) ref->Continuar();

@@ -160,9 +160,17 @@ MainMenuManager& buildHub(engine::Transform& canvas) {
 
   // The first-run tutorial's blocker sits here, above the menu buttons and below Play.
   engine::Image& tutorialBlocker = ui::panel("PanelBloqueo", hubObject.transform(), look::kShade);
-  ui::label("Texto", tutorialBlocker.transform(), {{0.5f, 0}, {900, 120}, {0, kPlayCentre + 320}}, "Tutorial.Inicio.5",
-            {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
-  look::icon("Flecha", tutorialBlocker.transform(), {{0.5f, 0}, {130, 130}, {0, kPlayCentre + 175}}, MenuIcon::Arrow);
+  // Its words on a bubble over the menu buttons' lower row, so that they read over no label;
+  // the arrow below, in the gap between that row's buttons, ends just over Play.
+  constexpr float kBubbleHeight = 200, kBubbleBottom = kPlayCentre + kPlayHeight / 2 + 140;
+  engine::Image& bubble =
+      ui::modalCard("Burbuja", tutorialBlocker.transform(),
+                    {{0.5f, 0}, {kCardWidth, kBubbleHeight}, {0, kBubbleBottom + kBubbleHeight / 2}});
+  bubble.raycastTarget = false;
+  ui::label("Texto", bubble.transform(), {{0.5f, 0.5f}, {kCardWidth - 2 * look::kMargin, 120}, {0, 0}},
+            "Tutorial.Inicio.5", {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
+  look::icon("Flecha", tutorialBlocker.transform(), {{0.5f, 0}, {130, 130}, {0, kPlayCentre + kPlayHeight / 2 + 70}},
+             MenuIcon::Arrow);
   tutorialBlocker.gameObject().setActive(false);
 
   engine::Transform& bottom = ui::filling("PanelAbajo", hubObject.transform()).transform();

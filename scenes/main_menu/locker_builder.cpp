@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "assets/sounds/game_sounds.h"
 #include "career/panel_no_energia.h"
@@ -14,6 +15,7 @@
 #include "menu/panel_jugador.h"
 #include "scenes/main_menu/shop_look.h"
 #include "scenes/main_menu/stacked_rows.h"
+#include "scenes/ui/shared_text_size.h"
 #include "shop/equipamiento.h"
 #include "shop/panel_equipamiento.h"
 #include "shop/panel_tienda.h"
@@ -34,7 +36,6 @@ constexpr float kTabsY = kCardHeight / 2 - 24 - 96 - 24 - 70;  // under the titl
 constexpr float kAreaTop = kTabsY - 70 - 24, kAreaBottom = -kCardHeight / 2 + 48 + 160 + 24;
 constexpr float kAreaHeight = kAreaTop - kAreaBottom, kAreaCentre = (kAreaTop + kAreaBottom) / 2;
 constexpr float kRowWidth = 860, kRowGap = 24, kButtonHeight = PanelEquipamiento::kAlturaFila - kRowGap;
-constexpr engine::Vector2 kOpenButtonAt{360, -760};  // under the player panel's totals
 // The unworn items' blue, which the worn one's green replaces: painted into the card, so the
 // button's own colour (white or green) tints it.
 constexpr engine::Color kRowBlue = engine::Color::bytes(0x3A, 0x8A, 0xC8);
@@ -140,8 +141,8 @@ void buildLocker(MainMenuManager& hub) {
   player->panelEquip = &locker;
 
   // The player panel's way in.
-  engine::Button& open = look::button("BotonTaquilla", panel, {{0.5f, 0.5f}, {240, 160}, kOpenButtonAt}, look::kPrimary,
-                                      "Taquilla.Abrir", [ref] {
+  engine::Button& open = look::button("BotonTaquilla", panel, {{0.5f, 0.5f}, kLockerButtonSize, kLockerButtonAt},
+                                      look::kPrimary, "Taquilla.Abrir", [ref] {
                                         if (ref) ref->BotonBotas();
                                       });
   open.transform().setSiblingIndex(object.transform().siblingIndex());
@@ -165,10 +166,12 @@ void buildLocker(MainMenuManager& hub) {
                                               [ref] {
                                                 if (ref) ref->BotonAccesorios();
                                               }};
+  std::vector<engine::Button*> tabs;
   for (int i = 0; i < 3; ++i)
-    look::button(std::string("Pestana") + std::to_string(i + 1), c,
-                 {{0.5f, 0.5f}, {tabWidth, 140}, {(i - 1) * (tabWidth + look::kGap), kTabsY}}, look::kSecondary,
-                 tabKeys[i], tabActions[i]);
+    tabs.push_back(&look::button(std::string("Pestana") + std::to_string(i + 1), c,
+                                 {{0.5f, 0.5f}, {tabWidth, 140}, {(i - 1) * (tabWidth + look::kGap), kTabsY}},
+                                 look::kSecondary, tabKeys[i], tabActions[i]));
+  ui::shareLabelSize(card.gameObject(), tabs);
 
   const Tab boots = tab("PanelBotas", c, 0);
   for (size_t i = 0; i < shop->botas.size(); ++i) {

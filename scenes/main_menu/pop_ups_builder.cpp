@@ -35,7 +35,7 @@ void buildPopUp(engine::Transform& canvas, MainMenuManager& hub) {
   auto& particles = effect.addComponent<engine::ParticleSystem>();
   particles.loop = true;
 
-  engine::Image& card = look::card("PanelPopUp", canvas, {{0.5f, 0.5f}, PanelPopUp::kSize, {0, 0}});
+  engine::RectTransform& card = ui::growingModal("PanelPopUp", canvas, PanelPopUp::kSize);
   auto& popUp = card.gameObject().addComponent<PanelPopUp>();
   engine::Transform& c = card.transform();
   popUp.popUpImage = &ui::box("Imagen", c, {{0.5f, 1}, {260, 260}, {0, -180}}, engine::Color::white());
@@ -52,7 +52,7 @@ void buildPopUp(engine::Transform& canvas, MainMenuManager& hub) {
 }
 
 void buildAffinityNotice(engine::Transform& canvas) {
-  engine::Image& card = look::card("PanelAffinity", canvas, {{0.5f, 0.5f}, {730, 520}, {0, 0}});
+  engine::RectTransform& card = ui::growingModal("PanelAffinity", canvas, {730, 520});
   auto& notice = card.gameObject().addComponent<PanelAffinity>();
   look::icon("Imagen", card.transform(), {{0.5f, 1}, {200, 200}, {0, -150}}, MenuIcon::Coach);
   ui::label("Texto", card.transform(), {{0.5f, 0}, {650, 200}, {0, 130}}, "Menu.Popup.YaUsado",
@@ -69,7 +69,7 @@ void buildVideoOffer(engine::Transform& canvas, const char* name, const char* ti
   engine::Image& shade = ui::panel(name, canvas, look::kShade);
   auto& panel = shade.gameObject().addComponent<Panel>();
   engine::Ref<Panel> ref(&panel);
-  engine::Image& card = look::card("Caja", shade.transform(), {{0.5f, 0.5f}, {900, 1000}, {0, 0}});
+  engine::Image& card = ui::modalCard("Caja", shade.transform(), {{0.5f, 0.5f}, {900, 1000}, {0, 0}});
   engine::Transform& c = card.transform();
   ui::box("Icono", c, {{0.5f, 1}, {180, 180}, {0, -140}}, engine::Color::white()).sprite.texture =
       engine::world().system<engine::TextureLibrary>().load(rewardIcon);

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "assets/sounds/game_sounds.h"
 #include "assets/textures/shop_pictures.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "menu/main_menu_manager.h"
 #include "scenes/main_menu/shop_look.h"
+#include "scenes/ui/shared_text_size.h"
 #include "shop/bebidas.h"
 #include "shop/equipamiento.h"
 #include "shop/lujo.h"
@@ -100,10 +102,12 @@ engine::GameObject& tabStrip(const char* name, engine::Transform& parent, const 
   engine::RectTransform& strip =
       ui::element(name, parent, {{0.5f, 0.5f}, {kWide, kStripHeight}, {0, PanelTienda::kAlturaEquipamiento}});
   const float width = (kWide - 2 * look::kGap) / 3;
+  std::vector<engine::Button*> tabs;
   for (int i = 0; i < 3; ++i)
-    look::button(std::string("Boton") + std::to_string(i + 1), strip.transform(),
-                 {{0.5f, 0.5f}, {width, kStripHeight}, {(i - 1) * (width + look::kGap), 0}}, look::kSecondary, keys[i],
-                 actions[i]);
+    tabs.push_back(&look::button(std::string("Boton") + std::to_string(i + 1), strip.transform(),
+                                 {{0.5f, 0.5f}, {width, kStripHeight}, {(i - 1) * (width + look::kGap), 0}},
+                                 look::kSecondary, keys[i], actions[i]));
+  ui::shareLabelSize(strip.gameObject(), tabs);
   return strip.gameObject();
 }
 
@@ -360,6 +364,8 @@ void buildShop(engine::Transform& canvas, MainMenuManager& hub) {
   fill.a = 1;
   engine::Image& card =
       look::card("Panel", object.transform(), {{0.5f, 0}, {kCardWidth, kCardHeight}, {0, kCardCentre}}, fill);
+  // Its title in the band above the sections' buttons, which never rise into it.
+  ui::title("Titulo", card.transform(), {{0.5f, 1}, {kWide, 100}, {0, -48 - 50}}, "Menu.Boton.Tienda");
   // The sections slide in from under the card's edge, which clips them.
   engine::RectTransform& clip = ui::filling("Contenido", card.transform());
   clip.gameObject().addComponent<engine::RectMask>();

@@ -1,5 +1,6 @@
 #include "scenes/main_menu/shop_tutorial_builder.h"
 
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "menu/main_menu_manager.h"
 #include "menu/panel_jugador.h"
+#include "scenes/main_menu/locker_builder.h"
 #include "scenes/main_menu/menu_look.h"
 #include "shop/tutorial_tienda.h"
 
@@ -29,23 +31,26 @@ engine::AnimationCurve outAndBack(float from, float to) {
 }
 
 // Where each step's button lies (canvas units from the screen's centre), what its arrows
-// travel along and how they turn (the arrow points down unturned), and the height of its
-// coach card.
+// travel along and how they turn (the arrow points down unturned), the height of its coach
+// card, and the arrows' size and sideways shift: the picture hangs that far beside the line
+// the tutorial moves it on, so that it runs where no label lies (between two rows' texts,
+// down the gap between two boxes).
 struct StepPlace {
   engine::Vector2 target, targetSize;
   float arrowFrom, arrowTo;
   float arrowTurn;  // degrees
   float coachY;
+  float arrowSize = 150, arrowShift = 0;
 };
 constexpr float kDown = 0, kUp = 180, kLeft = -90;
 constexpr StepPlace kPlaces[] = {
-    {{-252, -434}, {480, 280}, 200, 110, kLeft, 320},   // 1: the hub's shop button
-    {{0, 354}, {888, 340}, 700, 630, kDown, -450},      // 2: the shop's equipment button
-    {{0, -115}, {860, 220}, -390, -320, kUp, 460},      // 3: the first boots
-    {{-390, 853}, {120, 140}, 610, 680, kUp, 100},      // 4: the top bar's Back
-    {{0, 394}, {984, 720}, -150, -80, kUp, -480},       // 5: the player card
-    {{360, -760}, {240, 160}, -560, -610, kDown, 260},  // 6: the locker's button on the player panel
-    {{0, 220}, {860, 376}, -150, -80, kUp, -500},       // 7: the first boots in the locker
+    {{-252, -434}, {480, 280}, 200, 110, kLeft, 320},                        // 1: the hub's shop button
+    {{0, 354}, {888, 340}, 700, 630, kDown, -450},                           // 2: the shop's equipment button
+    {{0, -115}, {860, 220}, -335, -301, kUp, 460, 120, 120},                 // 3: the first boots
+    {{-390, 853}, {120, 140}, 610, 680, kUp, 100},                           // 4: the top bar's Back
+    {{0, 394}, {984, 720}, -150, -80, kUp, -480},                            // 5: the player card
+    {kLockerButtonAt, kLockerButtonSize, -600, -657, kDown, 260, 90, -208},  // 6: the player panel's locker button
+    {{0, 220}, {860, 376}, -150, -80, kUp, -500},                            // 7: the first boots in the locker
 };
 
 // A panel: the shade that takes the touches, the coach's card with "Text" and "Text (1)"
@@ -53,9 +58,12 @@ constexpr StepPlace kPlaces[] = {
 engine::GameObject& coachPanel(const std::string& name, engine::Transform& root, float coachY, const char* sceneTextKey,
                                std::function<void()> onClick, const engine::Vector2* target,
                                const engine::Vector2* size) {
-  engine::Image& shade = ui::panel(name, root, engine::Color{0, 0, 0, 0.45f});
+  // The control pointed at stays bright, in a hole as large as its gold frame.
+  constexpr engine::Color kShade{0, 0, 0, 0.45f};
+  engine::Image& shade = target ? ui::shadeWithHole(name, root, kShade, *target, *size + engine::Vector2{24, 24})
+                                : ui::panel(name, root, kShade);
   engine::Transform& p = shade.transform();
-  look::card("Image (1)", p, {{0.5f, 0.5f}, {984, 360}, {0, coachY}});
+  ui::modalCard("Image (1)", p, {{0.5f, 0.5f}, {984, 360}, {0, coachY}});
   look::icon("Image", p, {{0.5f, 0.5f}, {220, 220}, {-492 + 48 + 110, coachY}}, MenuIcon::Trainer);
   constexpr float kTextLeft = -492 + 48 + 220 + 36, kTextWidth = 492 - 48 - kTextLeft;
   const ui::Place textPlace{{0.5f, 0.5f}, {kTextWidth, 220}, {kTextLeft + kTextWidth / 2, coachY + 40}};
@@ -85,10 +93,15 @@ engine::GameObject& coachPanel(const std::string& name, engine::Transform& root,
   return shade.gameObject();
 }
 
-void arrows(engine::GameObject& panel, const char* first, const char* second, float turn) {
+void arrows(engine::GameObject& panel, const char* first, const char* second, const StepPlace& at) {
+  // The shift is across the screen; the pivot lies in the arrow's own, turned, frame.
+  const float turn = at.arrowTurn * engine::kDeg2Rad;
+  const engine::Vector2 shift{at.arrowShift * std::cos(turn), -at.arrowShift * std::sin(turn)};
   for (const char* name : {first, second}) {
-    engine::Image& arrow = look::icon(name, panel.transform(), {{0.5f, 0.5f}, {150, 150}, {0, 0}}, MenuIcon::Arrow);
-    arrow.transform().setLocalEulerAngles({0, 0, turn});
+    engine::Image& arrow =
+        look::icon(name, panel.transform(), {{0.5f, 0.5f}, {at.arrowSize, at.arrowSize}, {0, 0}}, MenuIcon::Arrow);
+    arrow.rectTransform()->setPivot(engine::Vector2{0.5f, 0.5f} - shift / at.arrowSize);
+    arrow.transform().setLocalEulerAngles({0, 0, at.arrowTurn});
     arrow.color.a = 0;
   }
 }
@@ -142,7 +155,7 @@ void buildShopTutorial(engine::Transform& canvas, MainMenuManager& hub) {
           if (ref) (ref.get()->*press)();
         },
         &at.target, &at.targetSize);
-    arrows(panel, s.arrow1, s.arrow2, at.arrowTurn);
+    arrows(panel, s.arrow1, s.arrow2, at);
     tutorial.*s.panel = &panel;
     tutorial.*s.curve = outAndBack(at.arrowFrom, at.arrowTo);
   }

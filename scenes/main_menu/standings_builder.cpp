@@ -1,12 +1,15 @@
 // The standings: the next match with both kits, then the sixteen clubs with points, played,
 // won, drawn and lost, a star on the player's club. Opened from the hub it slides in from
 // the right above Play; after a match it waits parked beside the results.
+#include <vector>
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/main_menu_manager.h"
 #include "scenes/main_menu/season_look.h"
 #include "scenes/main_menu/season_panels_builder.h"
+#include "scenes/ui/shared_text_size.h"
 #include "season/panel_clasificacion.h"
 
 namespace scenes {
@@ -78,6 +81,10 @@ void buildStandings(engine::Transform& canvas, MainMenuManager& hub) {
                               {{1, 0.5f}, {kNumber, kRowHeight - 8}, {columnX(c) + look::kMargin, 0}}, "0",
                               {look::kSmall, c == 0 ? look::kGold : look::kText, TextAlignment::MiddleCenter, c == 0});
   }
+  // The rows of the table share one size for the clubs' names.
+  std::vector<engine::Text*> names;
+  for (const auto& name : panel.nombres) names.push_back(name.get());
+  ui::shareTextSize(object, names);
   hub.menuLiga = &panel;
   object.setActive(false);
 }

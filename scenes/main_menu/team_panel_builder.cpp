@@ -12,6 +12,7 @@
 #include "menu/panel_equipo.h"
 #include "menu/panel_fichajes.h"
 #include "scenes/main_menu/menu_look.h"
+#include "scenes/ui/shared_text_size.h"
 #include "scenes/main_menu/menu_panels_builder.h"
 #include "scenes/main_menu/transfers_builder.h"
 
@@ -77,7 +78,7 @@ BarParts affinityBar(engine::Transform& card, int row, const char* key, engine::
 }
 
 // An affinity action: its picture, its label and its price of one energy.
-void actionButton(engine::Transform& card, PanelEquipo& panel, int tipo, const char* key, MenuIcon picture) {
+engine::Text& actionButton(engine::Transform& card, PanelEquipo& panel, int tipo, const char* key, MenuIcon picture) {
   engine::Ref<PanelEquipo> ref(&panel);
   const float width = (kInner - 24) / 2;
   const float x = tipo == 1 ? -(width + 24) / 2 : (width + 24) / 2;
@@ -88,11 +89,12 @@ void actionButton(engine::Transform& card, PanelEquipo& panel, int tipo, const c
                                         });
   engine::Transform& b = button.transform();
   look::icon("Icono", b, {{0.5f, 1}, {84, 84}, {0, -16 - 42}}, picture);
-  ui::label("Texto", b, {{0.5f, 0.5f}, {width - 32, 64}, {0, -20}}, key,
-            {look::kBody, look::kText, TextAlignment::MiddleCenter, true});
+  engine::Text& label = ui::label("Texto", b, {{0.5f, 0.5f}, {width - 32, 64}, {0, -20}}, key,
+                                  {look::kBody, look::kText, TextAlignment::MiddleCenter, true});
   look::icon("Energia", b, {{0.5f, 0}, {44, 44}, {-30, 16 + 24}}, Icon::Energy);
   ui::text("Coste", b, {{0.5f, 0}, {80, 48}, {26, 16 + 24}}, std::to_string(-PanelEquipo::kCosteEnergia),
            {look::kSmall, look::kGold, TextAlignment::MiddleLeft, true});
+  return label;
 }
 
 void requestButton(engine::Transform& card, PanelEquipo& panel) {
@@ -166,8 +168,8 @@ void buildTeamPanel(engine::Transform& canvas, MainMenuManager& hub) {
   panel.posFlechaAficion = aficio.posFlecha;
   panel.aficio = aficio.numero;
 
-  actionButton(card, panel, 1, "Menu.Equipo.AccionEntrenador", MenuIcon::Coach);
-  actionButton(card, panel, 2, "Menu.Equipo.AccionAficion", MenuIcon::Fans);
+  ui::shareTextSize(object, {&actionButton(card, panel, 1, "Menu.Equipo.AccionEntrenador", MenuIcon::Coach),
+                             &actionButton(card, panel, 2, "Menu.Equipo.AccionAficion", MenuIcon::Fans)});
   requestButton(card, panel);
   confirmation(object.transform(), panel);
 

@@ -39,17 +39,19 @@ struct TutorialData {
 // The overlay's centre sits this far below the screen's, so that the arrows (800 above it)
 // pass under the scoreboard and the shot bar, and the swipe finger starts in the swipe's zone.
 constexpr float kOverlayY = -520;
-// The step panels: below the drag finger, over the swipe finger's way.
-constexpr float kPanelY = -60, kPanelHeight = 420;
+// The step panels: below the drag finger; the swipe's step stands over the scoreboard, off
+// the swipe finger's way up from the start zone.
+constexpr float kPanelY = -60, kPanelHeight = 420, kSwipePanelY = 1230;
 
 engine::TexturePtr icon(const std::string& name) {
   return engine::world().system<engine::TextureLibrary>().load("Iconos/" + name);
 }
 
-engine::GameObject& step(engine::Transform& overlay, int n, void (Tutorial::*press)(), Tutorial& tutorial) {
+engine::GameObject& step(engine::Transform& overlay, int n, void (Tutorial::*press)(), Tutorial& tutorial,
+                         float y = kPanelY) {
   const std::string number = std::to_string(n);
   engine::Image& card =
-      ui::card("Paso" + number, overlay, {{0.5f, 0.5f}, {ui::kContentWidth, kPanelHeight}, {0, kPanelY}});
+      ui::modalCard("Paso" + number, overlay, {{0.5f, 0.5f}, {ui::kContentWidth, kPanelHeight}, {0, y}});
   const float inner = ui::kContentWidth - 2 * ui::kMargin;
   ui::label("Texto", card.transform(), {{0.5f, 1}, {inner, 200}, {0, -140}}, "Tutorial.Partido." + number,
             {ui::kBodySize + 4, ui::kText, engine::TextAlignment::MiddleCenter, false, true, ui::kBodyMinSize});
@@ -103,7 +105,7 @@ Tutorial& buildMatchTutorial(engine::Transform& canvas) {
   engine::Transform& t = overlay.transform();
   tutorial.paso1 = &step(t, 1, &Tutorial::BotonPaso1, tutorial);
   tutorial.paso2 = &step(t, 2, &Tutorial::BotonPaso2, tutorial);
-  tutorial.paso3 = &step(t, 3, &Tutorial::BotonPaso3, tutorial);
+  tutorial.paso3 = &step(t, 3, &Tutorial::BotonPaso3, tutorial, kSwipePanelY);
   tutorial.paso4 = &step(t, 4, &Tutorial::BotonPaso4, tutorial);
   // The down-pointing arrow turned to point out to either side.
   tutorial.flechaL1 = &arrow("FlechaL1", t, -90);

@@ -8,7 +8,8 @@ namespace scenes::ui {
 // Colours.
 inline constexpr engine::Color kBackgroundTop = engine::Color::bytes(0x0B, 0x1A, 0x2E);
 inline constexpr engine::Color kBackgroundBottom = engine::Color::bytes(0x13, 0x29, 0x4B);
-inline constexpr engine::Color kCard = engine::Color::bytes(0x1B, 0x33, 0x58, 235);  // 92 %
+inline constexpr engine::Color kCard = engine::Color::bytes(0x1B, 0x33, 0x58, 235);  // 92 %, on the background
+inline constexpr engine::Color kModalCard = engine::Color::bytes(0x1B, 0x33, 0x58);  // opaque, over a backdrop
 inline constexpr engine::Color kCardRim = engine::Color::bytes(0x10, 0x24, 0x42);
 inline constexpr engine::Color kPrimary = engine::Color::bytes(0x2E, 0x9E, 0x4F);
 inline constexpr engine::Color kPrimaryPressed = engine::Color::bytes(0x23, 0x7A, 0x3D);

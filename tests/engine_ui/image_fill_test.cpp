@@ -1,5 +1,7 @@
 // Image fills: the pieces of horizontal, vertical and radial fills, and how images draw.
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/ui/image_fill.h"
 #include "ui_fixture.h"
@@ -133,6 +135,31 @@ TEST_F(ImageDrawTest, FilledBarShowsItsShareOfTheSprite) {
   EXPECT_TRUE(overlay().empty());
   picture->setFillAmount(std::nanf(""));
   EXPECT_EQ(picture->fillAmount(), 0);
+}
+
+// A rounded bar: the fill's length is its amount and both its ends keep the border's size.
+TEST_F(ImageDrawTest, FilledBarWithABorderIsSlicedOverItsFilledPart) {
+  picture->type = engine::Image::Type::Filled;
+  picture->sprite.border = {8, 8, 8, 8};
+  for (const auto& [origin, left, right] :
+       {std::tuple{FillOrigin::Left, 100.0f, 200.0f}, std::tuple{FillOrigin::Right, 400.0f, 500.0f}}) {
+    picture->fillOrigin = origin;
+    picture->setFillAmount(0.25f);
+    frames();
+    ASSERT_EQ(overlay().size(), 9u);
+    float low = 1e9f, high = -1e9f, cornerWidth = 0;
+    for (const engine::Quad2D& q : overlay()) {
+      low = std::min(low, q.corners[0].x);
+      high = std::max(high, q.corners[2].x);
+      if (q.corners[0].x == left && q.corners[0].y == 100) cornerWidth = q.corners[2].x - q.corners[0].x;
+    }
+    EXPECT_FLOAT_EQ(low, left);
+    EXPECT_FLOAT_EQ(high, right);
+    EXPECT_FLOAT_EQ(cornerWidth, 8);
+  }
+  picture->setFillAmount(0);
+  frames();
+  EXPECT_TRUE(overlay().empty());
 }
 
 TEST_F(ImageDrawTest, RadialTrianglesCarryTheirTextureExactly) {

@@ -99,6 +99,8 @@ TEST_F(InputFieldTest, LimitHoldsAcrossFrames) {
   type("cd");
   type("e");
   EXPECT_EQ(field->text(), "abc");
+  field->setText("ñú");
+  EXPECT_EQ(field->length(), 2) << "characters, not bytes";
 }
 
 TEST_F(InputFieldTest, BackspaceRemovesAWholeCharacter) {
@@ -108,6 +110,8 @@ TEST_F(InputFieldTest, BackspaceRemovesAWholeCharacter) {
   EXPECT_EQ(field->text(), "Jes");
   for (int i = 0; i < 5; ++i) key(engine::Key::Backspace);
   EXPECT_EQ(field->text(), "");
+  EXPECT_FALSE(placeholder->enabled()) << "while editing, the caret stands where the placeholder would";
+  key(engine::Key::Return);
   EXPECT_TRUE(placeholder->enabled());
 }
 

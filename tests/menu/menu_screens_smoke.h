@@ -4,6 +4,7 @@
 // Skipped where no window can be opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "menu_test.h"
@@ -18,12 +19,13 @@ class ScreensSmokeTest : public WindowShotTest<Base>, public ::testing::WithPara
  protected:
   void SetUp() override { this->openWindow(screensFolder, this->GetParam()); }
 
-  // Saves the screen and checks it: something light is drawn (texts), and every text shown
-  // fits its box.
+  // Saves the screen and checks it: something light is drawn (texts: white ones, or gold ones
+  // over a pop-up's dimmed screen), and every text shown fits its box.
   void check(const std::string& name) {
     this->shoot(name);
     int bright = 0;
-    for (size_t i = 0; i + 3 < this->shot.size(); i += 4) bright += this->shot[i] > 200 && this->shot[i + 1] > 200;
+    for (size_t i = 0; i + 3 < this->shot.size(); i += 4)
+      bright += std::max({this->shot[i], this->shot[i + 1], this->shot[i + 2]}) > 200;
     EXPECT_GT(bright, 200) << name << ": nothing light drawn (no texts?)";
   }
 

@@ -4,17 +4,28 @@
 
 #include "core/game_text.h"
 #include "core/teams_db.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/graphic.h"
 #include "engine/text/text_case.h"
 #include "engine/ui/image.h"
 #include "menu/dorsal_input.h"
 #include "menu/panel_inicio_juego.h"
 #include "menu_test.h"
+#include "scenes/ui/style.h"
 
 namespace {
 
 class NewCareer : public test::MenuTest {
  protected:
   PanelInicioJuego& panel() { return *hub().panelInicio; }
+  static constexpr const char* kScreen = "Canvas/PanelInicioJuego/";
+  // Of a graphic under the career start's screen.
+  engine::Color colourOf(const std::string& path) {
+    engine::GameObject* found = engine::GameObject::find(kScreen + path);
+    engine::Graphic* graphic = found ? found->getComponent<engine::Graphic>() : nullptr;
+    EXPECT_NE(graphic, nullptr) << path;
+    return graphic ? graphic->color : engine::Color::clear();
+  }
 };
 
 TEST_F(NewCareer, FiveThirdDivisionOffersOneACountryInScreenOrder) {
@@ -69,24 +80,38 @@ TEST_F(NewCareer, AnEmptyShirtNumberKeepsTheStepAndAsksAgain) {
   type("PanelNombre/InputNombre", "Ana");
   tap("PanelNombre/BotonOk");
   EXPECT_EQ(panel().mensajeDeInput->text(), GameText("Inicio.Dorsal"));
+  const engine::Color unmarked = colourOf("PanelNombre/InputDorsal");
   panel().mensajeDeInput->setText("");
   tap("PanelNombre/BotonOk");
   EXPECT_TRUE(active("PanelInicioJuego/PanelNombre"));
   EXPECT_EQ(panel().veces, 1);
   EXPECT_EQ(panel().mensajeDeInput->text(), GameText("Inicio.Dorsal")) << "the prompt again";
   EXPECT_FALSE(active("PanelInicioJuego/CreacionPersonaje"));
+  // Not silently: the prompt and the field turn the bad red, until the player types.
+  EXPECT_EQ(panel().mensajeDeInput->color, scenes::ui::kBad);
+  EXPECT_NE(colourOf("PanelNombre/InputDorsal"), unmarked) << "the field marked";
   type("PanelNombre/InputDorsal", "10");
+  EXPECT_EQ(panel().mensajeDeInput->color, scenes::ui::kGold);
+  EXPECT_EQ(colourOf("PanelNombre/InputDorsal"), unmarked);
   tap("PanelNombre/BotonOk");
   EXPECT_TRUE(active("PanelInicioJuego/CreacionPersonaje"));
   EXPECT_EQ(record().DorsalIzquierda(), 1);
   EXPECT_EQ(record().DorsalDerecha(), 0);
 }
 
-TEST_F(NewCareer, TheNameIsTrimmedAndHeldToTheFieldsLimit) {
+TEST_F(NewCareer, TheNameIsTrimmedAndHeldToTheFieldsLimitWhichItsCounterShows) {
   openMainMenu();
-  type("PanelNombre/InputNombre", "  Bartholomäus Schneidermann");
+  const std::string kCounter = std::string(kScreen) + "PanelNombre/InputNombre/Contador";
+  EXPECT_EQ(textOf(kCounter), "0/16");
+  type("PanelNombre/InputNombre", "  Jürgen");
+  EXPECT_EQ(textOf(kCounter), "8/16") << "characters, not bytes";
+  const engine::Color belowTheCap = colourOf("PanelNombre/InputNombre/Contador");
+  type("PanelNombre/InputNombre", " Bartholomäus Schneidermann");
+  EXPECT_EQ(textOf(kCounter), "16/16");
+  EXPECT_EQ(colourOf("PanelNombre/InputNombre/Contador"), scenes::ui::kBad) << "full: the field takes no more";
+  EXPECT_NE(belowTheCap, scenes::ui::kBad);
   tap("PanelNombre/BotonOk");
-  EXPECT_EQ(record().Nombre(), "Bartholomäus S") << "the field's sixteen characters, without the spaces around";
+  EXPECT_EQ(record().Nombre(), "Jürgen Barthol") << "the field's sixteen characters, without the spaces around";
 }
 
 TEST_F(NewCareer, ChoosingAClubRewritesEveryRowsIdentityAndKeepsTheirStandings) {

@@ -8,6 +8,7 @@
 
 #include "core/footballer_dressing.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -39,8 +40,8 @@ class Locker : public test::ShopTest {
       n += button->getComponent<engine::Image>()->color == PanelEquipamiento::kEquipado;
     return n;
   }
-  std::string wornBootsTexture() {
-    engine::GameObject& body = *hub().menuJugador->cuerpo;
+  std::string wornBootsTexture() { return bootsTextureOf(*hub().menuJugador->cuerpo); }
+  std::string bootsTextureOf(engine::GameObject& body) {
     auto& renderer = *body.transform().find(footballer::kBodyRenderer)->gameObject().getComponent<engine::Renderer>();
     return renderer.material(footballer::kBootsMaterial).mainTexture->name();
   }
@@ -98,6 +99,17 @@ INSTANTIATE_TEST_SUITE_P(Sequences, Equipping,
                                            EquipCase{"BootsAndAnAccessoryAddUp", {{true, 2}, {false, 0}}, 6, 0, 1, 2},
                                            EquipCase{"AccessorySwapped", {{false, 0}, {false, 2}}, 0, 1, 2, -1}),
                          [](const ::testing::TestParamInfo<EquipCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Locker, TheHubsPhotoWearsTheBootsJustEquipped) {
+  for (int boots : {2, 1}) {
+    locker().EquiparBotas(boots);
+    frame();
+    engine::GameObject* photo = engine::GameObject::find("PosJugadorFoto/jugador(Clone)");
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(bootsTextureOf(*photo), wornBootsTexture()) << "boots " << boots;
+    EXPECT_EQ(bootsTextureOf(*photo), record().Botas()) << "boots " << boots;
+  }
+}
 
 TEST_F(Locker, AHairStyleIsRebuiltEvenWhenWornAndOneWithoutAModelIsLeftAlone) {
   locker().BotonPelos();

@@ -26,6 +26,8 @@ class CareerTour : public WindowTour {
     click("Boton2");
     pump(0.5);
     click("Canvas/PanelEntrenar/Panel/BotonEntreno1");
+    pump(0.5);
+    shoot("training_loading");
     ASSERT_TRUE(untilScene("sceneEntrenamientos", 8));
     pump(0.5);
     shoot("training_start");
@@ -112,7 +114,9 @@ class CareerTour : public WindowTour {
       ASSERT_TRUE(shown("Canvas/PanelFichajes")) << "the offers";
       if (signs) {
         click("Canvas/PanelFichajes/Panel/Oferta1");
-        pump(1);
+        pump(0.6);
+        shoot("transfer_contract");
+        pump(0.4);
         EXPECT_TRUE(manager().GamePersistentData().Traspasado()) << "an offer signed";
       } else {
         shoot("transfer_offers");

@@ -27,6 +27,20 @@ class FirstRunTour : public CareerTour {
       pump(1);
       EXPECT_TRUE(shown(std::string("Canvas/") + panel)) << menu;
       shoot(std::string("hub_menu") + menu);
+      if (std::string(panel) == "PanelEquipo") {
+        // The coach's affinity action: its pop-up over the team menu.
+        click("Canvas/PanelEquipo/Panel/BotonEntrenador");
+        pump(0.6);
+        shoot("affinity_pop_up");
+        pump(3);
+      }
+      if (std::string(panel) == "PanelTienda") {
+        click("BotonBebidas");
+        pump(1);
+        shoot("shop_drinks");
+        back();  // folds the section; the next leads home
+        pump(1);
+      }
       back();
       pump(1);
       EXPECT_FALSE(shown(std::string("Canvas/") + panel)) << menu << ": the back key leads home";
@@ -34,6 +48,11 @@ class FirstRunTour : public CareerTour {
     click("BotonOpciones");
     pump(0.4);
     shoot("options");
+    click("Canvas/Opciones/Panel/BotonReset");
+    pump(0.4);
+    shoot("options_reset_confirm");
+    click("Canvas/Opciones/PanelConfirmacion/Caja/BotonNo");
+    pump(0.4);
     back();
     pump(0.4);
     EXPECT_FALSE(shown("Canvas/Opciones/Panel")) << "the back key closes the options";
@@ -119,6 +138,8 @@ TEST_P(FirstRunTour, EveryScreenIsReachedWithTheMouseAndLeftWithTheBackKey) {
   type("PanelNombre/InputNombre", "Alejandro");
   click("PanelNombre/BotonOk");
   shoot("new_career_number");
+  click("PanelNombre/BotonOk");
+  shoot("new_career_number_refused");
   type("PanelNombre/InputDorsal", "10");
   click("PanelNombre/BotonOk");
   pump(0.3);

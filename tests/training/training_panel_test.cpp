@@ -96,8 +96,7 @@ TEST_F(TrainingPanel, NumbersAndBarsShowTheCappedStatisticsAndTheSlideKeepsItsHe
   EXPECT_EQ(panel().precision->text(), "45");
   EXPECT_EQ(panel().resistencia->text(), "0");
   EXPECT_FLOAT_EQ(panel().potenciaBar->fillAmount(), 1);
-  EXPECT_NEAR(panel().precisionBar->fillAmount(), 0.45f, 0.06f) << "ends on the first value reaching the statistic";
-  EXPECT_GE(panel().precisionBar->fillAmount(), 0.45f);
+  EXPECT_FLOAT_EQ(panel().precisionBar->fillAmount(), 0.45f) << "the bar stops at its number";
   EXPECT_FLOAT_EQ(panel().resistenciaBar->fillAmount(), 0) << "a statistic of 0 leaves the bar as it was";
   EXPECT_FLOAT_EQ(panel().transform().localPosition().x, 0);
   EXPECT_FLOAT_EQ(panel().transform().localPosition().y, height);
