@@ -5,7 +5,6 @@
 // so the peak is the season's); and the save after
 // a matchday, its results in the table, into the SQLite store (aim: under 3 ms).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -26,6 +25,7 @@
 #include "tests/support/match_road.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/started_career.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -143,10 +143,9 @@ void BM_SaveAfterAMatchday(benchmark::State& state) {
   Game game;
   GameManager& manager = *GameManager::Instance();
   test::setUpStartedCareer(manager);
-  std::string pattern = (std::filesystem::temp_directory_path() / "bench-season-XXXXXX").string();
-  const std::filesystem::path folder = mkdtemp(pattern.data());
+  const test::TempFolder folder;
   {
-    engine::SqliteStore store(engine::openGameDatabase(folder).database);
+    engine::SqliteStore store(engine::openGameDatabase(folder.path()).database);
     career_save::SaveData(store, manager, {}, "English");
     int jornada = 1;
     for (auto _ : state) {
@@ -160,7 +159,6 @@ void BM_SaveAfterAMatchday(benchmark::State& state) {
       career_save::SaveData(store, manager, {}, "English");
     }
   }
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveAfterAMatchday)->Unit(benchmark::kMillisecond);
 

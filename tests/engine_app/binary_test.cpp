@@ -92,23 +92,19 @@ std::optional<engine::DateTime> storedLeavingTime(const std::filesystem::path& f
   return engine::DateTime::fromStoredText(store.getString("TiempoSalida"));
 }
 
-std::string writeScript(const std::string& name, const std::string& text) {
-  auto path = std::filesystem::temp_directory_path() / name;
-  std::ofstream(path) << text;
-  return path.string();
-}
-
 }  // namespace
 
 TEST(GameBinary, HeadlessScriptRunsAndQuits) {
-  auto script = writeScript("game_quit.script", "wait 0.2\ntap 100 100\nquit\n");
   const test::TempFolder data;  // its own: a second copy of the game is refused a folder in use
-  EXPECT_EQ(runGame("--headless --script " + script + " --data-dir " + data.path().string()), 0);
+  data.write("quit.script", "wait 0.2\ntap 100 100\nquit\n");
+  EXPECT_EQ(runGame("--headless --script " + (data / "quit.script").string() + " --data-dir " + data.path().string()),
+            0);
 }
 
 TEST(GameBinary, BadScriptLineExitsWithTwo) {
-  auto script = writeScript("game_bad.script", "wait 0.1\njump\n");
-  EXPECT_EQ(runGame("--headless --script " + script), 2);
+  const test::TempFolder folder;
+  folder.write("bad.script", "wait 0.1\njump\n");
+  EXPECT_EQ(runGame("--headless --script " + (folder / "bad.script").string()), 2);
   EXPECT_EQ(runGame("--no-such-flag"), 2);
 }
 
@@ -168,9 +164,8 @@ TEST(GameBinary, OnAFullDiskTheGamePlaysOnAndLosesNothingSaved) {
 
 TEST(GameBinary, OpensAWindowAndQuitsCleanly) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the windowed run is covered under Xvfb";
-  auto shot = std::filesystem::temp_directory_path() / "game_window.png";
-  std::filesystem::remove(shot);
   const test::TempFolder data;
+  const std::filesystem::path shot = data / "game_window.png";
   EXPECT_EQ(runGame("--frames 5 --screenshot " + shot.string() + " --data-dir " + data.path().string()), 0);
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
