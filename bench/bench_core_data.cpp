@@ -2,7 +2,6 @@
 // through the desktop store (the record, the player's league, the owned items and the 15
 // league tables).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "engine/store/sqlite_store.h"
 #include "engine/scene/resources.h"
 #include "tests/support/leagues.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -65,21 +65,15 @@ CareerData careerUnderWay() {
 
 class StoreFolder {
  public:
-  StoreFolder() : path_(std::filesystem::temp_directory_path() / ("bench_core_" + std::to_string(getpid()))) {
-    std::filesystem::create_directories(path_);
-    database_ = engine::openGameDatabase(path_).database;
-    store_ = std::make_unique<engine::SqliteStore>(database_);
-  }
-  ~StoreFolder() {
-    store_.reset();
-    std::filesystem::remove_all(path_);
-  }
+  StoreFolder()
+      : database_(engine::openGameDatabase(path_.path()).database),
+        store_(std::make_unique<engine::SqliteStore>(database_)) {}
   engine::SqliteStore& store() { return *store_; }
   // The store as a new run opens it: nothing of the table read yet.
   void reopen() { store_ = std::make_unique<engine::SqliteStore>(database_); }
 
  private:
-  std::filesystem::path path_;
+  test::TempFolder path_;  // outlives the store
   std::shared_ptr<engine::SqliteDatabase> database_;
   std::unique_ptr<engine::SqliteStore> store_;
 };

@@ -1,7 +1,6 @@
 // A career save: 300 JSON records (the game's own league rows and owned items) written in one
 // grouped save to the SQLite store, and read back, as the save and the load of the game do.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -11,6 +10,7 @@
 #include "engine/store/game_database.h"
 #include "engine/services/json_record.h"
 #include "engine/store/sqlite_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -50,19 +50,11 @@ Career makeCareer() {
 
 class StoreBench {
  public:
-  StoreBench() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bench-store-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    store_ = std::make_unique<engine::SqliteStore>(engine::openGameDatabase(folder_).database);
-  }
-  ~StoreBench() {
-    store_.reset();
-    std::filesystem::remove_all(folder_);
-  }
+  StoreBench() : store_(std::make_unique<engine::SqliteStore>(engine::openGameDatabase(folder_.path()).database)) {}
   engine::KeyValueStore& store() { return *store_; }
 
  private:
-  std::filesystem::path folder_;
+  test::TempFolder folder_;  // outlives the store
   std::unique_ptr<engine::SqliteStore> store_;
 };
 

@@ -5,9 +5,7 @@
 // so the peak is the season's); and the save after
 // a matchday, its results in the table, into the SQLite store (aim: under 3 ms).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,70 +14,34 @@
 #include "core/game_manager.h"
 #include "engine/store/game_database.h"
 #include "engine/base/log.h"
-#include "engine/store/memory_store.h"
 #include "engine/services/services.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_system.h"
-#include "scenes/build_list.h"
-#include "tests/support/run_until.h"
 #include "tests/support/match_road.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/started_career.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 constexpr int kMatchdays = 30;
 
-// The game in a world stepped at the tests' fixed frame, with what the road into a match
-// needs: taps, frames and waits.
-class Game {
- public:
-  static constexpr float kFrame = 0.02f;
-
-  Game() {
-    world.resources().setDataRoot(GAME_DATA_ROOT);
-    world.input().setScreen(540, 960, 160);
-    services.settings().set(engine::setting::kLanguage, "English");
-    scenes::registerAll(world);
-  }
-
-  void frame() {
-    world.step(kFrame);
-    services.all().pump(world.time().unscaledTime);
-  }
-  void seconds(double s) {
-    for (int i = 0; i < static_cast<int>(std::ceil(s / kFrame)); ++i) {
-      services.clock().advance(engine::TimeSpan::fromSeconds(kFrame));
-      frame();
-    }
-  }
-  void tap(const std::string& object) {
-    const auto at = world.system<engine::UiSystem>().screenCenterOf(object);
-    if (!at) return;
-    world.input().pointerDown(0, *at);
-    frame();
-    world.input().pointerUp(0, *at);
-    frame();
-  }
-  template <class Condition, class Each = void (*)()>
-  bool runUntil(
-      Condition condition, double maxSeconds, Each beforeEachFrame = [] {}) {
-    return test::runFramesUntil(condition, maxSeconds, kFrame, beforeEachFrame, [this] { seconds(kFrame); });
-  }
-  bool runUntilScene(const std::string& name, double maxSeconds) {
-    return runUntil([&] { return world.scenes().activeName() == name; }, maxSeconds);
-  }
-
-  engine::TestServices services;
-  engine::World world;
+// The test doubles the season's game runs on; a base of its own, so they are there first.
+struct SeasonDoubles {
+  engine::TestServices doubles;
 };
 
-class Season : public test::MatchRoad<Game> {
+// The game headless on the doubles, on a phone's screen, with the road into a match.
+class Season : private SeasonDoubles, public test::MatchRoad<test::GameSession> {
  public:
+  Season() : MatchRoad(doubles) {
+    doubles.settings().set(engine::setting::kLanguage, "English");
+    open();
+    world.input().setScreen(540, 960, 160);
+  }
   // A started career with its statistics at 75, in the main menu.
   bool inTheMenu() {
-    services.store().setInt("GDPR", 1);
+    doubles.store().setInt("GDPR", 1);
     GameManager& manager = *GameManager::Instance();
     test::setUpStartedCareer(manager);
     GamePersistentData& record = manager.GamePersistentData();
@@ -140,13 +102,12 @@ BENCHMARK(BM_WholeSeasonAtX3)->Unit(benchmark::kSecond)->Iterations(1);
 // and his record changed, the rest as the store already holds it.
 void BM_SaveAfterAMatchday(benchmark::State& state) {
   engine::LogCapture quiet;
-  Game game;
+  Season game;  // the game's world and doubles, for its manager
   GameManager& manager = *GameManager::Instance();
   test::setUpStartedCareer(manager);
-  std::string pattern = (std::filesystem::temp_directory_path() / "bench-season-XXXXXX").string();
-  const std::filesystem::path folder = mkdtemp(pattern.data());
+  const test::TempFolder folder;
   {
-    engine::SqliteStore store(engine::openGameDatabase(folder).database);
+    engine::SqliteStore store(engine::openGameDatabase(folder.path()).database);
     career_save::SaveData(store, manager, {}, "English");
     int jornada = 1;
     for (auto _ : state) {
@@ -160,7 +121,6 @@ void BM_SaveAfterAMatchday(benchmark::State& state) {
       career_save::SaveData(store, manager, {}, "English");
     }
   }
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveAfterAMatchday)->Unit(benchmark::kMillisecond);
 

@@ -23,20 +23,17 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "scenes/build_list.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFrameLimit = 60 * 30;
 
-// A data folder that holds only the consent, as after a first run.
-std::filesystem::path preparedDataFolder() {
-  const auto folder = std::filesystem::temp_directory_path() / ("bench_startup_data_" + std::to_string(getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+// The data folder made to hold only the consent, as after a first run.
+void prepareDataFolder(const std::filesystem::path& folder) {
   auto opened = engine::Services::openDesktop(folder.string());
   std::get<std::unique_ptr<engine::Services>>(opened)->store().setInt("GDPR", 1);
-  return folder;
 }
 
 // Where a launch stops.
@@ -138,10 +135,11 @@ void run(benchmark::State& state, bool windowed, Until until) {
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const auto folder = preparedDataFolder();
     bool ready = false;
     {
-      ChildLaunch child(folder, windowed, until);
+      const test::TempFolder folder;
+      prepareDataFolder(folder.path());
+      ChildLaunch child(folder.path(), windowed, until);
       ready = child.ready();
       if (ready) {
         state.ResumeTiming();
@@ -149,7 +147,6 @@ void run(benchmark::State& state, bool windowed, Until until) {
         state.PauseTiming();
       }
     }
-    std::filesystem::remove_all(folder);
     if (!ready) {
       state.SkipWithError("no window can be opened here");
       break;

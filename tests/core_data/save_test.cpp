@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -114,9 +115,8 @@ TEST_F(SaveFormat, SavesAreOneGroupedWriteEach) {
 }
 
 TEST_F(SaveFormat, AWholeCareerSurvivesARestart) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("core_save_" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  const test::TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
   test::fillLeaguesFromClubTable(data);
   data.ligaJugador = data.ligaItaliana2;
   GamePersistentData& r = data.gamePersistentData;
@@ -155,7 +155,6 @@ TEST_F(SaveFormat, AWholeCareerSurvivesARestart) {
     mutes = career_save::LoadData(sqlite, loaded, kNow);
     career_save::LoadLigas(sqlite, loaded);
   }
-  std::filesystem::remove_all(folder);
 
   EXPECT_EQ(engine::toJson(loaded.gamePersistentData), engine::toJson(r));
   EXPECT_EQ(loaded.gamePersistentData.TiempoCuentaAtras(), r.TiempoCuentaAtras());

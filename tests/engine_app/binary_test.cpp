@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <sys/resource.h>
 
@@ -65,9 +66,10 @@ int exitCodeOf(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// The game run in a child that `prepare` sets up first (a user, a limit): its exit code and
-// what it wrote to standard error.
-std::pair<int, std::string> runGameIn(const std::function<bool()>& prepare, const std::vector<std::string>& args) {
+// The game (`binary`) run in a child that `prepare` sets up first (a user, a limit): its exit
+// code and what it wrote to standard error.
+std::pair<int, std::string> runGameIn(const std::function<bool()>& prepare, const std::vector<std::string>& args,
+                                      const std::string& binary = GAME_BINARY) {
   int errors[2];
   if (pipe(errors) != 0) return {-1, "no pipe"};
   const pid_t child = fork();
@@ -75,10 +77,10 @@ std::pair<int, std::string> runGameIn(const std::function<bool()>& prepare, cons
     dup2(errors[1], 2);
     close(errors[0]);
     if (!prepare()) _exit(125);
-    std::vector<char*> argv{const_cast<char*>(GAME_BINARY)};
+    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(GAME_BINARY, argv.data());
+    execv(binary.c_str(), argv.data());
     _exit(126);
   }
   close(errors[1]);
@@ -101,28 +103,58 @@ void storeCareerLeftLongAgo(const std::filesystem::path& folder, engine::DateTim
   store.setString("TiempoSalida", leftAt.toStoredText());
 }
 
+// A copy of the game and its data root that an ordinary user can start, in a temporary folder
+// anyone may enter: the checkout itself may lie where only its owner can reach (under root's
+// home). `unreachable` says why when even the copy is out of that user's reach.
+struct GameCopyForAnyone {
+  test::TempFolder folder;
+  std::filesystem::path binary = folder / "football_career", dataRoot = folder / "data";
+  std::string unreachable;
+
+  GameCopyForAnyone() {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    fs::copy_file(GAME_BINARY, binary, failed);
+    if (!failed) fs::copy(GAME_DATA_ROOT, dataRoot, fs::copy_options::recursive, failed);
+    if (failed) {
+      unreachable = "the game could not be copied to " + folder.path().string() + ": " + failed.message();
+      return;
+    }
+    // Whatever the owner's umask: every folder open to all, every file readable, the binary runnable.
+    const auto forAll = fs::perms::others_read | fs::perms::group_read;
+    const auto enterable = forAll | fs::perms::others_exec | fs::perms::group_exec;
+    fs::permissions(folder.path(), enterable, fs::perm_options::add);
+    fs::permissions(binary, enterable, fs::perm_options::add);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dataRoot))
+      fs::permissions(entry.path(), entry.is_directory() ? enterable : forAll, fs::perm_options::add);
+    fs::permissions(dataRoot, enterable, fs::perm_options::add);
+    const std::string answer = test::inChildProcess([this]() -> std::string {
+      if (!test::becomeAnOrdinaryUser()) return "no ordinary user to become";
+      if (access(binary.c_str(), X_OK) != 0) return "an ordinary user cannot run " + binary.string();
+      return "";
+    });
+    if (!answer.empty()) unreachable = answer;
+  }
+};
+
 std::optional<engine::DateTime> storedLeavingTime(const std::filesystem::path& folder) {
   engine::SqliteStore store(engine::openGameDatabase(folder).database);
   return engine::DateTime::fromStoredText(store.getString("TiempoSalida"));
 }
 
-std::string writeScript(const std::string& name, const std::string& text) {
-  auto path = std::filesystem::temp_directory_path() / name;
-  std::ofstream(path) << text;
-  return path.string();
-}
-
 }  // namespace
 
 TEST(GameBinary, HeadlessScriptRunsAndQuits) {
-  auto script = writeScript("game_quit.script", "wait 0.2\ntap 100 100\nquit\n");
   const test::TempFolder data;  // its own: a second copy of the game is refused a folder in use
-  EXPECT_EQ(runGame("--headless --script " + script + " --data-dir " + data.path().string()), 0);
+  data.write("quit.script", "wait 0.2\ntap 100 100\nquit\n");
+  EXPECT_EQ(runGame("--headless --script " + (data / "quit.script").string() + " --data-dir " + data.path().string()),
+            0);
 }
 
 TEST(GameBinary, BadScriptLineExitsWithTwo) {
-  auto script = writeScript("game_bad.script", "wait 0.1\njump\n");
-  EXPECT_EQ(runGame("--headless --script " + script), 2);
+  const test::TempFolder folder;
+  folder.write("bad.script", "wait 0.1\njump\n");
+  EXPECT_EQ(runGame("--headless --script " + (folder / "bad.script").string()), 2);
   EXPECT_EQ(runGame("--no-such-flag"), 2);
 }
 
@@ -139,12 +171,16 @@ TEST(GameBinary, AScriptThatIsNoFileIsRefusedAtOnce) {
 // A damaged store in a folder the game may not write: it is left as it is, and the game
 // says so and stops rather than play on a store it cannot keep.
 TEST(GameBinary, ADamagedStoreThatCannotBeMovedAsideStopsTheGameWithAClearMessage) {
+  const GameCopyForAnyone game;
+  if (!game.unreachable.empty()) GTEST_SKIP() << game.unreachable;
   test::TempFolder data;
   data.write("store.sqlite", std::string(8192, 'x'));
   chmod((data / "store.sqlite").c_str(), 0644);
   chmod(data.path().c_str(), 0555);
-  const auto [code, errors] =
-      runGameIn(test::becomeAnOrdinaryUser, {"--headless", "--frames", "5", "--data-dir", data.path().string()});
+  const auto [code, errors] = runGameIn(
+      test::becomeAnOrdinaryUser,
+      {"--headless", "--frames", "5", "--data-dir", data.path().string(), "--data-root", game.dataRoot.string()},
+      game.binary.string());
   chmod(data.path().c_str(), 0700);
   EXPECT_EQ(code, 1) << errors;
   EXPECT_NE(errors.find("is damaged"), std::string::npos) << errors;
@@ -300,9 +336,8 @@ TEST(GameBinary, AHeadlessScreenshotIsRefusedWithAClearMessage) {
 
 TEST(GameBinary, OpensAWindowAndQuitsCleanly) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the windowed run is covered under Xvfb";
-  auto shot = std::filesystem::temp_directory_path() / "game_window.png";
-  std::filesystem::remove(shot);
   const test::TempFolder data;
+  const std::filesystem::path shot = data / "game_window.png";
   EXPECT_EQ(runGame("--frames 5 --screenshot " + shot.string() + " --data-dir " + data.path().string()), 0);
   EXPECT_TRUE(std::filesystem::exists(shot));
 }

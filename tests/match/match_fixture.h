@@ -2,7 +2,7 @@
 // A career in a Spanish third-division club and a small match scene of plain parts: the
 // match simulation with its registry, event lists, labels and end-screen parts, the ball,
 // the goalkeeper, the user's body and two of each kind of pitch actor, each a real figure.
-// The world runs headless at a fixed frame time with the platform's test doubles.
+// The whole game's world (a game test, not launched) with the platform's test doubles.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,10 +36,9 @@
 #include "match/pelota.h"
 #include "match/tutorial.h"
 #include "match/ui_shot_indicator.h"
-#include "scenes/build_list.h"
 #include "assets/figures/footballer_figure.h"
 #include "core/club_rows.h"
-#include "tests/support/world_test.h"
+#include "tests/support/game_test.h"
 
 namespace match_test {
 
@@ -67,15 +66,12 @@ class PlayReporter : public engine::Behaviour {
 };
 inline const std::vector<std::string> kIconTemplates = {"Test/IconoCambio", "Test/IconoTarjeta", "Test/IconoGol"};
 
-class MatchTest : public test::WorldTest {
+class MatchTest : public test::GameTest {
  protected:
   // The first club of the Spanish third division, as a new career fills its league.
   static constexpr int kFirstKey = 33;
 
   MatchTest() {
-    services.settings().set(engine::setting::kLanguage, "English");
-    world.resources().setDataRoot(GAME_DATA_ROOT);
-    scenes::registerAll(world);
     for (const std::string& name : kIconTemplates)
       world.resources().addTemplate(name, [](engine::GameObject& root) {
         root.addComponent<engine::RectTransform>();

@@ -11,33 +11,12 @@ namespace test {
 
 class MenuTest : public GameTest {
  protected:
-  // From launch through consent and the initial loading screen into the main menu.
-  // With consent recorded the splash opens the menu itself.
-  void openMainMenu() {
-    const bool consent = services.store().hasKey("GDPR");
-    launch();
-    if (!consent) {
-      ASSERT_TRUE(runUntilScene("GDPR"));
-      tap("BotonAceptar");
-      ASSERT_TRUE(runUntilScene("CargaInicio"));
-      seconds(0.5);
-      tap("BotonPantalla");
-    }
-    ASSERT_TRUE(runUntilScene("MainMenu"));
-    frames(3);
-  }
   // The main menu scene loaded at once, as the loading screens open it.
   void openMainMenuScene() {
     world.loadNow(kMainMenuScene);
     frames(3);
   }
   static constexpr int kMainMenuScene = 2;
-  // Taps a field, types into it and ends the edit.
-  void type(const std::string& field, const std::string& text) {
-    tap(field);
-    world.input().typeText(text);
-    frames(2);
-  }
   // Name, shirt number, the look as it first shows, and the offer of screen slot `slot`.
   void startCareer(const std::string& name, const std::string& number, int slot) {
     type("PanelNombre/InputNombre", name);

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/smoke/render_test_scene.h"
 #include "tests/smoke/render_test_ui.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ TEST(Smoke, WindowShowsTheTestScene) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   auto window = Window::open("smoke", Window::kDefaultWidth, Window::kDefaultHeight);
   ASSERT_TRUE(window) << "no window under DISPLAY " << std::getenv("DISPLAY");
-  std::string path = (std::filesystem::temp_directory_path() / "football_smoke.png").string();
+  const test::TempFolder folder;
+  const std::string path = (folder / "football_smoke.png").string();
   Rect2D titleRect, photoRect;
   {
     World world;

@@ -1,16 +1,26 @@
 #pragma once
-// The whole game headless on a real data folder, as the binary runs it: the SQLite store of
-// the folder, the real build list and the shipped tables, at a fixed frame time with a
-// manual clock and a seeded random source, so a run repeats itself exactly. Quitting ends the
-// run as the binary does (the game pauses, which saves, then quits) and closes the folder;
-// starting again opens it anew. Free of any test framework, so the career test, the kill
-// test and the benchmarks drive the same game the same way. `world` names the world of the
-// current run: each run's world is built in the same place, as a game test's restart does.
+// The whole game headless, as the tests and benchmarks drive it: the real build list and
+// templates, the shipped tables, a fixed frame time and a manual wall clock, with taps on UI
+// objects by name, typed text, the back key, texts read back, waits for a scene and the way
+// from launch into the main menu. Free of any test framework (tests/support/game_test.h is
+// GoogleTest's adapter over it), so the game tests, the career test, the kill test and the
+// benchmarks drive the same game the same way.
+//
+// Where the career is kept, chosen per session:
+// - a real data folder: each run opens the folder's SQLite store anew, with services of its
+//   own, at a seeded random source on a phone's screen, so a run repeats itself exactly; the
+//   wall clock moves with every frame, and quitting ends the run as the binary does (the game
+//   pauses, which saves, then quits) and closes the folder;
+// - the memory store of a set of test doubles: every run shares them (the store keeps what the
+//   last run saved, as a disk does), on the world's own seed and screen; the wall clock holds
+//   still but in `seconds` and the waits, so what a test reads after a tap is as it was.
+// `world` names the world of the current run: each run's world is built in the same place.
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "core/game_manager.h"
@@ -37,95 +47,108 @@ class GameSession {
  public:
   static constexpr float kFrame = 0.02f;  // one fixed step per frame
 
-  // The folder, the seed and the language are set before `start` (a road mixed into the
-  // session constructs it with none).
+  // On a data folder. The folder, the seed and the language are set before `start` (a road
+  // mixed into the session constructs it with none).
   explicit GameSession(std::filesystem::path folder = {}, uint64_t seed = 19, std::string language = "English")
       : folder(std::move(folder)), seed(seed), language(std::move(language)) {}
+  // On the memory store of `doubles`, installed already; the language is theirs to set.
+  explicit GameSession(engine::TestServices& doubles) : doubles_(&doubles) {}
   ~GameSession() { quit(); }  // the empty world goes with `ownedWorld_`
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  // Opens the data folder and launches the game at its splash. False when the folder cannot
-  // be opened (the message is in `openError`).
-  bool start() {
+  // Opens the store and sets up a run with the game's scenes, none loaded yet. False when the
+  // folder cannot be opened (the message is in `openError`).
+  bool open() {
     quit();
-    engine::SqliteDatabase::Opened opened = engine::openGameDatabase(folder);
-    if (!opened.database) {
-      openError = opened.error;
+    if (doubles_) {
+      services_ = &doubles_->all();
+      clock_ = &doubles_->clock();
+    } else if (!openFolder()) {
       return false;
     }
-    database_ = opened.database;
-    if (onOpened) onOpened(*database_);
-    engine::Services::Parts parts;
-    parts.settings.set(engine::setting::kLanguage, language);
-    auto clock = std::make_unique<engine::ManualClock>();
-    clock->set(now_);
-    clock_ = clock.get();
-    parts.clock = std::move(clock);
-    parts.store = std::make_unique<engine::SqliteStore>(database_);
-    parts.analytics = std::make_unique<engine::MemoryAnalytics>();
-    parts.notificationRecords = std::make_unique<engine::SqliteNotificationRecords>(database_);
-    parts.advertising = std::make_unique<engine::AdvertisingStandIn>(engine::AdAnswer::Shown);
-    parts.web = std::make_unique<engine::ScriptedWebDownloads>();
-    parts.links = std::make_unique<engine::RecordingLinkOpener>();
-    services_ = std::make_unique<engine::Services>(std::move(parts));
-    engine::installServices(services_.get());
     rebuildWorld();
     running_ = true;
-    world.random().seed(seed + static_cast<uint64_t>(runs_++));
-    world.input().setScreen(540, 960, 160);
+    if (seed) world.random().seed(*seed + static_cast<uint64_t>(runs_));
+    ++runs_;
+    if (!doubles_) world.input().setScreen(540, 960, 160);
     world.resources().setDataRoot(GAME_DATA_ROOT);
     scenes::registerAll(world);
-    world.loadNow(0);
+    return true;
+  }
+  // The game launched at its splash.
+  void launch() { world.loadNow(0); }
+  // Opens the store and launches the game.
+  bool start() {
+    if (!open()) return false;
+    launch();
     return true;
   }
 
-  // Ends the run as the binary does, and closes the folder; an empty world waits for the next
-  // run. Nothing when no run is open.
-  void quit() {
+  enum class Ending {
+    AsTheBinary,  // paused (which saves), then quit
+    QuitOnly,     // quit without the pause: only what the game saved on its way is kept
+  };
+  // Ends the run and closes a folder's store; an empty world waits for the next run. Nothing
+  // when no run is open.
+  void quit(Ending ending = Ending::AsTheBinary) {
     if (!running_) return;
     running_ = false;
-    engine::endRun(world);
+    if (ending == Ending::AsTheBinary)
+      engine::endRun(world);
+    else
+      world.quit();
     rebuildWorld();
+    if (doubles_) return;
     engine::installServices(nullptr);
-    services_.reset();
+    ownedServices_.reset();
+    services_ = nullptr;
     database_.reset();
   }
   bool restart() {
     quit();
     return start();
   }
+  // The run's world goes at once, neither paused nor quit: for a test's teardown, before the
+  // fixture's own members whose logs the world's teardown may still write.
+  void close() {
+    running_ = false;
+    ownedWorld_.reset();
+  }
   bool running() const { return running_; }
 
   engine::Services& services() { return *services_; }
-  // The open database, for reading what it holds between frames.
+  // The open database of a folder, for reading what it holds between frames.
   engine::SqliteDatabase& database() { return *database_; }
   GameManager& manager() { return *GameManager::Instance(); }
   std::string scene() { return world.scenes().activeName(); }
 
-  // One frame; the wall clock moves with it. `afterEachFrame` sees every frame of every run.
-  void frame() {
-    clock_->advance(engine::TimeSpan::fromSeconds(kFrame));
-    now_ = clock_->universalNow();
-    world.step(kFrame);
-    services_->pump(world.time().unscaledTime);
-    ++framesRun;
-    if (afterEachFrame) afterEachFrame();
-  }
+  // One frame, with the wall clock on a data folder. `afterEachFrame` sees every frame of
+  // every run.
+  void frame() { step(!doubles_); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
-  void seconds(double s) { frames(static_cast<int>(std::ceil(s / kFrame - 1e-4))); }
+  // Whole frames covering `s` seconds; the wall clock moves with them.
+  void seconds(double s) {
+    const int n = static_cast<int>(std::ceil(s / kFrame - 1e-4));
+    for (int i = 0; i < n; ++i) step(true);
+  }
   // Wall-clock time passing while the game is closed.
-  void timePasses(engine::TimeSpan span) { now_ = now_ + span; }
-  engine::DateTime now() const { return now_; }
+  void timePasses(engine::TimeSpan span) {
+    if (doubles_)
+      doubles_->clock().advance(span);
+    else
+      now_ = now_ + span;
+  }
+  engine::DateTime now() const { return doubles_ ? doubles_->clock().universalNow() : now_; }
 
   // Runs until the condition holds; false when it has not within the time. `beforeEachFrame`
-  // feeds what a person does meanwhile.
+  // feeds what a person does meanwhile. The wall clock moves with the frames.
   template <class Condition, class Each = void (*)()>
   bool runUntil(
       Condition condition, double maxSeconds, Each beforeEachFrame = [] {}) {
-    return runFramesUntil(condition, maxSeconds, kFrame, beforeEachFrame, [this] { frame(); });
+    return runFramesUntil(condition, maxSeconds, kFrame, beforeEachFrame, [this] { step(true); });
   }
   bool runUntilScene(const std::string& name, double maxSeconds = 20) {
     return runUntil([&] { return scene() == name; }, maxSeconds);
@@ -151,6 +174,13 @@ class GameSession {
     frames(2);
     return true;
   }
+  // The phone's back key (Escape on the desktop), pressed and released.
+  void pressBack() {
+    world.input().keyEvent(engine::Key::Escape, true);
+    frame();
+    world.input().keyEvent(engine::Key::Escape, false);
+    frame();
+  }
   // An object by its name, or by its path under the menu's canvas, shown on screen.
   bool shown(const std::string& nameOrPath) {
     const bool path = nameOrPath.find('/') != std::string::npos;
@@ -163,11 +193,27 @@ class GameSession {
     return text ? text->text() : "<no text " + object + ">";
   }
 
+  // From the launched game into the main menu: through consent and the initial loading screen
+  // when no consent is recorded, else through the splash's interstitial. Empty when it got
+  // there, else where it stopped.
+  std::string openMainMenu() {
+    if (services().store().getInt("GDPR") != 1) {
+      if (!runUntilScene("GDPR")) return "the consent screen never opened";
+      if (!tap("BotonAceptar")) return "no " + lastMissing;
+      if (!runUntilScene("CargaInicio")) return "accepting did not open the initial loading screen";
+      seconds(0.5);
+      if (!tap("BotonPantalla")) return "no " + lastMissing;
+    }
+    if (!runUntilScene("MainMenu")) return "the main menu never opened";
+    frames(3);
+    return "";
+  }
+
   std::filesystem::path folder;
-  uint64_t seed;
+  std::optional<uint64_t> seed;  // each run draws from it plus the run's number; unset: the world's own
   std::string language;
   std::function<void()> afterEachFrame;
-  // Sees the database of each run as soon as it is open, before the game starts.
+  // Sees the database of each run of a folder as soon as it is open, before the game starts.
   std::function<void(engine::SqliteDatabase&)> onOpened;
   long framesRun = 0;
   std::string openError;
@@ -180,13 +226,51 @@ class GameSession {
   engine::World& world = *ownedWorld_;
 
  private:
+  engine::TestServices* doubles_ = nullptr;
   int runs_ = 0;
   engine::DateTime now_ = engine::ManualClock().universalNow();
   std::shared_ptr<engine::SqliteDatabase> database_;
-  std::unique_ptr<engine::Services> services_;
+  std::unique_ptr<engine::Services> ownedServices_;
+  engine::Services* services_ = nullptr;
   engine::ManualClock* clock_ = nullptr;
   bool running_ = false;
 
+  bool openFolder() {
+    engine::SqliteDatabase::Opened opened = engine::openGameDatabase(folder);
+    if (!opened.database) {
+      openError = opened.error;
+      return false;
+    }
+    database_ = opened.database;
+    if (onOpened) onOpened(*database_);
+    engine::Services::Parts parts;
+    parts.settings.set(engine::setting::kLanguage, language);
+    auto clock = std::make_unique<engine::ManualClock>();
+    clock->set(now_);
+    clock_ = clock.get();
+    parts.clock = std::move(clock);
+    parts.store = std::make_unique<engine::SqliteStore>(database_);
+    parts.analytics = std::make_unique<engine::MemoryAnalytics>();
+    parts.notificationRecords = std::make_unique<engine::SqliteNotificationRecords>(database_);
+    parts.advertising = std::make_unique<engine::AdvertisingStandIn>(engine::AdAnswer::Shown);
+    parts.web = std::make_unique<engine::ScriptedWebDownloads>();
+    parts.links = std::make_unique<engine::RecordingLinkOpener>();
+    ownedServices_ = std::make_unique<engine::Services>(std::move(parts));
+    services_ = ownedServices_.get();
+    engine::installServices(services_);
+    return true;
+  }
+  // One frame, the wall clock moved first when `clockMoves`.
+  void step(bool clockMoves) {
+    if (clockMoves) {
+      clock_->advance(engine::TimeSpan::fromSeconds(kFrame));
+      if (!doubles_) now_ = clock_->universalNow();
+    }
+    world.step(kFrame);
+    services_->pump(world.time().unscaledTime);
+    ++framesRun;
+    if (afterEachFrame) afterEachFrame();
+  }
   void rebuildWorld() {
     world.~World();
     new (&world) engine::World();

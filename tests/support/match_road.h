@@ -4,8 +4,7 @@
 // it), the pre-match screen's button loads the match, every play is taken with a swipe, and the
 // end screen leads back into the main menu. This is the one place that knows that road, so that
 // when the presses before a match or the plays within it change, only this changes. Mixed into a
-// fixture with a world, taps, frames and waits: a game test (`MatchRoad<>`), or the season
-// benchmark's own.
+// driver of the game: a game test (`MatchRoad<>`) or a game session.
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +19,9 @@ namespace test {
 
 template <class Base = GameTest>
 class MatchRoad : public Base {
+ public:
+  using Base::Base;
+
  protected:
   // Ends in the main menu as the return from the match builds it. `inTheMatch` runs once the
   // match scene is set up. At the match's fastest speed.
@@ -32,13 +34,6 @@ class MatchRoad : public Base {
     this->frames(3);
   }
 
-  // An object by its name, or by its path under the menu's canvas.
-  bool shown(const std::string& nameOrPath) {
-    const bool path = nameOrPath.find('/') != std::string::npos;
-    engine::GameObject* object = engine::GameObject::find(path ? "Canvas/" + nameOrPath : nameOrPath);
-    return object && object->activeInHierarchy();
-  }
-
   // Just before the press of Play that may draw an event; and what is done with an event on
   // the way, which must end at the pre-match screen (unset: it is refused).
   std::function<void()> beforeTheDraw, answerTheEvent;
@@ -49,15 +44,16 @@ class MatchRoad : public Base {
     this->seconds(0.3);  // the fixtures slide in
     if (beforeTheDraw) beforeTheDraw();
     this->tap("BotonPlay");
-    if (shown("EventosJuego")) {
+    if (this->shown("EventosJuego")) {
       if (answerTheEvent) {
         answerTheEvent();
       } else {
         this->tap("EventosJuego/Panel/PanelEvento/PanelBotones/BotonNegarse");
-        if (shown("EventosJuego/Panel/PanelPostEvento")) this->tap("EventosJuego/Panel/PanelPostEvento/BotonContinuar");
+        if (this->shown("EventosJuego/Panel/PanelPostEvento"))
+          this->tap("EventosJuego/Panel/PanelPostEvento/BotonContinuar");
       }
     }
-    if (!shown("PanelPrePartido")) return false;
+    if (!this->shown("PanelPrePartido")) return false;
     this->tap("PanelPrePartido/Panel/BotonContinuar");
     return this->runUntilScene("PlayScenePruebas", 10);
   }
@@ -73,7 +69,7 @@ class MatchRoad : public Base {
     if (!aims.empty()) swiper.shots = aims;
     this->tap("BotonEmpezar");
     if (!this->runUntil([&] { return sim.finished(); }, 600, [&] { swiper.beforeFrame(); })) return false;
-    if (!this->runUntil([&] { return shown("BotonParaFin"); }, 20)) return false;
+    if (!this->runUntil([&] { return this->shown("BotonParaFin"); }, 20)) return false;
     this->seconds(2);  // the salary has counted up
     this->tap("BotonParaFin");
     return this->runUntilScene("MainMenu", 10);

@@ -33,7 +33,6 @@ class CareerSession : public MatchRoad<GameSession> {
   }
   using MatchRoad<GameSession>::roadIntoMatch;
   using MatchRoad<GameSession>::playMatchToEnd;
-  using MatchRoad<GameSession>::shown;
   using MatchRoad<GameSession>::beforeTheDraw;
   using MatchRoad<GameSession>::answerTheEvent;
 };
@@ -62,19 +61,10 @@ class ScriptedCareer {
   // from the hub when this restarted the game.
   std::function<void()> afterAnEvent;
 
-  // From launch into the main menu: through consent and the initial loading screen when no
-  // consent is recorded, else through the splash's interstitial.
+  // From launch into the main menu (the session's way).
   bool openMainMenu() {
-    if (s_.services().store().getInt("GDPR") != 1) {
-      if (!s_.runUntilScene("GDPR")) return fail("the consent screen never opened");
-      s_.tap("BotonAceptar");
-      if (!s_.runUntilScene("CargaInicio")) return fail("accepting did not open the initial loading screen");
-      s_.seconds(0.5);
-      s_.tap("BotonPantalla");
-    }
-    if (!s_.runUntilScene("MainMenu")) return fail("the main menu never opened");
-    s_.frames(3);
-    return true;
+    const std::string stopped = s_.openMainMenu();
+    return stopped.empty() || fail(stopped);
   }
 
   // The new career's screens and the tutorial, from the main menu of a first run.

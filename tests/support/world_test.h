@@ -1,7 +1,8 @@
 #pragma once
-// The base of every scene-level test: a world with the platform's test doubles installed,
-// stepped at a fixed frame time, with the services pumped after each frame as the main loop
-// does. Fixtures for the engine's modules and for the game build on it.
+// The base of the scene-level tests on a bare world (the engine's modules, single components):
+// the platform's test doubles installed, stepped at a fixed frame time, with the services pumped
+// after each frame as the main loop does. Tests of the whole game drive it through
+// tests/support/game_test.h instead.
 #include <gtest/gtest.h>
 
 #include <cmath>
