@@ -118,8 +118,12 @@ struct MatchSceneData {
   // The match camera rides behind and above the ball it is put on, tilted down.
   engine::Vector3 camaraLocal{0, 2.3f, -5.2f};
   float camaraInclinacion = 6;
-  // Where the rig drifts after a kick (no target object: from the origin), in front of the area.
-  engine::Vector3 derivaCamara{0, 0.5f, -11};
+  // After a kick the rig drifts forward along the line it looks down, toward the goal or the
+  // area (a mark carried by the rig, read at the kick), and a little up, so that the ball
+  // flying on and the goal it flies at stay in the picture; a drift across the pitch would
+  // slide the goal off its side before the rig's slow turn catches up.
+  engine::Vector3 objetivoCamara{0, 0, 6};
+  engine::Vector3 derivaCamara{0, 0.4f, 0};
   float campoVision = 55;
   float campoVisionCelebracion = 62;
   float velocidadCorrecion = 0.02f, limiteAltura = 14;
