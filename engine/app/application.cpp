@@ -11,6 +11,7 @@
 #include "engine/app/interstitial_placeholder.h"
 #include "engine/app/run_ending.h"
 #include "engine/app/script.h"
+#include "engine/app/start_seed.h"
 #include "engine/app/window.h"
 #include "engine/audio/audio_start.h"
 #include "engine/audio/audio_system.h"
@@ -77,6 +78,7 @@ int Application::run(const std::function<void(World&)>& setup) {
   }
 
   World world;
+  seedAtStart(world, options_.seed, desktop->settings());
   if (!options_.dataRoot.empty()) world.resources().setDataRoot(options_.dataRoot);
   // The window's GL context draws; without one the render system keeps its headless backend.
   if (window) world.system<RenderSystem>().setBackend(std::make_unique<GlBackend>());
