@@ -1,5 +1,7 @@
 #include "match/entrenos_manager.h"
 
+#include <algorithm>
+
 #include "core/audio_manager.h"
 #include "core/footballer_dressing.h"
 #include "core/game_manager.h"
@@ -237,9 +239,15 @@ void EntrenosManager::TapRun() {
 
 void EntrenosManager::onFixedStep() {
   if (!stamina() || !start) return;
-  tiempo += engine::world().time().fixedDeltaTime;
+  tiempo = std::min(tiempo + engine::world().time().fixedDeltaTime, kTiempoMaximo);
   setText(reloj, engine::formatNumber(tiempo, "##.00"));
   engine::Rigidbody* body = player ? player->getComponent<engine::Rigidbody>() : nullptr;
+  if (tiempo >= kTiempoMaximo) {
+    engine::log::info("EntrenosManager: the run has not reached the line in " + std::to_string(int(kTiempoMaximo)) +
+                      " s; it ends as a failed try");
+    terminarCarrera(body);
+    return;
+  }
   if (!body) return;
   engine::Vector3 v = body->velocity();
   if (v.z > 0) {
@@ -254,12 +262,16 @@ void EntrenosManager::onFixedStep() {
 void EntrenosManager::Meta(engine::GameObject& runner) {
   // Only the stamina run under way ends here, and only once.
   if (!stamina() || !start) return;
+  terminarCarrera(runner.getComponentInParent<engine::Rigidbody>());
+}
+
+void EntrenosManager::terminarCarrera(engine::Rigidbody* body) {
   setActive(botonTapTap, false);
   if (engine::Animator* animator = runnerAnimator()) {
     animator->setBool("correrEntreno", false);
     animator->setSpeed(1);
   }
-  if (auto* body = runner.getComponentInParent<engine::Rigidbody>()) body->setVelocity({});
+  if (body) body->setVelocity({});
   start = false;
   if (fin) fin->Show();
 }

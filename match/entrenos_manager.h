@@ -14,6 +14,7 @@
 namespace engine {
 class Animator;
 class GameObject;
+class Rigidbody;
 class Text;
 class Transform;
 }  // namespace engine
@@ -32,6 +33,9 @@ class EntrenosManager : public engine::Behaviour {
   static constexpr float kVelocidadTapMax = 5, kImpulsoTap = 1, kFrenado = 0.05f;
   // The runner's animation plays at full speed at this z speed.
   static constexpr float kVelocidadAnimacion = 3;
+  // A run that has not reached the line by then ends as a failed try: three times the time
+  // beyond which it earns no star, so that no player is kept running for ever.
+  static constexpr float kTiempoMaximo = 30;
 
   engine::Ref<engine::GameObject> panelStart;    // scene
   engine::Ref<engine::Text> title, descripcion;  // scene
@@ -79,5 +83,7 @@ class EntrenosManager : public engine::Behaviour {
  private:
   void dress();
   engine::Animator* runnerAnimator() const;
+  // Stops the runner and the stopwatch and opens the results panel.
+  void terminarCarrera(engine::Rigidbody* body);
   void placeBall();
 };

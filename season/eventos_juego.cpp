@@ -224,9 +224,7 @@ void EventosJuego::acceptSocial() {
   if (bonus) premio += kBonusAffinity;
   std::string text = GameTextUpper("Eventos.Sociales.Respuesta1");
   std::string result = change('+', premio, kFans);
-  // "Eventos.Sociales.6" gives the fans as much as it takes back: no change at all, so a
-  // gain cut at 100 cannot turn into a loss.
-  if (!entrenador4) addFans(static_cast<float>(premio));
+  addFans(static_cast<float>(premio));
   if (entrenador2) {
     if (bonus) premio -= kBonusAffinity;
     text += '\n';
@@ -247,6 +245,9 @@ void EventosJuego::acceptSocial() {
     text = GameTextUpper("Eventos.Sociales.Respuesta4");
     result = change('+', premio, kCoach);
     addCoach(static_cast<float>(premio));
+    // The fans give back what they gained, each change clamped on its own: near 100 the
+    // gain is cut and the loss is not, so the dinner costs them.
+    addFans(static_cast<float>(-premio));
     entrenador4 = false;
   }
   setText(textPostEvento, text);

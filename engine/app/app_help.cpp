@@ -14,6 +14,7 @@ std::string appHelp() {
          "  --data-root DIR    where the shipped tables are read from\n"
          "  --frames N         stop after N frames\n"
          "  --screenshot FILE  save the last frame as a PNG (needs a window)\n"
+         "  --seed N           fix the random draws, to replay a run (each run logs its seed)\n"
          "  --help             print this and stop\n"
          "\n"
          "Script commands ('#' starts a comment):\n"

@@ -3,13 +3,14 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/app/start_seed.h"
 #include "engine/text/printable.h"
 
 namespace engine {
 
 const char* appUsage() {
   return "usage: football_career [--headless] [--script FILE] [--data-dir DIR] [--data-root DIR]\n"
-         "                       [--frames N] [--screenshot FILE.png]\n";
+         "                       [--frames N] [--screenshot FILE.png] [--seed N]\n";
 }
 
 std::variant<AppOptions, std::string> parseAppOptions(int argc, const char* const* argv) {
@@ -41,6 +42,9 @@ std::variant<AppOptions, std::string> parseAppOptions(int argc, const char* cons
       auto [stop, error] = std::from_chars(number.data(), end, o.maxFrames);
       if (error != std::errc() || stop != end || o.maxFrames < 0)
         return "--frames needs a whole count from 0 to 2147483647, not '" + printable(number) + "'";
+    } else if (a == "--seed") {
+      if (!value(number) || !(o.seed = parseSeed(number)))
+        return "--seed needs a whole number from 0 to 18446744073709551615, not '" + printable(number) + "'";
     } else {
       return "unknown argument '" + printable(a) + "'";
     }

@@ -1,5 +1,6 @@
 #pragma once
 // Command-line settings of the game binary.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -15,6 +16,7 @@ struct AppOptions {
   int maxFrames = 0;                 // --frames N: stop after N frames (0: run until quit)
   std::string screenshotPath;        // --screenshot FILE: save the last frame (window only)
   bool help = false;                 // --help: print the options and the script commands
+  std::optional<uint64_t> seed;      // --seed N: the random draws of a run to replay
 };
 
 // Parsed options, or the message that explains what was wrong.

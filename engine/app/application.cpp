@@ -10,6 +10,7 @@
 #include "engine/app/display.h"
 #include "engine/app/run_ending.h"
 #include "engine/app/script.h"
+#include "engine/app/start_seed.h"
 #include "engine/base/file_reading.h"
 #include "engine/base/log.h"
 #include "engine/services/services.h"
@@ -77,6 +78,7 @@ int Application::run(const std::function<void(World&)>& setup) {
   if (!display) return 1;
 
   World world;
+  seedAtStart(world, options_.seed, desktop->settings());
   if (!options_.dataRoot.empty()) world.resources().setDataRoot(options_.dataRoot);
   display->attach(world, *desktop);
   // `tap @NAME` taps the centre of the named UI object.

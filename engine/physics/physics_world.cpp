@@ -145,6 +145,12 @@ void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) {
   forgetPairCaches();
 }
 
+void PhysicsWorld::sceneLoading() {
+  layers_ = LayerMatrix();
+  forgetPairCaches();
+  setGravity(kDefaultGravity);
+}
+
 void PhysicsWorld::forgetPairCaches() {
   // Bullet keeps the points of a pair until it tests the pair again; those of a pair that
   // may no longer meet would keep pushing, so every pair starts afresh.

@@ -28,7 +28,11 @@ class PhysicsWorld : public System {
   PhysicsWorld();
   ~PhysicsWorld() override;
 
+  static constexpr Vector3 kDefaultGravity{0, -9.81f, 0};
+
   void fixedStep(float dt) override;
+  // What a scene set (the layer matrix, the gravity) does not outlive it.
+  void sceneLoading() override;
 
   Vector3 gravity() const { return gravity_; }
   void setGravity(Vector3 gravity);
@@ -78,7 +82,7 @@ class PhysicsWorld : public System {
   std::unique_ptr<Bullet> bullet_;
   std::unique_ptr<ContactTracker> contacts_;
   LayerMatrix layers_;
-  Vector3 gravity_{0, -9.81f, 0};
+  Vector3 gravity_ = kDefaultGravity;
   float stepLength_ = 0.02f;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;

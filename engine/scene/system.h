@@ -11,6 +11,8 @@ class System {
   virtual void fixedStep(float dt) { (void)dt; }
   virtual void animate(float dt) { (void)dt; }
   virtual void render() {}
+  // Before a scene's builder runs, the old scene gone: settings a scene makes start afresh.
+  virtual void sceneLoading() {}
   virtual void sceneLoaded(Scene& scene) { (void)scene; }
 };
 

@@ -241,6 +241,7 @@ void World::loadNow(int index) {
   while (!roots.empty()) destroyNow(*roots.back());
   activeScene_ = std::make_unique<Scene>(scenes_.entries_[index].name, index);
   time_.sceneLoadTime = time_.time;
+  forEachSystem([](System& s) { s.sceneLoading(); });
   beginBuild(activeScene_.get());
   scenes_.entries_[index].builder(*activeScene_);
   endBuild();

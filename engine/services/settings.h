@@ -18,6 +18,7 @@ inline constexpr std::string_view kAdsAnswer = "ads_answer";      // stand-in: s
 inline constexpr std::string_view kPrivacyPage = "privacy_page";  // address of the privacy page
 inline constexpr std::string_view kCrossPromotionServer = "cross_promotion_server";
 inline constexpr std::string_view kDeveloper = "developer";  // developer keys and overlay
+inline constexpr std::string_view kSeed = "seed";            // fixes the random draws, to replay a run
 }  // namespace setting
 
 class Settings {

@@ -57,8 +57,22 @@ void Slider::setFromScreen(Vector2 point) {
   setNormalizedValue((local.x - rect.x) / rect.width);
 }
 
+bool Slider::twoPositions() const { return wholeNumbers_ && std::fabs(max_ - min_) == 1; }
+
 void Slider::pointerDown(const PointerEventData& event) {
-  if (isInteractable()) setFromScreen(event.position);
+  dragged_ = false;
+  // A switch waits to see a tap or a drag: set where the finger lands, a tap on its knob
+  // would change nothing.
+  if (isInteractable() && !twoPositions()) setFromScreen(event.position);
+}
+
+void Slider::pointerClick(const PointerEventData&) {
+  if (isInteractable() && twoPositions() && !dragged_) setValue(value_ == min_ ? max_ : min_);
+}
+
+void Slider::beginDrag(const PointerEventData& event) {
+  dragged_ = true;
+  drag(event);
 }
 
 void Slider::drag(const PointerEventData& event) {

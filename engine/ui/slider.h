@@ -1,6 +1,8 @@
 #pragma once
 // A value between a minimum and a maximum, set by pressing or dragging along the slider
-// from left to right. The fill rectangle stretches to the value and the handle stands on it.
+// from left to right. A two-position slider (whole numbers, its bounds one apart: an on/off
+// switch) is turned over by a tap instead, wherever it lands; a drag moves it as any slider.
+// The fill rectangle stretches to the value and the handle stands on it.
 #include "engine/scene/object.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/selectable.h"
@@ -33,11 +35,14 @@ class Slider : public Selectable, public PointerHandler {
   bool takesPress() const override { return true; }
   bool takesDrag() const override { return true; }
   void pointerDown(const PointerEventData& event) override;
+  void pointerClick(const PointerEventData& event) override;
+  void beginDrag(const PointerEventData& event) override;
   void drag(const PointerEventData& event) override;
 
   void prepareLayout() override { showValue(); }
 
  private:
+  bool twoPositions() const;
   float constrained(float value) const;
   void set(float value, bool notify);
   void setFromScreen(Vector2 point);
@@ -45,6 +50,7 @@ class Slider : public Selectable, public PointerHandler {
 
   float min_ = 0, max_ = 1, value_ = 0;
   bool wholeNumbers_ = false;
+  bool dragged_ = false;  // since the last press
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "core/audio_manager.h"
 #include "core/options_panel.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "tests/support/game_test.h"
 #include "scenes/core_panels.h"
@@ -87,6 +88,39 @@ TEST_F(OptionsPanel, MusicOffDuringACrossFadePausesBothSources) {
   frame();
   EXPECT_FALSE(audio->MusicAudioSource()->isPlaying());
   EXPECT_FALSE(audio->MusicAudioSourceMix()->isPlaying());
+}
+
+// The switches as a player works them: a tap on the knob turns each over, and a drag from the
+// knob to the other end still moves it.
+TEST_F(OptionsPanel, ATapOnEachSwitchTurnsItOverAndADragStillMovesIt) {
+  Opciones& options = placePanel(false);
+  options.Show();
+  frame();
+  for (engine::Slider* slider : {options.sliderSound.get(), options.sliderMusic.get(), options.sliderVfx.get()}) {
+    const std::string knob = slider->gameObject().name() + "/HandleArea/Handle";
+    ASSERT_EQ(slider->value(), 1) << knob;
+    tap(knob);
+    EXPECT_EQ(slider->value(), 0) << knob;
+    tap(knob);
+    EXPECT_EQ(slider->value(), 1) << knob;
+
+    const engine::Rect2D track = slider->gameObject().getComponent<engine::RectTransform>()->screenRect();
+    const engine::Vector2 on = *world.system<engine::UiSystem>().screenCenterOf(knob);
+    const engine::Vector2 off{track.x + 2, on.y};
+    world.input().pointerDown(0, on);
+    frame();
+    for (int i = 1; i <= 10; ++i) {
+      world.input().pointerMove(0, engine::Vector2::lerp(on, off, i / 10.0f));
+      frame();
+    }
+    world.input().pointerUp(0, off);
+    frame();
+    EXPECT_EQ(slider->value(), 0) << knob << " dragged to its off end";
+  }
+  frame();
+  EXPECT_TRUE(audio->EffectSoundMuted());
+  EXPECT_TRUE(audio->MusicMuted());
+  EXPECT_FALSE(manager().Vfx());
 }
 
 TEST_F(OptionsPanel, ClosedItNoLongerAppliesTheSliders) {

@@ -147,6 +147,35 @@ TEST_F(PhysicsTest, LayerMatrixLetsTheGhostBallMeetOnlyWhatItShould) {
   EXPECT_LT(ghost.transform().position().y, -3);  // and then through the line
 }
 
+// A scene that shuts a layer off and changes gravity leaves neither to the next scene: there
+// a walker on that layer meets a trigger and a dropped ball falls as usual.
+TEST_F(PhysicsTest, WhatASceneSetsInThePhysicsWorldEndsWithTheScene) {
+  constexpr int kShut = 14;
+  world.scenes().add("match", [this](engine::Scene&) {
+    for (int layer = 0; layer < engine::kLayerCount; ++layer) physics().ignoreLayerCollision(kShut, layer);
+    physics().setGravity({0, -4, 0});
+  });
+  world.scenes().add("training", [this](engine::Scene&) {
+    auto& line = box("line", {0, 0, 5}, {4, 2, 0.2f});
+    line.setTrigger(true);
+    listen(line.gameObject());
+    auto& runner = ball("runner", {0, 0, 0}, false);
+    runner.gameObject().setLayer(kShut);
+    runner.setVelocity({0, 0, 6});
+    ball("dropped", {10, 0, 0});
+  });
+  world.loadNow(0);
+  EXPECT_FALSE(physics().layersCollide(kShut, 0)) << "the scene's own settings hold while it runs";
+  EXPECT_FLOAT_EQ(physics().gravity().y, -4);
+  world.loadNow(1);
+  for (int layer = 0; layer < engine::kLayerCount; ++layer) EXPECT_TRUE(physics().layersCollide(kShut, layer));
+  EXPECT_EQ(physics().gravity(), engine::PhysicsWorld::kDefaultGravity);
+  steps(50);
+  EXPECT_EQ(count("line:tenter:runner"), 1);
+  // One second of free fall from rest.
+  EXPECT_NEAR(engine::GameObject::find("dropped")->transform().position().y, -9.81f / 2, 0.3f);
+}
+
 TEST_F(PhysicsTest, SwitchingAColliderToTriggerOrOffLetsTheBallThrough) {
   auto& feet = box("feet", {0, 0, 0}, {1, 1, 0.2f});
   listen(feet.gameObject());

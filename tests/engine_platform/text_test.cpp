@@ -17,16 +17,18 @@ struct UpperCase {
 
 class UpperCasing : public testing::TestWithParam<UpperCase> {};
 
-TEST_P(UpperCasing, OneCharacterToOne) { EXPECT_EQ(engine::toUpper(GetParam().text), GetParam().upper); }
+TEST_P(UpperCasing, OneCharacterToOneOrItsFullExpansion) {
+  EXPECT_EQ(engine::toUpper(GetParam().text), GetParam().upper);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, UpperCasing,
     testing::Values(UpperCase{"", ""}, UpperCase{"gol!", "GOL!"}, UpperCase{"José Núñez", "JOSÉ NÚÑEZ"},
                     UpperCase{"müller ürün", "MÜLLER ÜRÜN"},
                     UpperCase{"àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþ", "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞ"},
-                    UpperCase{"÷ ×", "÷ ×"}, UpperCase{"ÿ", "Ÿ"}, UpperCase{"straße", "STRAßE"},
-                    UpperCase{"āčęğįłńőœšűž", "ĀČĘĞĮŁŃŐŒŠŰŽ"}, UpperCase{"ĺľŀňŉĸ", "ĹĽĿŇŉĸ"}, UpperCase{"ı ſ", "I S"},
-                    UpperCase{"ŋŷźżž", "ŊŶŹŻŽ"}, UpperCase{"ΆΈ άέήίόύώ ας", "ΆΈ ΆΈΉΊΌΎΏ ΑΣ"}, UpperCase{"ёжик", "ЁЖИК"},
+                    UpperCase{"÷ ×", "÷ ×"}, UpperCase{"ÿ", "Ÿ"}, UpperCase{"āčęğįłńőœšűž", "ĀČĘĞĮŁŃŐŒŠŰŽ"},
+                    UpperCase{"ĺľŀňŉĸ", "ĹĽĿŇŉĸ"}, UpperCase{"ı ſ", "I S"}, UpperCase{"ŋŷźżž", "ŊŶŹŻŽ"},
+                    UpperCase{"ΆΈ άέήίόύώ ας", "ΆΈ ΆΈΉΊΌΎΏ ΑΣ"}, UpperCase{"ёжик", "ЁЖИК"},
                     UpperCase{"emoji \xF0\x9F\x98\x80 ok", "EMOJI \xF0\x9F\x98\x80 OK"},
                     // Scripts beyond Latin-1 and Cyrillic, by the simple mapping.
                     UpperCase{"șțăâî Ștefan Țiriac", "ȘȚĂÂÎ ȘTEFAN ȚIRIAC"},
@@ -37,6 +39,24 @@ INSTANTIATE_TEST_SUITE_P(
                     UpperCase{"a\xFFz", "A\xFFZ"}, UpperCase{"b\xC3", "B\xC3"}, UpperCase{"\xC0\xAFx", "\xC0\xAFX"},
                     UpperCase{"\xED\xA0\x80q", "\xED\xA0\x80Q"},
                     UpperCase{"\xF4\x90\x80\x80r\xF0\x8F\xBF\xBFs", "\xF4\x90\x80\x80R\xF0\x8F\xBF\xBFS"}));
+
+// German texts as the game upper-cases them: "ß" becomes "SS" as the full mapping has it,
+// the capital "ẞ" stays, and so does a lone "ß" where only one character fits.
+INSTANTIATE_TEST_SUITE_P(German, UpperCasing,
+                         testing::Values(UpperCase{"Wie heißt du?", "WIE HEISST DU?"},
+                                         UpperCase{"Schließen", "SCHLIESSEN"}, UpperCase{"Straße", "STRASSE"},
+                                         UpperCase{"Fußball-Verein Großmaß", "FUSSBALL-VEREIN GROSSMASS"},
+                                         UpperCase{"Grüße aus Köln, Bärbel", "GRÜSSE AUS KÖLN, BÄRBEL"},
+                                         UpperCase{"ßß", "SSSS"}, UpperCase{"GROẞ", "GROẞ"},
+                                         UpperCase{"Das Maß ist voll", "DAS MASS IST VOLL"},
+                                         // Ligatures expand as well.
+                                         UpperCase{"ﬁnale ﬂug ﬀ ﬃ ﬄ ﬅ ﬆ", "FINALE FLUG FF FFI FFL ST ST"}));
+
+TEST(CharacterUpperCasing, KeepsTheSimpleMappingOneCharacterToOne) {
+  EXPECT_EQ(engine::toUpper(U'ß'), U'ß');
+  EXPECT_EQ(engine::toUpper(U'ä'), U'Ä');
+  EXPECT_EQ(engine::toUpper(U'ﬁ'), U'ﬁ');
+}
 
 struct FormatCase {
   const char* pattern;

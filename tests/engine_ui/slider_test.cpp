@@ -64,13 +64,35 @@ TEST_F(SliderTest, DragFollowsAndStopsAtTheEnds) {
   EXPECT_FLOAT_EQ(slider->value(), 0);
 }
 
-TEST_F(SliderTest, TwoPositionSettingSnapsToItsNearerEnd) {
+// An on/off switch: a tap turns it over wherever it lands, its knob included.
+TEST_F(SliderTest, ATapTurnsATwoPositionSliderOverWhereverItLands) {
   slider->setWholeNumbers(true);
-  tap(at(0.7f));
+  for (float share : {0.0f, 1.0f, 0.7f, 0.7f, 0.3f, 0.3f}) tap(at(share));
+  EXPECT_EQ(heard, (std::vector<float>{1, 0, 1, 0, 1, 0}));
+  slider->setRange(1, 0);
+  tap(at(0.5f));
+  EXPECT_EQ(slider->value(), 1) << "the bounds in either order";
+}
+
+// A drag sets it where the finger goes, as on any slider, and never turns it over as well.
+TEST_F(SliderTest, ADragMovesATwoPositionSliderToTheNearerEnd) {
+  slider->setWholeNumbers(true);
+  drag(at(0.1f), at(0.9f), 10);
   EXPECT_EQ(slider->value(), 1);
-  tap(at(0.3f));
+  drag(at(0.9f), at(0.7f), 10);
+  EXPECT_EQ(slider->value(), 1);
+  drag(at(0.8f), at(0.1f), 10);
   EXPECT_EQ(slider->value(), 0);
   EXPECT_EQ(heard, (std::vector<float>{1, 0}));
+}
+
+TEST_F(SliderTest, ASliderOfMorePositionsStillTakesTheValueUnderATap) {
+  slider->setRange(0, 2);
+  slider->setWholeNumbers(true);
+  tap(at(0.8f));
+  EXPECT_EQ(slider->value(), 2);
+  tap(at(0.8f));
+  EXPECT_EQ(slider->value(), 2);
 }
 
 struct ValueCase {

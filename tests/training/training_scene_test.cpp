@@ -34,11 +34,21 @@ class TrainingScene : public test::TrainingTest {
     }
     return engine::Camera::main()->transform().position() + (nearest - b) + Vector3{0, 1.5f, 0};
   }
+  // Taps the run button every eighth frame until the results show (or 1000 frames pass).
+  void tapToTheLine() {
+    for (int i = 0; i < 1000 && !resultsShown(); ++i) {
+      if (i % 8 == 0)
+        tap("CanvasEntreno/BotonTapTap");
+      else
+        frame();
+    }
+  }
   void backToTheMenu() {
     tap("CanvasEntreno/PanelFin/Caja/BotonContinuar");
     ASSERT_TRUE(runUntilScene("MainMenu", 10));
     frames(3);
   }
+  static constexpr int kMatchScene = 4;
   static constexpr Vector3 kCorners[] = {{2.6f, 0.9f, 0}, {-2.4f, 1.6f, 0}, {0.8f, 0.4f, 0}};
 };
 
@@ -146,12 +156,7 @@ TEST_F(TrainingScene, StaminaCountsDownThenTapsRunTheFootballerToTheFinishOnce) 
   EXPECT_FALSE(shown("CuentaAtras"));
 
   engine::Rigidbody& runner = *manager().player->getComponent<engine::Rigidbody>();
-  for (int i = 0; i < 1000 && !resultsShown(); ++i) {
-    if (i % 8 == 0)
-      tap("CanvasEntreno/BotonTapTap");
-    else
-      frame();
-  }
+  tapToTheLine();
   ASSERT_TRUE(resultsShown());
   EXPECT_FALSE(manager().start) << "the stopwatch stops";
   EXPECT_EQ(runner.velocity(), Vector3{});
@@ -168,6 +173,41 @@ TEST_F(TrainingScene, StaminaCountsDownThenTapsRunTheFootballerToTheFinishOnce) 
   manager().Meta(*manager().player);
   results().Show();
   EXPECT_EQ(record().resistencia, 50 + stars);
+}
+
+// The match shuts its goal reference's layer off against every layer, and the runner runs on
+// that layer: after a match in the same run the finish line must still see him.
+TEST_F(TrainingScene, AfterAMatchInTheSameRunTheStaminaRunStillFinishes) {
+  giveConsent();
+  saveStartedCareer();
+  world.loadNow(kMatchScene);
+  frames(10);
+  enterTraining(kStamina);
+  start();
+  seconds(3.05);
+  tapToTheLine();
+  ASSERT_TRUE(resultsShown());
+  EXPECT_FALSE(manager().start);
+  EXPECT_LT(manager().tiempo, 9);
+}
+
+TEST_F(TrainingScene, ARunThatNeverReachesTheLineEndsAsAFailedTryAtItsBound) {
+  enterTraining(kStamina, [](GamePersistentData& r) { r.Resistencia(50); });
+  start();
+  seconds(3.05);
+  for (int i = 0; i < 3; ++i) tap("CanvasEntreno/BotonTapTap");
+  seconds(EntrenosManager::kTiempoMaximo - 1);
+  EXPECT_FALSE(resultsShown()) << "a slow run is still under way";
+  EXPECT_TRUE(manager().start);
+  seconds(1.1);
+  ASSERT_TRUE(resultsShown());
+  EXPECT_FALSE(manager().start) << "the stopwatch stops";
+  EXPECT_FALSE(shown("BotonTapTap"));
+  EXPECT_FLOAT_EQ(manager().tiempo, EntrenosManager::kTiempoMaximo);
+  EXPECT_EQ(trainingText("Marcador/CuentaIntentos/Valor"), "30.00");
+  EXPECT_EQ(trainingText("PanelFin/Caja/Conseguido"), "30s\nSTAMINA +0");
+  EXPECT_EQ(record().resistencia, 50);
+  backToTheMenu();
 }
 
 TEST_F(TrainingScene, TheFinishLineActsOnlyInTheStaminaRunAfterItsStart) {
