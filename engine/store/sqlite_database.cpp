@@ -248,7 +248,7 @@ bool SqliteStatement::columnIsInteger(int column) const {
   return sqlite3_column_type(statement_, column) == SQLITE_INTEGER;
 }
 
-bool SqliteStatement::columnIsText(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_TEXT; }
+bool SqliteStatement::columnIsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
 int64_t SqliteStatement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
 

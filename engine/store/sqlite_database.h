@@ -58,8 +58,9 @@ class SqliteStatement {
   int runQuietly();
   void reset();
   bool columnIsInteger(int column) const;
-  bool columnIsText(int column) const;
+  bool columnIsNull(int column) const;
   int64_t integer(int column) const;
+  // Any value as text: a blob's bytes, a number's digits.
   std::string text(int column) const;
 
  private:

@@ -36,7 +36,8 @@ class SqliteStore final : public KeyValueStore {
   bool write(SqliteStatement& statement);
   std::optional<SaveFailure> execute(const char* sql);
 
-  // A stored value: an integer, a text, or another type that reads as missing.
+  // A stored value: an integer, a text (a blob's bytes, a real's digits), or null, which
+  // reads as missing.
   using Value = std::variant<std::monostate, int64_t, std::string>;
   using Entries = std::map<std::string, Value, std::less<>>;
   const Entries& entries() const;
