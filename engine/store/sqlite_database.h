@@ -3,9 +3,13 @@
 // lock on the folder). WAL journal; a damaged file, or one whose tables do not take the
 // game's writes, is moved aside (with a log line) and a fresh one started; when it cannot be
 // moved aside it is left alone and the open fails. A second copy of the game that finds the
-// folder in use is refused with a clear message.
+// folder in use is refused with a clear message. The database is this process's alone while
+// open (exclusive locking): no other connection reads it meanwhile.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,14 +33,20 @@ class SqliteDatabase {
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
   sqlite3* handle() const { return db_; }
+  // Nothing while the file's path still names the file opened; else why not, for the log. A
+  // store moved or replaced under the running game would take saves no start reads.
+  std::optional<std::string> replaced() const;
   // Runs statements without results; false (and a log line naming `what`) on failure.
   bool execute(std::string_view sql, std::string_view what);
   void logError(std::string_view what) const;
 
  private:
-  SqliteDatabase(sqlite3* db, int lockFd);
+  SqliteDatabase(sqlite3* db, int lockFd, std::filesystem::path file, dev_t device, ino_t inode);
   sqlite3* db_;
   int lockFd_;
+  std::filesystem::path file_;
+  dev_t device_;  // the identity of the file opened
+  ino_t inode_;
 };
 
 // A prepared statement, reset after each use.

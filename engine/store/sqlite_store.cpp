@@ -162,7 +162,12 @@ std::optional<KeyValueStore::SaveFailure> SqliteStore::execute(const char* sql) 
   return failureOf(database_->handle(), code, lastErrno);
 }
 
-std::optional<KeyValueStore::SaveFailure> SqliteStore::beginGroup() { return execute("BEGIN IMMEDIATE"); }
+std::optional<KeyValueStore::SaveFailure> SqliteStore::beginGroup() {
+  // A save into a file moved or replaced under the game would reach no later start.
+  if (std::optional<std::string> replaced = database_->replaced())
+    return SaveFailure{SaveFailure::Cause::Other, std::move(*replaced)};
+  return execute("BEGIN IMMEDIATE");
+}
 
 std::optional<KeyValueStore::SaveFailure> SqliteStore::endGroup(bool keep) {
   std::optional<SaveFailure> failure = keep ? execute("COMMIT") : std::nullopt;

@@ -29,6 +29,7 @@ class SqliteStore final : public KeyValueStore {
 
  private:
   struct Statements;
+  // Fails while the store's path names another file than the one opened.
   std::optional<SaveFailure> beginGroup() override;
   std::optional<SaveFailure> endGroup(bool keep) override;
   // Runs one write, unless the open group already failed, and reports its outcome; true when
