@@ -322,6 +322,43 @@ INSTANTIATE_TEST_SUITE_P(
                    1'000'000'000},
         OutOfRange{"TeamInfo0", R"({"division":-1})", [](auto& d) { return d.ligaJugador[0].Division(); }, 0}));
 
+// The name is typed into a field that takes 16 characters; a stored one of any length is read
+// cut to them, with a log line, so that no text of megabytes reaches the screen.
+struct StoredName {
+  std::string stored;
+  std::string read;
+};
+
+void PrintTo(const StoredName& name, std::ostream* out) {
+  *out << name.stored.size() << " bytes read as " << name.read.size();
+}
+
+class StoredNameLength : public ::testing::TestWithParam<StoredName> {};
+
+TEST_P(StoredNameLength, IsReadWithinTheFieldsCap) {
+  engine::MemoryStore store;
+  store.setString("GamePersistentData", R"({"empezado":true,"name":")" + GetParam().stored + R"("})");
+  engine::LogCapture log;
+  CareerData loaded = templateData();
+  career_save::LoadData(store, loaded, kNow);
+  EXPECT_EQ(loaded.gamePersistentData.Nombre(), GetParam().read);
+  EXPECT_EQ(log.contains(engine::LogLevel::Warning, "has a name longer than 16 characters"),
+            GetParam().stored != GetParam().read);
+}
+
+std::string times(int n, const std::string& text) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, StoredNameLength,
+                         ::testing::Values(StoredName{std::string(10 * 1024 * 1024, 'n'), std::string(16, 'n')},
+                                           StoredName{times(20, "ñ"), times(16, "ñ")},
+                                           StoredName{times(17, "\\u00fc"), times(16, "ü")},
+                                           StoredName{times(16, "😀"), times(16, "😀")},
+                                           StoredName{"Zoë Müller", "Zoë Müller"}, StoredName{"", ""}));
+
 TEST(StoredInRange, ValuesTheGameUsesAreReadAsTheyStandWithoutALogLine) {
   engine::MemoryStore store;
   store.setString("GamePersistentData",
