@@ -417,6 +417,48 @@ TEST(UnreadableRecord, RowsItemsAndDatesAreKeptToo) {
   EXPECT_EQ(store.getString("Esp10.Unreadable"), "{\"key\":");
 }
 
+// A record that parses yet holds none of the record's members is no career of this game: it
+// is kept and logged like any unreadable text, however deeply it nests. A record that lacks
+// only some members (one written before they were added) still loads.
+struct Memberless {
+  const char* name;
+  std::string text;
+};
+
+void PrintTo(const Memberless& record, std::ostream* out) { *out << record.name; }
+
+class MemberlessRecord : public ::testing::TestWithParam<Memberless> {};
+
+TEST_P(MemberlessRecord, IsKeptAsUnreadable) {
+  for (const char* key : {"GamePersistentData", "TeamInfo0", "BotasCompradas0"}) {
+    engine::MemoryStore store;
+    store.setString("GamePersistentData", R"({"empezado":true,"coins":9})");
+    store.setString(key, GetParam().text);
+    engine::LogCapture log;
+    CareerData loaded = templateData();
+    loaded.ligaJugador[0].name = "template row";
+    career_save::LoadData(store, loaded, kNow);
+    career_save::SaveData(store, loaded, {}, "English");
+    EXPECT_EQ(store.getString(std::string(key) + ".Unreadable"), GetParam().text) << key;
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "none of the record's members")) << key;
+    EXPECT_EQ(loaded.ligaJugador[0].name, "template row") << key;
+    EXPECT_EQ(loaded.gamePersistentData.Iniciado(), std::string(key) != "GamePersistentData") << key;
+  }
+}
+
+std::string nestedObjects(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"a":)";
+  text += "1";
+  return text + std::string(static_cast<size_t>(depth), '}');
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MemberlessRecord,
+                         ::testing::Values(Memberless{"Empty", "{}"}, Memberless{"Spaced", " { } "},
+                                           Memberless{"OthersOnly", R"({"somethingElse":1,"Coins":5})"},
+                                           Memberless{"Nested100000Deep", nestedObjects(100000)}),
+                         [](const ::testing::TestParamInfo<Memberless>& info) { return std::string(info.param.name); });
+
 TEST(UnreadableRecord, ABackupThatCannotBeWrittenIsSaidSo) {
   engine::MemoryStore store;
   store.setString("GamePersistentData", "{broken");
