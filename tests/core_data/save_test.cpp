@@ -7,6 +7,7 @@
 #include "core/career_save.h"
 #include "core/save_records.h"
 #include "counting_store.h"
+#include "template_career.h"
 #include "engine/store/game_database.h"
 #include "engine/base/log.h"
 #include "engine/store/memory_store.h"
@@ -22,15 +23,7 @@ engine::DateTime localDate(int y, int mo, int d, int h, int mi, int s) {
 
 const engine::DateTime kNow = localDate(2026, 3, 14, 10, 30, 0);
 
-// Career data with owned-item lists of the lengths a template gives.
-CareerData templateData() {
-  CareerData data;
-  data.botasCompradas.resize(6);
-  data.pelosComprados.resize(12);
-  data.accesoriosComprados.resize(6);
-  data.lujoComprados.resize(16);
-  return data;
-}
+using test::templateData;
 
 class SaveFormat : public ::testing::Test {
  protected:

@@ -13,19 +13,13 @@
 #include "engine/store/sqlite_store.h"
 #include "tests/support/leagues.h"
 #include "tests/support/temp_folder.h"
+#include "template_career.h"
 
 namespace {
 
 const engine::DateTime kNow = *engine::DateTime::fromParts(2026, 3, 14, 10, 30, 0, engine::DateKind::Local);
 
-CareerData templateData() {
-  CareerData data;
-  data.botasCompradas.resize(6);
-  data.pelosComprados.resize(12);
-  data.accesoriosComprados.resize(6);
-  data.lujoComprados.resize(16);
-  return data;
-}
+using test::templateData;
 
 CareerData playedCareer() {
   CareerData data = templateData();

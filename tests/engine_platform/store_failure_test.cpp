@@ -46,6 +46,35 @@ void saveCareer(engine::KeyValueStore& store, const std::string& version) {
   for (int k = 0; k < 300; ++k) store.setString("Esp1" + std::to_string(k), version + std::string(200, '.'));
 }
 
+const char* causeName(Cause cause) {
+  switch (cause) {
+    case Cause::Full: return "full";
+    case Cause::ReadOnly: return "read-only";
+    case Cause::Other: return "other";
+  }
+  return "";
+}
+
+void saveFirstCareer(const std::filesystem::path& folder) {
+  auto store = openStore(folder);
+  ASSERT_TRUE(store);
+  saveCareer(*store, "first");
+}
+
+// Opens the store saved with "first", reads it, and saves twice: what was read, then what
+// each save reported ("first full full" on a full disk).
+std::string readThenSaveTwice(const std::filesystem::path& folder) {
+  auto store = openStore(folder);
+  if (!store) return "<no store>";
+  std::string seen = store->getString("Esp10").substr(0, 5);
+  for (int save = 0; save < 2; ++save) {
+    saveCareer(*store, "second");
+    const auto& failure = store->lastSaveFailure();
+    seen += failure ? std::string(" ") + causeName(failure->cause) : " saved";
+  }
+  return seen;
+}
+
 struct Schema {
   const char* name;
   const char* sql;
@@ -127,11 +156,7 @@ TEST(StoreOpen, TheLockIsOnTheFolderSoNoLockFileCanBeDeleted) {
 // store reports it as a full disk, and the previous save is all there afterwards.
 TEST(StoreSave, AFullDiskFailsTheWholeSaveAndKeepsThePreviousOne) {
   test::TempFolder folder;
-  {
-    auto store = openStore(folder.path());
-    ASSERT_TRUE(store);
-    saveCareer(*store, "first");
-  }
+  saveFirstCareer(folder.path());
   const std::string answer = test::inChildProcess([&] {
     std::signal(SIGXFSZ, SIG_IGN);
     auto store = openStore(folder.path());
@@ -156,25 +181,13 @@ TEST(StoreSave, AFullDiskFailsTheWholeSaveAndKeepsThePreviousOne) {
 // that the store is read-only.
 TEST(StoreSave, AReadOnlyStoreReadsAndReportsEverySave) {
   test::TempFolder folder;
-  {
-    auto store = openStore(folder.path());
-    ASSERT_TRUE(store);
-    saveCareer(*store, "first");
-  }
+  saveFirstCareer(folder.path());
   const auto file = folder / engine::kGameDatabaseFileName;
   chmod(folder.path().c_str(), 0777);  // the journal files may still be made beside it
   chmod(file.c_str(), 0444);
   const std::string answer = test::inChildProcess([&] {
     if (!test::becomeAnOrdinaryUser()) return std::string("<cannot drop privileges>");
-    auto store = openStore(folder.path());
-    if (!store) return std::string("<no store>");
-    std::string seen = store->getString("Esp10").substr(0, 5);
-    for (int save = 0; save < 2; ++save) {
-      saveCareer(*store, "second");
-      const auto& failure = store->lastSaveFailure();
-      seen += failure ? (failure->cause == Cause::ReadOnly ? " read-only" : " other:" + failure->detail) : " saved";
-    }
-    return seen;
+    return readThenSaveTwice(folder.path());
   });
   chmod(folder.path().c_str(), 0700);
   chmod(file.c_str(), 0644);
@@ -186,24 +199,12 @@ TEST(StoreSave, AReadOnlyStoreReadsAndReportsEverySave) {
 // for the disk; the store file itself is larger than the limit.)
 TEST(StoreOpen, OnAFullDiskTheStoreOpensReadsAndReportsEverySaveAsFull) {
   test::TempFolder folder;
-  {
-    auto store = openStore(folder.path());
-    ASSERT_TRUE(store);
-    saveCareer(*store, "first");
-  }
+  saveFirstCareer(folder.path());
   const std::string answer = test::inChildProcess([&] {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{16 * 1024, 16 * 1024};
     setrlimit(RLIMIT_FSIZE, &limit);
-    auto store = openStore(folder.path());
-    if (!store) return std::string("<no store>");
-    std::string seen = store->getString("Esp10").substr(0, 5);
-    for (int save = 0; save < 2; ++save) {
-      saveCareer(*store, "second");
-      const auto& failure = store->lastSaveFailure();
-      seen += failure ? (failure->cause == Cause::Full ? " full" : " other:" + failure->detail) : " saved";
-    }
-    return seen;
+    return readThenSaveTwice(folder.path());
   });
   EXPECT_EQ(answer, "first full full");
   auto store = openStore(folder.path());
@@ -261,15 +262,31 @@ void PrintTo(const Replacement& c, std::ostream* out) { *out << c.name; }
 
 class ReplacedStore : public ::testing::TestWithParam<Replacement> {};
 
+// The store's files from one folder to another.
+void moveTheStore(const std::filesystem::path& from, const std::filesystem::path& to) {
+  for (const char* suffix : {"", "-wal"}) {
+    const std::string name = engine::kGameDatabaseFileName + std::string(suffix);
+    std::filesystem::rename(from / name, to / name);
+  }
+}
+
+void moveTheStoreAway(const test::TempFolder& folder) { moveTheStore(folder.path(), folder / "gone"); }
+
+// The store open in `folder`, a career saved, and a folder "gone" to move it into.
+std::unique_ptr<engine::SqliteStore> openStoreSavedOnce(const test::TempFolder& folder) {
+  std::filesystem::create_directory(folder / "gone");
+  auto store = openStore(folder.path());
+  if (store) saveCareer(*store, "first");
+  return store;
+}
+
 // The store's files moved, deleted or replaced under the running game: a save into the file
 // still open would reach no later start, so every save fails, saying why; the file moved keeps
 // the last save made before.
 TEST_P(ReplacedStore, FailsEverySaveAndSaysWhy) {
   test::TempFolder folder;
-  std::filesystem::create_directory(folder / "gone");
-  auto store = openStore(folder.path());
+  auto store = openStoreSavedOnce(folder);
   ASSERT_TRUE(store);
-  saveCareer(*store, "first");
   GetParam().replace(folder);
   for (int save = 0; save < 2; ++save) {
     saveCareer(*store, "second");
@@ -282,13 +299,6 @@ TEST_P(ReplacedStore, FailsEverySaveAndSaysWhy) {
     auto moved = openStore(folder / "gone");
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->getString("Esp10").substr(0, 5), "first");
-  }
-}
-
-void moveTheStoreAway(const test::TempFolder& folder) {
-  for (const char* suffix : {"", "-wal"}) {
-    const std::string name = engine::kGameDatabaseFileName + std::string(suffix);
-    std::filesystem::rename(folder / name, folder / "gone" / name);
   }
 }
 
@@ -313,17 +323,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StoreSave, AStoreMovedBackSavesAgain) {
   test::TempFolder folder;
-  std::filesystem::create_directory(folder / "gone");
-  auto store = openStore(folder.path());
+  auto store = openStoreSavedOnce(folder);
   ASSERT_TRUE(store);
-  saveCareer(*store, "first");
   moveTheStoreAway(folder);
   saveCareer(*store, "second");
   ASSERT_TRUE(store->lastSaveFailure());
-  for (const char* suffix : {"", "-wal"}) {
-    const std::string name = engine::kGameDatabaseFileName + std::string(suffix);
-    std::filesystem::rename(folder / "gone" / name, folder / name);
-  }
+  moveTheStore(folder / "gone", folder.path());
   saveCareer(*store, "third");
   EXPECT_FALSE(store->lastSaveFailure());
   store.reset();
