@@ -3,8 +3,8 @@
 // lock on the folder). WAL journal; a damaged file, or one whose tables do not take the
 // game's writes, is moved aside (with a log line) and a fresh one started; when it cannot be
 // moved aside it is left alone and the open fails. A second copy of the game that finds the
-// folder in use is refused with a clear message. The database is this process's alone while
-// open (exclusive locking): no other connection reads it meanwhile.
+// folder in use is refused with a clear message. A database opened for writing is this
+// process's alone while open (exclusive locking): no other connection reads it meanwhile.
 #include <sys/types.h>
 
 #include <filesystem>
