@@ -8,8 +8,8 @@
 
 #include "core/career_save.h"
 #include "core/save_records.h"
-#include "engine/store/game_database.h"
 #include "engine/base/log.h"
+#include "engine/store/game_database.h"
 #include "engine/store/sqlite_store.h"
 #include "tests/support/leagues.h"
 #include "tests/support/temp_folder.h"
