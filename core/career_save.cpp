@@ -88,6 +88,18 @@ void writeRows(engine::KeyValueStore& store, std::string_view prefix, const Leag
     store.setString(keyOf(prefix, static_cast<size_t>(row)), engine::toJson(table[row]));
 }
 
+// The integer under `key`, or nothing when it is missing or unreadable (kept, as above).
+std::optional<int> readInt(engine::KeyValueStore& store, const char* key) {
+  if (!store.hasKey(key)) return std::nullopt;
+  const std::string text = store.getString(key);
+  const std::optional<int> value = engine::integerInText(text);
+  if (!value) {
+    engine::log::warning(std::string("stored '") + key + "' is not an integer; it counts as missing");
+    if (!text.empty()) keepUnreadable(store, key, text);
+  }
+  return value;
+}
+
 std::optional<engine::DateTime> readDate(engine::KeyValueStore& store, const char* key) {
   if (!store.hasKey(key)) return std::nullopt;
   const std::string text = store.getString(key);
@@ -130,7 +142,7 @@ AudioMutes LoadData(engine::KeyValueStore& store, CareerData& data, engine::Date
   GamePersistentData& r = data.gamePersistentData;
 
   if (auto countdown = readDate(store, kCountdownKey)) r.TiempoCuentaAtras(*countdown);
-  data.MatchSpeed(store.hasKey(kMatchSpeedKey) ? store.getInt(kMatchSpeedKey) : 1);
+  data.MatchSpeed(readInt(store, kMatchSpeedKey).value_or(1));
   r.LeaveTime(readDate(store, kLeaveTimeKey).value_or(now));
 
   if (store.hasKey(keyOf(kPlayerLeaguePrefix, 0))) readRows(store, kPlayerLeaguePrefix, data.ligaJugador);
@@ -147,9 +159,9 @@ AudioMutes LoadData(engine::KeyValueStore& store, CareerData& data, engine::Date
   }
 
   AudioMutes mutes;
-  mutes.musicMuted = store.getInt(kMusicKey, 1) == 0;
-  mutes.effectsMuted = store.getInt(kSoundKey, 1) == 0;
-  data.Vfx(store.getInt(kVfxKey, 1) != 0);
+  mutes.musicMuted = readInt(store, kMusicKey).value_or(1) == 0;
+  mutes.effectsMuted = readInt(store, kSoundKey).value_or(1) == 0;
+  data.Vfx(readInt(store, kVfxKey).value_or(1) != 0);
 
   data.dataTemporal = DataTemporalPartidos{};
   data.partidos = Partidos{};

@@ -13,6 +13,9 @@ struct RecordFields;
 
 class GamePersistentData {
  public:
+  // The name field takes this many characters; a stored name is cut to it on reading too.
+  static constexpr int kNameCharacters = 16;
+
   bool Iniciado() const { return empezado; }
   void Iniciado(bool v) { empezado = v; }
   bool Tutorial() const { return primerPartido; }

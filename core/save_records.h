@@ -1,7 +1,7 @@
 #pragma once
 // The stored members of the career's records, by field name and in declaration order, and
-// the ranges their numbers are read into (stored_ranges.h). The record's two dates are
-// stored apart, and a row's standings position not at all.
+// the ranges their numbers and the caps their typed texts are read into (stored_ranges.h).
+// The record's two dates are stored apart, and a row's standings position not at all.
 #include <tuple>
 
 #include "core/equip_info.h"
@@ -66,7 +66,8 @@ struct engine::RecordFields<GamePersistentData> {
         storedRange("precision", &R::precision, 0, kPoints), storedRange("resistencia", &R::resistencia, 0, kPoints),
         storedRange("totalPases", &R::totalPases, 0, kCount), storedRange("totalGoals", &R::totalGoals, 0, kCount),
         storedRange("totalAsist", &R::totalAsist, 0, kCount), storedRange("totalMatch", &R::totalMatch, 0, kCount),
-        storedRange("totalWin", &R::totalWin, 0, kCount), storedRange("peloIndex", &R::peloIndex, 0, kCount));
+        storedRange("totalWin", &R::totalWin, 0, kCount), storedRange("peloIndex", &R::peloIndex, 0, kCount),
+        storedTextCap("name", &R::name, R::kNameCharacters));
   }
 };
 

@@ -3,16 +3,19 @@
 // range (another version, a damaged file, a hand edit) is read as the nearest value inside
 // it, with a log line, so that no later sum or product of the game overflows: energy and
 // statistics gain points, ages give the season, the recharge reductions are summed into a
-// period, salaries are multiplied. Each record lists its ranges beside its stored members
-// (save_records.h) as `static constexpr auto ranges()`.
+// period, salaries are multiplied. A text the player types is read cut to the characters its
+// input field takes, with a log line, so that no stored text of any length reaches the screen.
+// Each record lists its ranges and caps beside its stored members (save_records.h) as
+// `static constexpr auto ranges()`.
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 
-#include "engine/services/json_record.h"
 #include "engine/base/log.h"
+#include "engine/services/json_record.h"
+#include "engine/text/utf8.h"
 
 template <class Owner, class Number>
 struct StoredRange {
@@ -27,6 +30,25 @@ constexpr StoredRange<Owner, Number> storedRange(std::string_view name, Number O
   return {name, member, low, high};
 }
 
+template <class Owner>
+struct StoredTextCap {
+  std::string_view name;
+  std::string Owner::*member;
+  size_t characters;
+};
+
+template <class Owner>
+constexpr StoredTextCap<Owner> storedTextCap(std::string_view name, std::string Owner::*member, size_t characters) {
+  return {name, member, characters};
+}
+
+// The bytes that the first `characters` characters of a text take.
+inline size_t bytesOfFirstCharacters(std::string_view text, size_t characters) {
+  size_t at = 0;
+  for (size_t n = 0; n < characters && at < text.size(); ++n) at += engine::decodeUtf8(text, at).length;
+  return at;
+}
+
 template <class Number>
 std::string storedNumberText(Number value) {
   if constexpr (std::is_floating_point_v<Number>) {
@@ -38,18 +60,34 @@ std::string storedNumberText(Number value) {
   }
 }
 
-// Brings every listed member of a record read under `key` into its range.
+// Cuts a listed text longer than its cap.
+template <class Owner>
+void KeepInCap(Owner& record, const StoredTextCap<Owner>& cap, std::string_view key) {
+  std::string& text = record.*(cap.member);
+  const size_t kept = bytesOfFirstCharacters(text, cap.characters);
+  if (kept == text.size()) return;
+  engine::log::warning("stored '" + std::string(key) + "' has a " + std::string(cap.name) + " longer than " +
+                       std::to_string(cap.characters) + " characters; it is read as its first " +
+                       std::to_string(cap.characters));
+  text.resize(kept);
+}
+
+// Brings every listed member of a record read under `key` into its range or cap.
 template <class T>
 void KeepInRange(T& record, std::string_view key) {
   const auto one = [&](const auto& range) {
-    auto& value = record.*(range.member);
-    // A float that is not a number goes to the low end.
-    const auto kept = !(value >= range.low) ? range.low : (value > range.high ? range.high : value);
-    if (kept == value) return;
-    engine::log::warning("stored '" + std::string(key) + "' has " + std::string(range.name) + " " +
-                         storedNumberText(value) + ", outside " + storedNumberText(range.low) + " to " +
-                         storedNumberText(range.high) + "; it is read as " + storedNumberText(kept));
-    value = kept;
+    if constexpr (requires { range.characters; }) {
+      KeepInCap(record, range, key);
+    } else {
+      auto& value = record.*(range.member);
+      // A float that is not a number goes to the low end.
+      const auto kept = !(value >= range.low) ? range.low : (value > range.high ? range.high : value);
+      if (kept == value) return;
+      engine::log::warning("stored '" + std::string(key) + "' has " + std::string(range.name) + " " +
+                           storedNumberText(value) + ", outside " + storedNumberText(range.low) + " to " +
+                           storedNumberText(range.high) + "; it is read as " + storedNumberText(kept));
+      value = kept;
+    }
   };
   std::apply([&](const auto&... ranges) { (one(ranges), ...); }, engine::RecordFields<T>::ranges());
 }

@@ -13,11 +13,11 @@ std::optional<Json> parseObject(std::string_view text, std::string_view recordNa
   const bool hasNul = text.find('\0') != std::string_view::npos;
   Json parsed = hasNul ? Json(Json::value_t::discarded) : Json::parse(text.begin(), text.end(), nullptr, false);
   if (parsed.is_discarded()) {
-    log::warning("json: the stored " + std::string(recordName) + " is not valid JSON; read as no record");
+    warnNoRecord(recordName, "is not valid JSON");
     return std::nullopt;
   }
   if (!parsed.is_object()) {
-    log::warning("json: the stored " + std::string(recordName) + " is not a JSON object; read as no record");
+    warnNoRecord(recordName, "is not a JSON object");
     return std::nullopt;
   }
   return parsed;
@@ -163,6 +163,10 @@ std::optional<FlatObject> parseFlatObject(std::string_view text) { return FlatRe
 void warnWrongType(std::string_view member, std::string_view expected) {
   log::warning("json: member \"" + std::string(member) + "\" is not " + std::string(expected) +
                "; it keeps its default");
+}
+
+void warnNoRecord(std::string_view recordName, std::string_view why) {
+  log::warning("json: the stored " + std::string(recordName) + " " + std::string(why) + "; read as no record");
 }
 
 bool readBool(const Json& j, bool& target, std::string_view member) {

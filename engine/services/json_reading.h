@@ -31,6 +31,8 @@ struct FlatObject {
 // parseObject. A save's records are flat, and this reads them several times faster.
 std::optional<FlatObject> parseFlatObject(std::string_view text);
 void warnWrongType(std::string_view member, std::string_view expected);
+// "the stored <recordName> <why>; read as no record".
+void warnNoRecord(std::string_view recordName, std::string_view why);
 
 bool readBool(const Json& j, bool& target, std::string_view member);
 bool readInteger(const Json& j, int64_t low, int64_t high, int64_t& target, std::string_view member);

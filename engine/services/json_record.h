@@ -11,7 +11,7 @@
 // A field left out of the list is not stored. Reading builds a new object: members that
 // are present set their fields, missing ones keep the new object's values, and a member of
 // the wrong type keeps it too, with a warning. Empty text is no record; text that is not a
-// JSON object is no record and logs a warning.
+// JSON object, or an object with none of the listed members, is no record and logs a warning.
 //
 // Field kinds: bool, integers, enums (as their integer), float (read back bit for bit),
 // double, std::string, engine::Color (members r, g, b, a), records, and std::vector of any
@@ -126,20 +126,24 @@ void appendFields(std::string& out, const T& record) {
   out += '}';
 }
 
+// Both answer whether any listed member was there.
 template <Record T, class Find>
-void readFieldsFound(const Find& find, T& record) {
+bool readFieldsFound(const Find& find, T& record) {
+  bool anyFound = false;
   const auto one = [&](const auto& f) {
     const json::Json* found = find(f.name);
     if (!found) return;
+    anyFound = true;
     using Member = std::remove_cvref_t<decltype(record.*(f.member))>;
     JsonValue<Member>::read(*found, record.*(f.member), f.name);
   };
   std::apply([&](const auto&... fields) { (one(fields), ...); }, RecordFields<T>::list());
+  return anyFound;
 }
 
 template <Record T>
-void readFields(const json::Json& object, T& record) {
-  readFieldsFound(
+bool readFields(const json::Json& object, T& record) {
+  return readFieldsFound(
       [&](std::string_view name) -> const json::Json* {
         const auto found = object.find(name);
         return found == object.end() ? nullptr : &*found;
@@ -202,13 +206,19 @@ template <Record T>
 std::optional<T> fromJson(std::string_view text, std::string_view recordName = "record") {
   if (text.empty()) return std::nullopt;
   T record{};
+  bool anyMember = false;
   if (const std::optional<json::FlatObject> flat = json::parseFlatObject(text)) {
-    readFieldsFound([&](std::string_view name) { return flat->find(name); }, record);
-    return record;
+    anyMember = readFieldsFound([&](std::string_view name) { return flat->find(name); }, record);
+  } else {
+    const std::optional<json::Json> object = json::parseObject(text, recordName);
+    if (!object) return std::nullopt;
+    anyMember = readFields(*object, record);
   }
-  const std::optional<json::Json> object = json::parseObject(text, recordName);
-  if (!object) return std::nullopt;
-  readFields(*object, record);
+  // The writer writes every member: an object with none of them is some other text.
+  if (!anyMember) {
+    json::warnNoRecord(recordName, "has none of the record's members");
+    return std::nullopt;
+  }
   return record;
 }
 

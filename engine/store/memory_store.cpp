@@ -7,15 +7,15 @@ bool MemoryStore::hasKey(std::string_view key) const { return entries_.find(key)
 int MemoryStore::getInt(std::string_view key, int fallback) const {
   const auto found = entries_.find(key);
   if (found == entries_.end()) return fallback;
-  const int* value = std::get_if<int>(&found->second);
-  return value ? *value : fallback;
+  if (const int* value = std::get_if<int>(&found->second)) return *value;
+  return integerInText(std::get<std::string>(found->second)).value_or(fallback);
 }
 
 std::string MemoryStore::getString(std::string_view key, std::string_view fallback) const {
   const auto found = entries_.find(key);
   if (found == entries_.end()) return std::string(fallback);
-  const std::string* value = std::get_if<std::string>(&found->second);
-  return value ? *value : std::string(fallback);
+  if (const std::string* value = std::get_if<std::string>(&found->second)) return *value;
+  return std::to_string(std::get<int>(found->second));
 }
 
 bool MemoryStore::writable() {

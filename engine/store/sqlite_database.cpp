@@ -1,6 +1,7 @@
 #include "engine/store/sqlite_database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstring>
@@ -71,8 +72,16 @@ OpenOutcome tryOpen(const std::filesystem::path& file, std::string_view schema, 
   if (code != SQLITE_OK) return fail(code);
   sqlite3_busy_timeout(db, 2000);
   sqlite3_extended_result_codes(db, 1);
-  // A process killed mid-save loses nothing committed and keeps nothing half-written.
-  code = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+  // A process killed mid-save loses nothing committed and keeps nothing half-written (WAL).
+  // This process alone uses the file, so the journal's index lives in its memory rather than
+  // in a mapped "-shm" file (exclusive locking, set before the first read): a mapped file that
+  // cannot grow (a full disk) or that turns immutable kills the process with SIGBUS at its next
+  // save or at close. No part of the database is mapped either. A file opened read-only keeps
+  // the shared index, without which SQLite cannot read it; such a run writes none.
+  const bool readOnly = sqlite3_db_readonly(db, "main") == 1;
+  const std::string modes = std::string(readOnly ? "" : "PRAGMA locking_mode=EXCLUSIVE;") +
+                            "PRAGMA mmap_size=0; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+  code = sqlite3_exec(db, modes.c_str(), nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return fail(code);
   sqlite3_stmt* check = nullptr;
   code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
@@ -155,11 +164,21 @@ SqliteDatabase::Opened SqliteDatabase::open(const std::filesystem::path& file, s
     log::error("store: " + result.error);
     return result;
   }
-  result.database.reset(new SqliteDatabase(db, std::move(lock)));
+  struct stat opened {};
+  if (::stat(file.c_str(), &opened) != 0) opened = {};  // then no later look finds it the same
+  result.database.reset(new SqliteDatabase(db, std::move(lock), file, opened.st_dev, opened.st_ino));
   return result;
 }
 
-SqliteDatabase::SqliteDatabase(sqlite3* db, SingleCopyLock lock) : db_(db), lock_(std::move(lock)) {}
+SqliteDatabase::SqliteDatabase(sqlite3* db, SingleCopyLock lock, std::filesystem::path file, dev_t device,
+                               ino_t inode)
+    : db_(db), lock_(std::move(lock)), file_(std::move(file)), device_(device), inode_(inode) {}
+
+std::optional<std::string> SqliteDatabase::replaced() const {
+  struct stat now {};
+  if (::stat(file_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_) return std::nullopt;
+  return file_.string() + " is no longer the file this run opened (it was moved, deleted or replaced)";
+}
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }  // the locks go after
 
@@ -225,7 +244,7 @@ bool SqliteStatement::columnIsInteger(int column) const {
   return sqlite3_column_type(statement_, column) == SQLITE_INTEGER;
 }
 
-bool SqliteStatement::columnIsText(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_TEXT; }
+bool SqliteStatement::columnIsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
 int64_t SqliteStatement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
 

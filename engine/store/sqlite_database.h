@@ -4,8 +4,13 @@
 // take the game's writes, is moved aside (with a log line) and a fresh one started; when it cannot be moved aside it is
 // left alone and the open fails. A second copy of the game that finds the folder in use is refused with a clear
 // message.
+// A database opened for writing is this process's alone while open (exclusive locking): no other
+// connection reads it meanwhile.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,14 +36,20 @@ class SqliteDatabase {
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
   sqlite3* handle() const { return db_; }
+  // Nothing while the file's path still names the file opened; else why not, for the log. A
+  // store moved or replaced under the running game would take saves no start reads.
+  std::optional<std::string> replaced() const;
   // Runs statements without results; false (and a log line naming `what`) on failure.
   bool execute(std::string_view sql, std::string_view what);
   void logError(std::string_view what) const;
 
  private:
-  SqliteDatabase(sqlite3* db, SingleCopyLock lock);
+  SqliteDatabase(sqlite3* db, SingleCopyLock lock, std::filesystem::path file, dev_t device, ino_t inode);
   sqlite3* db_;
   SingleCopyLock lock_;
+  std::filesystem::path file_;
+  dev_t device_;  // the identity of the file opened
+  ino_t inode_;
 };
 
 // A prepared statement, reset after each use.
@@ -60,8 +71,9 @@ class SqliteStatement {
   int runQuietly();
   void reset();
   bool columnIsInteger(int column) const;
-  bool columnIsText(int column) const;
+  bool columnIsNull(int column) const;
   int64_t integer(int column) const;
+  // Any value as text: a blob's bytes, a number's digits.
   std::string text(int column) const;
 
  private:

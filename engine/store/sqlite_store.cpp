@@ -55,10 +55,12 @@ const SqliteStore::Entries& SqliteStore::entries() const {
   entries_.emplace();
   SqliteStatement& all = statements_->all;
   while (all.step()) {
+    // The game writes integers and texts. A value stored another way (by another program, a
+    // hand edit) is read as the text it holds: a blob as its bytes, a real as its digits.
     Value value;
     if (all.columnIsInteger(1))
       value = all.integer(1);
-    else if (all.columnIsText(1))
+    else if (!all.columnIsNull(1))
       value = all.text(1);
     entries_->emplace(all.text(0), std::move(value));
   }
@@ -70,7 +72,10 @@ bool SqliteStore::hasKey(std::string_view key) const { return entries().find(key
 
 int SqliteStore::getInt(std::string_view key, int fallback) const {
   auto found = entries().find(key);
-  const int64_t* value = found == entries().end() ? nullptr : std::get_if<int64_t>(&found->second);
+  if (found == entries().end()) return fallback;
+  if (const std::string* text = std::get_if<std::string>(&found->second))
+    return integerInText(*text).value_or(fallback);
+  const int64_t* value = std::get_if<int64_t>(&found->second);
   if (!value) return fallback;
   if (*value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max())
     return static_cast<int>(*value);
@@ -80,8 +85,10 @@ int SqliteStore::getInt(std::string_view key, int fallback) const {
 
 std::string SqliteStore::getString(std::string_view key, std::string_view fallback) const {
   auto found = entries().find(key);
-  const std::string* value = found == entries().end() ? nullptr : std::get_if<std::string>(&found->second);
-  return value ? *value : std::string(fallback);
+  if (found == entries().end()) return std::string(fallback);
+  if (const std::string* text = std::get_if<std::string>(&found->second)) return *text;
+  if (const int64_t* value = std::get_if<int64_t>(&found->second)) return std::to_string(*value);
+  return std::string(fallback);
 }
 
 void SqliteStore::setInt(std::string_view key, int value) {
@@ -155,7 +162,12 @@ std::optional<KeyValueStore::SaveFailure> SqliteStore::execute(const char* sql) 
   return failureOf(database_->handle(), code, lastErrno);
 }
 
-std::optional<KeyValueStore::SaveFailure> SqliteStore::beginGroup() { return execute("BEGIN IMMEDIATE"); }
+std::optional<KeyValueStore::SaveFailure> SqliteStore::beginGroup() {
+  // A save into a file moved or replaced under the game would reach no later start.
+  if (std::optional<std::string> replaced = database_->replaced())
+    return SaveFailure{SaveFailure::Cause::Other, std::move(*replaced)};
+  return execute("BEGIN IMMEDIATE");
+}
 
 std::optional<KeyValueStore::SaveFailure> SqliteStore::endGroup(bool keep) {
   std::optional<SaveFailure> failure = keep ? execute("COMMIT") : std::nullopt;

@@ -29,6 +29,7 @@ class SqliteStore final : public KeyValueStore {
 
  private:
   struct Statements;
+  // Fails while the store's path names another file than the one opened.
   std::optional<SaveFailure> beginGroup() override;
   std::optional<SaveFailure> endGroup(bool keep) override;
   // Runs one write, unless the open group already failed, and reports its outcome; true when
@@ -36,7 +37,8 @@ class SqliteStore final : public KeyValueStore {
   bool write(SqliteStatement& statement);
   std::optional<SaveFailure> execute(const char* sql);
 
-  // A stored value: an integer, a text, or another type that reads as missing.
+  // A stored value: an integer, a text (a blob's bytes, a real's digits), or null, which
+  // reads as missing.
   using Value = std::variant<std::monostate, int64_t, std::string>;
   using Entries = std::map<std::string, Value, std::less<>>;
   const Entries& entries() const;

@@ -4,6 +4,7 @@
 
 #include "assets/figures/hair_styles.h"
 #include "assets/textures/game_textures.h"
+#include "core/game_persistent_data.h"
 #include "engine/render/texture_library.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -33,7 +34,6 @@ namespace {
 // Scene data of character creation: the turn per frame of drag (the hair colours cycle in
 // the order of look::kHairColours).
 constexpr float kFactorRotacion = 4;
-constexpr int kNameLimit = 16;
 
 // The offers' header card: the welcome and the line under it.
 constexpr float kOffersHeader = 380;
@@ -91,7 +91,8 @@ void buildNameCard(engine::Transform& screen, PanelInicioJuego& panel) {
   look::icon("Icono", c, {{0.5f, 1}, {150, 150}, {0, -130}}, MenuIcon::Contract);
   panel.mensajeDeInput = &ui::label("MensajeDeInput", c, {{0.5f, 1}, {888, 170}, {0, -310}}, "Inicio.Nombre",
                                     {look::kTitle, look::kGold, TextAlignment::MiddleCenter, true});
-  engine::InputField& name = inputField("InputNombre", c, "Inicio.NombrePista", kNameLimit, false);
+  engine::InputField& name =
+      inputField("InputNombre", c, "Inicio.NombrePista", GamePersistentData::kNameCharacters, false);
   name.transform().setLocalPosition({0, -40, 0});
   engine::InputField& number = inputField("InputDorsal", c, "Inicio.DorsalPista", 2, true);
   number.transform().setLocalPosition({0, -40, 0});

@@ -1,6 +1,8 @@
 #pragma once
-// A store in memory that counts its grouped saves and the writes made outside any group.
+// A store in memory that counts its grouped saves and the writes made outside any group, and
+// tells the keys last written as integers.
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/store/key_value_store.h"
@@ -18,10 +20,23 @@ class CountingStore final : public engine::KeyValueStore {
     auto it = values_.find(std::string(key));
     return it == values_.end() ? std::string(fallback) : it->second;
   }
-  void setInt(std::string_view key, int value) override { write(key, std::to_string(value)); }
-  void setString(std::string_view key, std::string_view value) override { write(key, std::string(value)); }
-  void deleteKey(std::string_view key) override { values_.erase(std::string(key)); }
-  void deleteAll() override { values_.clear(); }
+  void setInt(std::string_view key, int value) override {
+    write(key, std::to_string(value));
+    integers_.insert(std::string(key));
+  }
+  void setString(std::string_view key, std::string_view value) override {
+    write(key, std::string(value));
+    integers_.erase(std::string(key));
+  }
+  void deleteKey(std::string_view key) override {
+    values_.erase(std::string(key));
+    integers_.erase(std::string(key));
+  }
+  void deleteAll() override {
+    values_.clear();
+    integers_.clear();
+  }
+  bool holdsInteger(const std::string& key) const { return integers_.count(key) != 0; }
   std::vector<std::string> keys() const override {
     std::vector<std::string> out;
     for (auto& [k, v] : values_) out.push_back(k);
@@ -44,6 +59,7 @@ class CountingStore final : public engine::KeyValueStore {
   }
   std::optional<SaveFailure> endGroup(bool) override { return std::nullopt; }
   std::map<std::string, std::string> values_;
+  std::set<std::string> integers_;
 };
 
 }  // namespace test

@@ -7,6 +7,7 @@
 #include "core/career_save.h"
 #include "core/save_records.h"
 #include "counting_store.h"
+#include "template_career.h"
 #include "engine/store/game_database.h"
 #include "engine/base/log.h"
 #include "engine/store/memory_store.h"
@@ -23,15 +24,7 @@ engine::DateTime localDate(int y, int mo, int d, int h, int mi, int s) {
 
 const engine::DateTime kNow = localDate(2026, 3, 14, 10, 30, 0);
 
-// Career data with owned-item lists of the lengths a template gives.
-CareerData templateData() {
-  CareerData data;
-  data.botasCompradas.resize(6);
-  data.pelosComprados.resize(12);
-  data.accesoriosComprados.resize(6);
-  data.lujoComprados.resize(16);
-  return data;
-}
+using test::templateData;
 
 class SaveFormat : public ::testing::Test {
  protected:
@@ -321,6 +314,43 @@ INSTANTIATE_TEST_SUITE_P(
                    1'000'000'000},
         OutOfRange{"TeamInfo0", R"({"division":-1})", [](auto& d) { return d.ligaJugador[0].Division(); }, 0}));
 
+// The name is typed into a field that takes 16 characters; a stored one of any length is read
+// cut to them, with a log line, so that no text of megabytes reaches the screen.
+struct StoredName {
+  std::string stored;
+  std::string read;
+};
+
+void PrintTo(const StoredName& name, std::ostream* out) {
+  *out << name.stored.size() << " bytes read as " << name.read.size();
+}
+
+class StoredNameLength : public ::testing::TestWithParam<StoredName> {};
+
+TEST_P(StoredNameLength, IsReadWithinTheFieldsCap) {
+  engine::MemoryStore store;
+  store.setString("GamePersistentData", R"({"empezado":true,"name":")" + GetParam().stored + R"("})");
+  engine::LogCapture log;
+  CareerData loaded = templateData();
+  career_save::LoadData(store, loaded, kNow);
+  EXPECT_EQ(loaded.gamePersistentData.Nombre(), GetParam().read);
+  EXPECT_EQ(log.contains(engine::LogLevel::Warning, "has a name longer than 16 characters"),
+            GetParam().stored != GetParam().read);
+}
+
+std::string times(int n, const std::string& text) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, StoredNameLength,
+                         ::testing::Values(StoredName{std::string(10 * 1024 * 1024, 'n'), std::string(16, 'n')},
+                                           StoredName{times(20, "ñ"), times(16, "ñ")},
+                                           StoredName{times(17, "\\u00fc"), times(16, "ü")},
+                                           StoredName{times(16, "😀"), times(16, "😀")},
+                                           StoredName{"Zoë Müller", "Zoë Müller"}, StoredName{"", ""}));
+
 TEST(StoredInRange, ValuesTheGameUsesAreReadAsTheyStandWithoutALogLine) {
   engine::MemoryStore store;
   store.setString("GamePersistentData",
@@ -378,6 +408,48 @@ TEST(UnreadableRecord, RowsItemsAndDatesAreKeptToo) {
   EXPECT_EQ(store.getString("TiempoSalida.Unreadable"), "12x");
   EXPECT_EQ(store.getString("Esp10.Unreadable"), "{\"key\":");
 }
+
+// A record that parses yet holds none of the record's members is no career of this game: it
+// is kept and logged like any unreadable text, however deeply it nests. A record that lacks
+// only some members (one written before they were added) still loads.
+struct Memberless {
+  const char* name;
+  std::string text;
+};
+
+void PrintTo(const Memberless& record, std::ostream* out) { *out << record.name; }
+
+class MemberlessRecord : public ::testing::TestWithParam<Memberless> {};
+
+TEST_P(MemberlessRecord, IsKeptAsUnreadable) {
+  for (const char* key : {"GamePersistentData", "TeamInfo0", "BotasCompradas0"}) {
+    engine::MemoryStore store;
+    store.setString("GamePersistentData", R"({"empezado":true,"coins":9})");
+    store.setString(key, GetParam().text);
+    engine::LogCapture log;
+    CareerData loaded = templateData();
+    loaded.ligaJugador[0].name = "template row";
+    career_save::LoadData(store, loaded, kNow);
+    career_save::SaveData(store, loaded, {}, "English");
+    EXPECT_EQ(store.getString(std::string(key) + ".Unreadable"), GetParam().text) << key;
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "none of the record's members")) << key;
+    EXPECT_EQ(loaded.ligaJugador[0].name, "template row") << key;
+    EXPECT_EQ(loaded.gamePersistentData.Iniciado(), std::string(key) != "GamePersistentData") << key;
+  }
+}
+
+std::string nestedObjects(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"a":)";
+  text += "1";
+  return text + std::string(static_cast<size_t>(depth), '}');
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MemberlessRecord,
+                         ::testing::Values(Memberless{"Empty", "{}"}, Memberless{"Spaced", " { } "},
+                                           Memberless{"OthersOnly", R"({"somethingElse":1,"Coins":5})"},
+                                           Memberless{"Nested100000Deep", nestedObjects(100000)}),
+                         [](const ::testing::TestParamInfo<Memberless>& info) { return std::string(info.param.name); });
 
 TEST(UnreadableRecord, ABackupThatCannotBeWrittenIsSaidSo) {
   engine::MemoryStore store;

@@ -8,7 +8,7 @@
 
 #include "core/career_save.h"
 #include "core/save_records.h"
-#include "engine/store/memory_store.h"
+#include "counting_store.h"
 #include "engine/services/time_zone.h"
 
 namespace {
@@ -134,16 +134,10 @@ CareerData careerUnderWay() {
 
 // One line a key, in key order: "KEY\tint N" or "KEY\ttext TEXT". Stored texts are JSON,
 // dates and names, none holding a raw line break.
-std::string storeLines(const engine::MemoryStore& store) {
+std::string storeLines(const test::CountingStore& store) {
   std::string lines;
-  for (const std::string& key : store.keys()) {
-    constexpr const char* kNotText = "\x01";
-    const std::string text = store.getString(key, kNotText);
-    if (text == kNotText)
-      lines += key + "\tint " + std::to_string(store.getInt(key)) + "\n";
-    else
-      lines += key + "\ttext " + text + "\n";
-  }
+  for (const std::string& key : store.keys())
+    lines += key + (store.holdsInteger(key) ? "\tint " : "\ttext ") + store.getString(key, "") + "\n";
   return lines;
 }
 
@@ -161,7 +155,7 @@ std::string readReference() {
 TEST(SavedCareerText, EveryStoredKeyAndTextIsTheReferences) {
   const engine::TimeZoneOverride zone("Europe/Madrid");
   const CareerData data = careerUnderWay();
-  engine::MemoryStore store;
+  test::CountingStore store;
   career_save::SaveData(store, data, {true, false}, "Spanish");
   career_save::SaveLigas(store, data);
 

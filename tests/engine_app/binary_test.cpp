@@ -24,6 +24,8 @@
 #include "engine/store/game_database.h"
 #include "engine/store/sqlite_store.h"
 #include "tests/support/child_process.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/immutable_file.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -142,6 +144,27 @@ std::optional<engine::DateTime> storedLeavingTime(const std::filesystem::path& f
   return engine::DateTime::fromStoredText(store.getString("TiempoSalida"));
 }
 
+std::string contentsOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Once the main menu is open (its analytic event is written), the career is in play.
+bool reachedTheMenu(const std::filesystem::path& folder) {
+  for (int wait = 0; wait < 1200; ++wait) {
+    if (contentsOf(folder / "analytics.jsonl").find("Menu Principal") != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+size_t timesSaid(const std::string& text, const std::string& words) {
+  size_t told = 0;
+  for (size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) ++told;
+  return told;
+}
+
+
 }  // namespace
 
 TEST(GameBinary, HeadlessScriptRunsAndQuits) {
@@ -207,10 +230,7 @@ TEST(GameBinary, OnAFullDiskTheGamePlaysOnAndLosesNothingSaved) {
       },
       {"--headless", "--script", (data / "play.script").string(), "--data-dir", data.path().string()});
   EXPECT_EQ(code, 0) << errors;
-  size_t told = 0;
-  for (size_t at = errors.find("cannot be saved"); at != std::string::npos; at = errors.find("cannot be saved", at + 1))
-    ++told;
-  EXPECT_EQ(told, 1u) << errors;
+  EXPECT_EQ(timesSaid(errors, "cannot be saved"), 1u) << errors;
   engine::SqliteStore store(engine::openGameDatabase(data.path()).database);
   EXPECT_EQ(store.getString("GamePersistentData"), record);
   EXPECT_EQ(engine::DateTime::fromStoredText(store.getString("TiempoSalida")), leftAt);
@@ -334,6 +354,93 @@ TEST(GameBinary, AHeadlessScreenshotIsRefusedWithAClearMessage) {
   EXPECT_FALSE(std::filesystem::exists(data / "shot.png"));
 }
 
+// A disk already full at start: the game opens the career it can read, plays the script to its
+// end, and says once that nothing can be saved because the disk is full.
+TEST(GameBinary, OnADiskFullAtStartTheGamePlaysTheCareerItReads) {
+  const test::FullDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << "a small disk of its own needs root to mount a tmpfs";
+  const engine::SystemClock clock;
+  const engine::DateTime leftAt = clock.now() - engine::TimeSpan::fromParts(1, 0, 0);
+  const std::filesystem::path data = disk.path() / "data";
+  std::filesystem::create_directory(data);
+  storeCareerLeftLongAgo(data, leftAt);
+  const test::TempFolder scripts;
+  scripts.write("full_disk.script", "wait 5\npause\nresume\nwait 2\nquit\n");
+  const std::string script = (scripts / "full_disk.script").string();
+  disk.fill();
+  const auto [code, errors] =
+      runGameIn([] { return true; }, {"--headless", "--script", script, "--data-dir", data.string()});
+  EXPECT_EQ(code, 0) << errors;
+  EXPECT_EQ(timesSaid(errors, "cannot be saved"), 1u) << errors;
+  EXPECT_NE(errors.find("full"), std::string::npos) << errors;
+  engine::SqliteStore store(engine::openGameDatabase(data).database);
+  EXPECT_EQ(store.getString("GamePersistentData"), R"({"empezado":true,"coins":77})");
+  EXPECT_EQ(engine::DateTime::fromStoredText(store.getString("TiempoSalida")), leftAt);
+}
+
+struct ChangeUnderTheGame {
+  const char* name;
+  // False when this machine cannot make the change.
+  std::function<bool(const test::TempFolder& data)> change;
+  const char* told;  // what the log says beside "cannot be saved"
+};
+
+void PrintTo(const ChangeUnderTheGame& change, std::ostream* out) { *out << change.name; }
+
+class StoreChangedUnderTheGame : public ::testing::TestWithParam<ChangeUnderTheGame> {};
+
+std::vector<std::filesystem::path> storeFiles(const test::TempFolder& data) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+    if (entry.path().filename().string().starts_with(engine::kGameDatabaseFileName)) files.push_back(entry.path());
+  return files;
+}
+
+// The store's files changed while the career is in play: the game plays on, says it cannot
+// save when it next saves (the pause of a SIGTERM), and ends cleanly, closing the store
+// whatever its files became.
+TEST_P(StoreChangedUnderTheGame, IsToldAndTheRunEndsCleanly) {
+  test::TempFolder data;
+  const test::TempFolder logs;
+  const engine::SystemClock clock;
+  storeCareerLeftLongAgo(data.path(), clock.now() - engine::TimeSpan::fromParts(48, 0, 0));
+  const pid_t game = startGame({"--headless", "--data-dir", data.path().string()}, (logs / "errors").string());
+  ASSERT_GT(game, 0);
+  const bool inPlay = reachedTheMenu(data.path());
+  const bool changed = inPlay && GetParam().change(data);
+  kill(game, SIGTERM);
+  const int code = exitCodeOf(game);
+  for (const auto& file : storeFiles(data)) test::setImmutable(file, false);
+  ASSERT_TRUE(inPlay) << contentsOf(logs / "errors");
+  if (!changed) GTEST_SKIP() << "this machine cannot make the change (immutable files need root)";
+  const std::string errors = contentsOf(logs / "errors");
+  EXPECT_EQ(code, 0) << errors;
+  EXPECT_EQ(timesSaid(errors, "cannot be saved"), 1u) << errors;
+  EXPECT_NE(errors.find(GetParam().told), std::string::npos) << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, StoreChangedUnderTheGame,
+                         ::testing::Values(ChangeUnderTheGame{"MadeImmutable",
+                                                              [](const test::TempFolder& data) {
+                                                                for (const auto& file : storeFiles(data))
+                                                                  if (!test::setImmutable(file, true)) return false;
+                                                                return true;
+                                                              },
+                                                              "Operation not permitted"},
+                                           ChangeUnderTheGame{"ReplacedByAFolder",
+                                                              [](const test::TempFolder& data) {
+                                                                std::filesystem::create_directory(data / "gone");
+                                                                for (const auto& file : storeFiles(data))
+                                                                  std::filesystem::rename(
+                                                                      file, data / "gone" / file.filename());
+                                                                return std::filesystem::create_directory(
+                                                                    data / engine::kGameDatabaseFileName);
+                                                              },
+                                                              "no longer the file this run opened"}),
+                         [](const ::testing::TestParamInfo<ChangeUnderTheGame>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST(GameBinary, OpensAWindowAndQuitsCleanly) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the windowed run is covered under Xvfb";
   const test::TempFolder data;
@@ -366,13 +473,7 @@ TEST_P(QuitPaths, StoreThisRunsLeavingTime) {
   const pid_t game = startGame(args);
   ASSERT_GT(game, 0);
   if (GetParam().signal) {
-    // Once the main menu is open (its analytic event is written), the career is in play.
-    const auto reachedTheMenu = [&] {
-      std::ifstream events(data / "analytics.jsonl");
-      return std::string(std::istreambuf_iterator<char>(events), {}).find("Menu Principal") != std::string::npos;
-    };
-    for (int wait = 0; wait < 600 && !reachedTheMenu(); ++wait)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    reachedTheMenu(data.path());
     kill(game, GetParam().signal);
   }
   EXPECT_EQ(exitCodeOf(game), 0);

@@ -289,7 +289,12 @@ TEST_P(JsonRecordBrokenText, IsNoRecordAndAWarning) {
 INSTANTIATE_TEST_SUITE_P(Texts, JsonRecordBrokenText,
                          testing::Values("{", "{\"count\":}", "not json", "{\"count\":1}}", "[1,2]", "5", "\"text\"",
                                          "null", " ", "{\"text\":\"\xFF\"}", std::string("{\"a\":1}\0x", 9),
-                                         std::string(100000, '[') + std::string(100000, ']')));
+                                         std::string(100000, '[') + std::string(100000, ']'), "{}", R"({"unknown":1})",
+                                         [] {
+                                           std::string deep;
+                                           for (int i = 0; i < 100000; ++i) deep += R"({"a":)";
+                                           return deep + "1" + std::string(100000, '}');
+                                         }()));
 
 // The flat reader takes only what the library reads, and reads it as the library does: each
 // text either gives no flat object, or the members the library's document holds, value for

@@ -59,12 +59,16 @@ TEST_P(StoreContract, ValuesRoundTripAndMissingKeysGiveTheDefault) {
   EXPECT_EQ(store->getString("Language", "Default"), "Default");
 }
 
-TEST_P(StoreContract, AKeyHoldsOneValueAndTheOtherTypeReadsAsMissing) {
-  store->setInt("k", 5);
-  EXPECT_EQ(store->getString("k", "none"), "none");
+TEST_P(StoreContract, AKeyHoldsOneValueThatReadsAsTheOtherTypeWhereItHoldsOne) {
+  store->setInt("k", -5);
+  EXPECT_EQ(store->getString("k", "none"), "-5");
   store->setString("k", "5");
-  EXPECT_EQ(store->getInt("k", -1), -1);
+  EXPECT_EQ(store->getInt("k", -1), 5);
   EXPECT_EQ(store->getString("k"), "5");
+  for (const char* notAnInt : {"5x", " 5", "+5", "5.0", "", "2147483648", "-2147483649"}) {
+    store->setString("k", notAnInt);
+    EXPECT_EQ(store->getInt("k", -1), -1) << notAnInt;
+  }
   store->setInt("k", 6);
   EXPECT_EQ(store->getInt("k"), 6);
 }
@@ -211,6 +215,44 @@ TEST(SqliteStoreFile, AStoredIntegerBeyond32BitsReadsAsMissing) {
   EXPECT_EQ(store.getInt("big", 4), 4);
   EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "out of range"));
 }
+
+// A value stored in a form the game does not write (a hand edit, another program) reads as
+// the text it holds, and as an integer where that text is one.
+struct ForeignValue {
+  const char* name;
+  const char* sql;  // the stored value
+  std::string text;
+  int integer;  // -1: none
+};
+
+void PrintTo(const ForeignValue& c, std::ostream* out) { *out << c.sql; }
+
+class ForeignStorageClass : public testing::TestWithParam<ForeignValue> {};
+
+TEST_P(ForeignStorageClass, ReadsAsTheTextItHolds) {
+  test::TempFolder folder;
+  auto opened = engine::openGameDatabase(folder.path());
+  ASSERT_TRUE(
+      opened.database->execute(std::string("INSERT INTO entries VALUES ('k', ") + GetParam().sql + ")", "test"));
+  engine::SqliteStore store(opened.database);
+  EXPECT_TRUE(store.hasKey("k"));
+  EXPECT_EQ(store.getString("k", "missing"), GetParam().text);
+  EXPECT_EQ(store.getInt("k", -1), GetParam().integer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ForeignStorageClass,
+    testing::Values(ForeignValue{"BlobOfARecord", R"(CAST('{"coins":7}' AS BLOB))", R"({"coins":7})", -1},
+                    ForeignValue{"BlobOfAnInteger", "CAST('12' AS BLOB)", "12", 12},
+                    ForeignValue{"BlobOfBytes", "x'00ff41'",
+                                 std::string("\0\xff"
+                                             "A",
+                                             3),
+                                 -1},
+                    ForeignValue{"TextOfAnInteger", "'-3'", "-3", -3},
+                    ForeignValue{"Integer", "-8584397436854775808", "-8584397436854775808", -1},
+                    ForeignValue{"Real", "2.5", "2.5", -1}, ForeignValue{"Null", "NULL", "missing", -1}),
+    [](const testing::TestParamInfo<ForeignValue>& info) { return info.param.name; });
 
 TEST(SqliteStoreFile, AnUnwritableFolderIsAnErrorNotACrash) {
   engine::LogCapture log;
