@@ -12,7 +12,8 @@ namespace {
 struct Character {
   char32_t code;
   int glyph;
-  float advance;  // including the kerning against the character before it
+  float kerning;  // against the character before it: moves this character, and so those after it
+  float advance;  // including that kerning
 };
 
 float horizontalShare(TextAlignment a) {
@@ -55,9 +56,8 @@ std::vector<std::vector<Character>> paragraphsOf(const Font& font, std::string_v
     if (code == U'\t') code = U' ';
     if (code < 0x20 || code == 0x7f) continue;
     int glyph = font.glyphIndex(code);
-    float advance = font.advance(glyph) * size;
-    if (previous >= 0) advance += font.kerning(previous, glyph) * size;
-    paragraphs.back().push_back({code, glyph, advance});
+    const float kerning = previous >= 0 ? font.kerning(previous, glyph) * size : 0;
+    paragraphs.back().push_back({code, glyph, kerning, font.advance(glyph) * size + kerning});
     previous = glyph;
   }
   return paragraphs;
@@ -130,7 +130,7 @@ TextLayout layoutText(const Font& font, std::string_view text, const TextSetting
     for (size_t i = line.begin; i < line.end; ++i) {
       const Character& c = (*line.chars)[i];
       if (c.code != U' ')
-        layout.glyphs.push_back({c.glyph, x, baseline, static_cast<int>(line.chars - paragraphs.data())});
+        layout.glyphs.push_back({c.glyph, x + c.kerning, baseline, static_cast<int>(line.chars - paragraphs.data())});
       x += c.advance;
     }
     layout.caret = {x, baseline};

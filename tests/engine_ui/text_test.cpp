@@ -43,6 +43,18 @@ TEST_F(TextTest, MeasuresWithoutDrawing) {
   EXPECT_NEAR(wide.preferredWidth(), 2 * width, 0.01f);
 }
 
+// A kerned pair moves its second character: in "LTI" the T comes closer to the L, and the I keeps
+// its distance from the T (it once took the L-T kerning and touched the T).
+TEST_F(TextTest, KerningMovesTheSecondCharacterOfItsPair) {
+  const engine::Font& f = font();
+  const int l = f.glyphIndex(U'L'), t = f.glyphIndex(U'T'), i = f.glyphIndex(U'I');
+  ASSERT_LT(f.kerning(l, t), 0) << "the font kerns L-T";
+  const auto placed = layout("LTI", engine::TextAlignment::UpperLeft, 1000).glyphs;
+  ASSERT_EQ(placed.size(), 3u);
+  EXPECT_NEAR(placed[1].x - placed[0].x, (f.advance(l) + f.kerning(l, t)) * 40, 0.01f);
+  EXPECT_NEAR(placed[2].x - placed[1].x, (f.advance(t) + f.kerning(t, i)) * 40, 0.01f);
+}
+
 TEST_F(TextTest, LineBreaksAndWrapping) {
   auto& label = text("uno\ndos\ntres");
   EXPECT_EQ(label.lineCount(), 3);
