@@ -36,7 +36,7 @@ void mixDeviceBlock(benchmark::State& state) {
     engine::ChannelId channel = mixer.openChannel({.volume = 0.5f, .pitch = 1.1f});
     mixer.start(channel, {.clip = sounds.crowdLoops[i % 3], .loop = true});
   }
-  std::vector<float> out(1024 * engine::Mixer::kOutputChannels);
+  std::vector<float> out(size_t{1024} * engine::Mixer::kOutputChannels);
   for (auto _ : state) {
     mixer.mix(out.data(), 1024);
     benchmark::DoNotOptimize(out.data());

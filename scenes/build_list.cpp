@@ -29,7 +29,7 @@ void registerAll(engine::World& world) {
   assets::textures::registerGameTextures(library);
   registerKitTextures(library, kits);
   assets::figures::registerFigureTemplates(world.resources());
-  addManagerTemplates(world, std::move(kits));
+  addManagerTemplates(world, kits);
   addMatchTemplates(world.resources());
   engine::SceneList& scenes = world.scenes();
   // Index 0 opens first; 1 is where a career reset starts again; 2 to 5 are the menu, the

@@ -98,7 +98,7 @@ void TutorialTienda::advance(int from, Action action) {
 // ---- The steps -----------------------------------------------------------------------
 
 void TutorialTienda::Boton1() {
-  advance(0, [this] {
+  advance(0, [] {
     CareerHub* mainmenu = CareerHub::Find();
     if (!mainmenu) return;
     if (auto* tienda = mainmenu->Panel<PanelTienda>(HubPanel::kTienda)) tienda->ShowDesdeMainMenu();
@@ -107,13 +107,13 @@ void TutorialTienda::Boton1() {
 }
 
 void TutorialTienda::Boton0() {
-  advance(1, [this] {
+  advance(1, [] {
     if (PanelTienda* tienda = shop()) tienda->BotonEquipamiento();
   });
 }
 
 void TutorialTienda::Boton2() {
-  advance(2, [this] {
+  advance(2, [] {
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
     ::GamePersistentData& record = manager->GamePersistentData();
@@ -131,7 +131,7 @@ void TutorialTienda::Boton2() {
 }
 
 void TutorialTienda::Boton3() {
-  advance(3, [this] {
+  advance(3, [] {
     CareerHub* mainmenu = CareerHub::Find();
     if (!mainmenu) return;
     mainmenu->AtrasCuandoPlay();
@@ -141,7 +141,7 @@ void TutorialTienda::Boton3() {
 }
 
 void TutorialTienda::Boton4() {
-  advance(4, [this] {
+  advance(4, [] {
     if (CareerHub* mainmenu = CareerHub::Find()) mainmenu->Show(kMenuJugador);
   });
 }

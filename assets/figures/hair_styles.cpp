@@ -16,7 +16,6 @@ namespace {
 
 // The head of a standing figure, in the figure's own space.
 constexpr Vector3 kHeadCentre{0, 1.655f, 0.01f};
-constexpr Vector3 kHeadSize{0.2f, 0.24f, 0.22f};
 
 struct Blob {
   Vector3 centre;  // from the head's centre

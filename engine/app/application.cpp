@@ -23,7 +23,7 @@ namespace engine {
 namespace {
 
 // Far beyond any real script.
-constexpr size_t kMaxScriptBytes = 1024 * 1024;
+constexpr size_t kMaxScriptBytes = size_t{1024} * 1024;
 
 // Whatever became of standard error, writing the log must not harm the run. A line written
 // into a pipe that nobody reads any more (`2>&1 | head`) fails instead of the signal ending

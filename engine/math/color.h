@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "engine/math/mathf.h"
@@ -35,7 +36,7 @@ struct Color {
 
   // Packed as 0xAABBGGRR, the byte order of an RGBA pixel in memory.
   uint32_t rgba32() const {
-    auto c = [](float v) { return static_cast<uint32_t>(clamp01(v) * 255.0f + 0.5f); };
+    auto c = [](float v) { return static_cast<uint32_t>(std::lround(clamp01(v) * 255.0f)); };
     return c(r) | (c(g) << 8) | (c(b) << 16) | (c(a) << 24);
   }
 };

@@ -40,8 +40,8 @@ class Resources {
   // when it cannot be read: a missing file without a log line (the caller says what is
   // missing), anything but a regular file up to kMaxBinaryBytes with one.
   std::optional<std::vector<unsigned char>> loadBinary(const std::string& path) const;
-  static constexpr size_t kMaxTextBytes = 4 * 1024 * 1024;
-  static constexpr size_t kMaxBinaryBytes = 32 * 1024 * 1024;
+  static constexpr size_t kMaxTextBytes = size_t{4} * 1024 * 1024;
+  static constexpr size_t kMaxBinaryBytes = size_t{32} * 1024 * 1024;
 
  private:
   struct Pose {

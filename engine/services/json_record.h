@@ -73,7 +73,8 @@ struct JsonValue<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T
   static void append(std::string& out, T v) { json::appendInteger(out, static_cast<int64_t>(v)); }
   static bool read(const json::Json& j, T& v, std::string_view m) {
     int64_t value = 0;
-    constexpr int64_t low = std::numeric_limits<Integer>::min();
+    // A signed 8-bit field's lowest value is meant negative.
+    constexpr int64_t low = std::numeric_limits<Integer>::min();  // NOLINT(bugprone-signed-char-misuse)
     constexpr int64_t high = static_cast<int64_t>(std::numeric_limits<Integer>::max());
     if (!json::readInteger(j, low, high, value, m)) return false;
     v = static_cast<T>(value);

@@ -15,7 +15,7 @@ constexpr std::string_view kEnvironmentPrefix = "FOOTBALL_CAREER_";
 constexpr std::string_view kFileName = "settings.ini";
 constexpr std::string_view kGameFolder = "football-career";
 // Far beyond any real settings file.
-constexpr size_t kMaxFileBytes = 64 * 1024;
+constexpr size_t kMaxFileBytes = size_t{64} * 1024;
 
 std::string_view trim(std::string_view s) {
   const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };

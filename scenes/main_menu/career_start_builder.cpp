@@ -60,7 +60,7 @@ engine::InputField& inputField(const std::string& name, engine::Transform& paren
 
 // A refused field is marked in the bad red and its prompt shown again in red, until the
 // player types into it.
-void markField(engine::Ref<engine::Image> box, engine::Ref<engine::Text> prompt, bool refused) {
+void markField(const engine::Ref<engine::Image>& box, const engine::Ref<engine::Text>& prompt, bool refused) {
   if (box) box->color = refused ? kRefusedField : kField;
   if (prompt) prompt->color = refused ? look::kBad : look::kGold;
 }

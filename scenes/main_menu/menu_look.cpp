@@ -1,5 +1,6 @@
 #include "scenes/main_menu/menu_look.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/render/texture_library.h"
@@ -24,7 +25,7 @@ engine::TexturePtr paintedCardTexture(const engine::TexturePtr& white, engine::C
   for (size_t i = 0; i < from.size(); ++i) {
     const uint32_t p = from[i];
     const auto channel = [p](int shift, float by) {
-      return static_cast<uint32_t>(static_cast<float>((p >> shift) & 0xff) * by + 0.5f) << shift;
+      return static_cast<uint32_t>(std::lround(static_cast<float>((p >> shift) & 0xff) * by)) << shift;
     };
     to[i] = channel(0, fill.r) | channel(8, fill.g) | channel(16, fill.b) | channel(24, fill.a);
   }

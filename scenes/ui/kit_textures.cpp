@@ -40,12 +40,11 @@ engine::Sprite pillSprite() {
 }
 
 engine::Sprite shadowSprite() {
-  const int blur = static_cast<int>(kShadowSpread);
+  constexpr int blur = static_cast<int>(kShadowSpread);
   const float border = static_cast<float>(assets::textures::shadowBorder(kCardRadius, blur));
-  return {
-      shared("Interfaz/sombra", [blur] { return assets::textures::makeRoundedShadow("sombra", kCardRadius, blur); }),
-      {},
-      {border, border, border, border}};
+  return {shared("Interfaz/sombra", [] { return assets::textures::makeRoundedShadow("sombra", kCardRadius, blur); }),
+          {},
+          {border, border, border, border}};
 }
 
 engine::TexturePtr backgroundTexture() {

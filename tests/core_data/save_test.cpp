@@ -345,7 +345,7 @@ std::string times(int n, const std::string& text) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, StoredNameLength,
-                         ::testing::Values(StoredName{std::string(10 * 1024 * 1024, 'n'), std::string(16, 'n')},
+                         ::testing::Values(StoredName{std::string(size_t{10} * 1024 * 1024, 'n'), std::string(16, 'n')},
                                            StoredName{times(20, "ñ"), times(16, "ñ")},
                                            StoredName{times(17, "\\u00fc"), times(16, "ü")},
                                            StoredName{times(16, "😀"), times(16, "😀")},

@@ -50,7 +50,7 @@ CareerData careerUnderWay() {
       row.league = n % 5;
       row.leagueName = league.pais;
       row.equipLocal = "Equip" + std::to_string(n % 17);
-      row.equipVisitante = kNames[(n * 3) % kNameCount];
+      row.equipVisitante = kNames[static_cast<size_t>(n * 3) % kNameCount];
       row.puntos = n * 37 % 90;
       row.clasificacion = n % 16 + 1;  // not stored
       row.totalPartidos = n % 38;

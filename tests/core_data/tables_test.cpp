@@ -135,7 +135,8 @@ TEST_P(SpecialDataFile, IsReportedAndNotRead) {
   test::TempDataRoot root;
   ASSERT_TRUE(test::placeSpecialFile(root / data.file, kind));
   engine::LogCapture log;
-  auto empty = test::withinASecond([&] { return data.loadsNothing(root.resources()); });
+  const DataFileCase& loaded = data;  // clang 14 cannot capture a structured binding
+  auto empty = test::withinASecond([&] { return loaded.loadsNothing(root.resources()); });
   ASSERT_TRUE(empty) << "loading did not end within a second";
   EXPECT_TRUE(*empty);
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, (root / data.file).string())) << data.file;

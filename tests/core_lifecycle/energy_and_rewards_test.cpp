@@ -169,7 +169,7 @@ TEST_F(EnergyAndRewards, EveryQuitEventIsFollowedByThePlayTime) {
 TEST_F(EnergyAndRewards, ThePlayTimeIgnoresTheWallClockBeingSet) {
   GameManager& gm = manager();
   services.clock().advance(TimeSpan::fromParts(0, 1, 30));
-  services.clock().advance(-TimeSpan::fromParts(24 * 365, 0, 0));
+  services.clock().advance(-TimeSpan::fromParts(int64_t{24} * 365, 0, 0));
   gm.AnalyticTime();
   services.clock().set(*engine::DateTime::fromParts(2090, 1, 1, 0, 0, 0, engine::DateKind::Local));
   services.clock().advance(TimeSpan::fromParts(0, 1, 30));

@@ -153,7 +153,7 @@ TEST(Mixer, ValuesThatAreNotNumbersOrOutOfRangeAreMadeSafe) {
   for (const Case& c : cases) {
     engine::ChannelId channel = mixer.openChannel(c.settings);
     engine::VoiceId voice = mixer.start(channel, c.start);
-    std::vector<float> out(2 * 2000);
+    std::vector<float> out(size_t{2} * 2000);
     mixer.mix(out.data(), 2000);
     EXPECT_FLOAT_EQ(out[0], c.expectedFirst);
     for (float v : out) ASSERT_TRUE(std::isfinite(v));

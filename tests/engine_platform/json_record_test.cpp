@@ -336,7 +336,7 @@ TEST(JsonFlatObject, ReadsWhatTheLibraryReadsOrLeavesItToTheLibrary) {
       R"({a:1})",
       R"({"a":tru})",
       R"({"a":nul})",
-      std::string("{\"a\":\"x\0y\"}", 12),
+      std::string("{\"a\":\"x\0y\"}", 11),
       R"([1])",
       R"("text")",
       "",

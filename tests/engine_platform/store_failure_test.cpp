@@ -202,7 +202,7 @@ TEST(StoreOpen, OnAFullDiskTheStoreOpensReadsAndReportsEverySaveAsFull) {
   saveFirstCareer(folder.path());
   const std::string answer = test::inChildProcess([&] {
     std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{16 * 1024, 16 * 1024};
+    const rlimit limit{rlim_t{16} * 1024, rlim_t{16} * 1024};
     setrlimit(RLIMIT_FSIZE, &limit);
     return readThenSaveTwice(folder.path());
   });
@@ -234,7 +234,7 @@ TEST_P(ImmutableStoreFiles, CloseCleanlyAndHoldWhatTheSaveReported) {
     for (const char* suffix : GetParam().files)
       if (!test::setImmutable(file(suffix), true)) return std::string("<cannot make files immutable>");
     saveCareer(*store, "second");
-    const std::string saved = store->lastSaveFailure() ? "first" : "second";
+    std::string saved = store->lastSaveFailure() ? "first" : "second";
     store.reset();
     return saved;
   });

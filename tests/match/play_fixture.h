@@ -5,6 +5,7 @@
 // swipe's start zone to the screen point of a place on the pitch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "core/game_manager.h"
@@ -30,7 +31,7 @@ void swipeOn(Fixture& f, engine::Vector2 from, engine::Vector2 to, float seconds
   engine::Input& input = f.world.input();
   input.pointerDown(0, from);
   f.frame();
-  const int steps = std::max(2, static_cast<int>(seconds / Fixture::kFrame + 0.5f));
+  const int steps = std::max(2, static_cast<int>(std::lround(seconds / Fixture::kFrame)));
   for (int i = 1; i <= steps; ++i) {
     const float t = static_cast<float>(i) / steps;
     engine::Vector2 at = engine::Vector2::lerp(from, to, t);

@@ -68,7 +68,7 @@ TEST(Smoke, WindowShowsTheTestScene) {
   Image image = load(path);
   ASSERT_GT(image.width, 0);
   std::set<uint32_t> colours;
-  for (size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7)
+  for (size_t i = 0; i + 3 < image.rgba.size(); i += size_t{4} * 7)
     colours.insert(image.rgba[i] | image.rgba[i + 1] << 8 | image.rgba[i + 2] << 16);
   EXPECT_GT(colours.size(), 50u) << "the picture is nearly blank";
 

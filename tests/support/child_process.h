@@ -37,7 +37,7 @@ inline std::string inChildProcess(const std::function<std::string()>& body) {
     _exit(0);
   }
   close(answer[1]);
-  const std::string text = readAllAndClose(answer[0]);
+  std::string text = readAllAndClose(answer[0]);
   int status = 0;
   waitpid(child, &status, 0);
   if (!WIFEXITED(status)) return "<child ended by signal " + std::to_string(WTERMSIG(status)) + ">";
