@@ -115,16 +115,19 @@ struct MatchSceneData {
   engine::AnimationCurve pesoAlcance, pesoAlcancePorDistancia, curvaEstirada;
 
   // ---- Cameras -------------------------------------------------------------------------------
-  // The match camera rides behind and above the ball it is put on, tilted down.
-  engine::Vector3 camaraLocal{0, 2.3f, -5.2f};
-  float camaraInclinacion = 6;
-  // After a kick the rig drifts forward along the line it looks down, toward the goal or the
-  // area (a mark carried by the rig, read at the kick), and a little up, so that the ball
-  // flying on and the goal it flies at stay in the picture; a drift across the pitch would
-  // slide the goal off its side before the rig's slow turn catches up.
-  engine::Vector3 objetivoCamara{0, 0, 6};
+  // The match camera rides behind and above the ball it is put on, tilted down, far enough
+  // back and wide enough that the footballer's run-up from the side and the goal beside the
+  // area at a cross from the goal line are in the picture as the user aims. It stays at the
+  // height of a footballer's eyes: the shot flies along the line from the camera to where
+  // the swipe ends, and a higher eye would press every shot down.
+  engine::Vector3 camaraLocal{0, 2.3f, -7};
+  float camaraInclinacion = 8;
+  // After a kick the rig only rises a little where it stands (a mark it carries, read at the
+  // kick) while it turns after the ball: any drift forward or across the pitch slides the
+  // goal off the picture's side at crosses and wide free kicks.
+  engine::Vector3 objetivoCamara{0, 0, 0};
   engine::Vector3 derivaCamara{0, 0.4f, 0};
-  float campoVision = 55;
+  float campoVision = 70;
   float campoVisionCelebracion = 62;
   float velocidadCorrecion = 0.02f, limiteAltura = 14;
   // The stand behind the goal cheers at this speed (four steps a second at 1); the side stands

@@ -1,12 +1,15 @@
 // What the match camera shows of every kind of play, taken with a swipe through the real
-// scene: from the kick until the outcome, the ball and the goal's mouth stay on the screen.
+// scene: as the user aims, the goal's mouth and the whole footballer; from the kick until the
+// outcome, the ball and the goal's mouth.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "play_fixture.h"
 #include "tests/support/play_swiper.h"
 
@@ -17,6 +20,7 @@ using engine::Vector3;
 struct PlayCase {
   const char* what;
   std::vector<double> draws;
+  friend void PrintTo(const PlayCase& play, std::ostream* out) { *out << play.what; }
 };
 
 class CameraFraming : public match_test::PlayTest, public ::testing::WithParamInterface<PlayCase> {
@@ -34,10 +38,19 @@ class CameraFraming : public match_test::PlayTest, public ::testing::WithParamIn
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << what << " at (" << v.x << ", " << v.y << ", depth " << v.z << ")";
   }
-  // The goal's mouth: its centre and the foot of each post.
+  // The goal's mouth: the foot of each post and the middle of the bar, seen under the match's
+  // panels at the top of the screen, not behind them.
   ::testing::AssertionResult goalOnScreen() const {
-    for (const Vector3& p : {Vector3{0, 1.22f, 0}, Vector3{-3.66f, 0, 0}, Vector3{3.66f, 0, 0}})
+    const float underThePanels = engine::GameObject::find("CanvasPartido/PanelDisparo")
+                                     ->getComponent<engine::RectTransform>()
+                                     ->screenRect()
+                                     .y /
+                                 match_test::kHeight;
+    for (const Vector3& p : {Vector3{-3.66f, 0, 0}, Vector3{3.66f, 0, 0}, Vector3{0, 2.44f, 0}}) {
       if (auto seen = onScreen("the goal's mouth", p); !seen) return seen;
+      if (const Vector3 v = matchCamera().worldToViewportPoint(p); v.y > underThePanels)
+        return ::testing::AssertionFailure() << "the goal's mouth behind the panels at (" << v.x << ", " << v.y << ")";
+    }
     return ::testing::AssertionSuccess();
   }
   // Frames in which something was off the screen, and the first of them.
@@ -63,11 +76,16 @@ class CameraFraming : public match_test::PlayTest, public ::testing::WithParamIn
   }
 };
 
-TEST_P(CameraFraming, FromTheKickToTheOutcomeTheBallAndTheGoalStayOnTheScreen) {
+TEST_P(CameraFraming, TheAimShowsTheGoalAndTheFootballerAndTheFlightTheBallAndTheGoal) {
   const PlayCase& play = GetParam();
   kickOff();
   handPlay(play.draws);
   ASSERT_TRUE(aimAllowed(6));
+  // While the user aims: the goal, and the footballer from his boots to his head.
+  EXPECT_TRUE(goalOnScreen()) << "at the set-up";
+  const Vector3 boots = mover->transform().position();
+  EXPECT_TRUE(onScreen("the footballer's boots", boots)) << "at the set-up";
+  EXPECT_TRUE(onScreen("the footballer's head", boots + Vector3{0, 1.8f, 0})) << "at the set-up";
 
   // From the kick until the outcome: the ball in the goal or past its line, or turned away
   // by the keeper, the wall, a post or a head.
@@ -97,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfPlay, CameraFraming,
                                            PlayCase{"corner_right", match_test::cornerDraws(false)},
                                            PlayCase{"dribble", match_test::openPlayDraws(4, {9, -17})},
                                            PlayCase{"chest_control_right", match_test::openPlayDraws(1, {1, 8, -20})},
-                                           PlayCase{"chest_control_left", match_test::openPlayDraws(1, {0, -8, -20})}),
+                                           PlayCase{"chest_control_left", match_test::openPlayDraws(1, {0, -8, -20})},
+                                           PlayCase{"wing_cross_right", match_test::openPlayDraws(2, {-9, 18})},
+                                           PlayCase{"wing_cross_left", match_test::openPlayDraws(2, {-7, -18})},
+                                           PlayCase{"wing_cross_by_the_goal_line", match_test::openPlayDraws(2, {-5, -15.01})},
+                                           PlayCase{"bicycle_kick", match_test::openPlayDraws(5, {8, 2, -5})}),
                          [](const ::testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

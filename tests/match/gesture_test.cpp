@@ -79,7 +79,9 @@ struct Shape {
 class Shapes : public Gesture, public ::testing::WithParamInterface<int> {
  public:
   static std::vector<Shape> cases() {
-    const Vector2 s = viewport(0.5f, 0.2f);
+    // High in the start zone: a short swipe from here still aims down the pitch, within the
+    // aiming cone, and so counts or not by its shape alone.
+    const Vector2 s = viewport(0.5f, 0.3f);
     return {
         {"0.21 inch up", straight(s, s + Vector2{0, inches(0.21f)}), true},
         {"0.19 inch up", straight(s, s + Vector2{0, inches(0.19f)}), false},

@@ -57,7 +57,7 @@ TEST_F(OpponentsPlay, AFreeKickChippedOverTheWallIsAGoal) {
   freeKick(0, -20);
   ASSERT_TRUE(aimAllowed());
   const float wallZ = sim->jugadores->barrera->transform().position().z;
-  swipeAt({-0.3f, 1.85f, 0}, 0.75f);
+  swipeAt({-0.3f, 1.85f, 0}, 1.3f);  // slow: a lob, its pace divided by the swipe's time
   float overTheWall = 0;
   ASSERT_TRUE(runUntil(
       [&] {
