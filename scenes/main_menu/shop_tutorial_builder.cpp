@@ -49,7 +49,7 @@ constexpr StepPlace kPlaces[] = {
     {{0, -115}, {860, 220}, -335, -301, kUp, 460, 120, 120},                 // 3: the first boots
     {{-390, 853}, {120, 140}, 610, 680, kUp, 100},                           // 4: the top bar's Back
     {{0, 394}, {984, 720}, -150, -80, kUp, -480},                            // 5: the player card
-    {kLockerButtonAt, kLockerButtonSize, -600, -657, kDown, 260, 90, -208},  // 6: the player panel's locker button
+    {kLockerButtonAt, kLockerButtonSize, -651, -688, kDown, 260, 64},  // 6: the locker button, under the stat boxes
     {{0, 220}, {860, 376}, -150, -80, kUp, -500},                            // 7: the first boots in the locker
 };
 
