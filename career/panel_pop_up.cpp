@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/null_safe.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -61,9 +62,9 @@ void PanelPopUp::Show(int type) {
       break;
     default: engine::log::warning("PanelPopUp: no pop-up of type " + std::to_string(type)); break;
   }
-  if (popUpText) popUpText->setText(headline);
-  if (contractName) contractName->setText(name);
-  if (contractTeam) contractTeam->setText(team);
+  engine::setText(popUpText, headline);
+  engine::setText(contractName, name);
+  engine::setText(contractTeam, team);
   if (popUpImage && !picture.empty())
     popUpImage->sprite.texture = engine::world().system<engine::TextureLibrary>().load(picture);
 

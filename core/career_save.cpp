@@ -6,6 +6,7 @@
 #include "core/save_records.h"
 #include "engine/store/key_value_store.h"
 #include "engine/base/log.h"
+#include "engine/base/whole_number.h"
 
 namespace career_save {
 
@@ -92,7 +93,7 @@ void writeRows(engine::KeyValueStore& store, std::string_view prefix, const Leag
 std::optional<int> readInt(engine::KeyValueStore& store, const char* key) {
   if (!store.hasKey(key)) return std::nullopt;
   const std::string text = store.getString(key);
-  const std::optional<int> value = engine::integerInText(text);
+  const std::optional<int> value = engine::wholeNumber<int>(text);
   if (!value) {
     engine::log::warning(std::string("stored '") + key + "' is not an integer; it counts as missing");
     if (!text.empty()) keepUnreadable(store, key, text);

@@ -60,7 +60,7 @@ engine::Animator* EntrenosManager::runnerAnimator() const {
 void EntrenosManager::onCreate() {
   goal = false;
   if (AudioManager* audio = AudioManager::Instance()) audio->StopMusic();
-  if (cuentaAtras) cuentaAtras->gameObject().setActive(false);
+  setActive(cuentaAtras, false);
   setActive(botonTapTap, false);
   if (GameManager* manager = GameManager::Instance(); manager && pelota) {
     const GamePersistentData& record = manager->GamePersistentData();
@@ -116,8 +116,8 @@ void EntrenosManager::onFirstFrame() {
   if (!precision() && companeros)
     for (auto& mate : companeros->companeros) setActive(mate, false);
   if (stamina()) {
-    if (portero) portero->gameObject().setActive(false);
-    if (pelota) pelota->gameObject().setActive(false);
+    setActive(portero, false);
+    setActive(pelota, false);
     if (cam)
       if (auto* follow = cam->getComponent<SpectacularCamEntreno>()) follow->setEnabled(false);
     if (engine::GameObject* listener = engine::GameObject::find("ShootGestureListener"))
@@ -143,7 +143,7 @@ void EntrenosManager::onFirstFrame() {
   setText(reloj, "0/5");
   setText(marca, "0");
   if (precision()) {
-    if (portero) portero->gameObject().setActive(false);
+    setActive(portero, false);
     placeBall();
     if (companeros) companeros->ColocarCompaneros();
     if (iconojugador) iconojugador->transform().setLocalPosition({50, 63, 0});
@@ -225,7 +225,7 @@ engine::Routine EntrenosManager::CuentaAtras() {
   start = true;
   setText(cuentaAtras, GameTextUpper("Entrenos.Ya"));
   co_await engine::waitSeconds(0.5);
-  if (cuentaAtras) cuentaAtras->gameObject().setActive(false);
+  setActive(cuentaAtras, false);
 }
 
 void EntrenosManager::TapRun() {

@@ -65,9 +65,9 @@ void PanelPrePartido::Continue() {
   GameManager* manager = GameManager::Instance();
   if (!manager) return;
   loading_ = true;
-  setActive(VS.get(), false);
-  if (localTeam) setActive(&localTeam->gameObject(), false);
-  if (visitorTeam) setActive(&visitorTeam->gameObject(), false);
-  if (continuar) setActive(&continuar->gameObject(), false);
+  setActive(VS, false);
+  setActive(localTeam, false);
+  setActive(visitorTeam, false);
+  setActive(continuar, false);
   manager->CargarPartido();
 }

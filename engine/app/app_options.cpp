@@ -1,9 +1,8 @@
 #include "engine/app/app_options.h"
 
-#include <charconv>
 #include <string_view>
 
-#include "engine/app/start_seed.h"
+#include "engine/base/whole_number.h"
 #include "engine/text/printable.h"
 
 namespace engine {
@@ -38,12 +37,12 @@ std::variant<AppOptions, std::string> parseAppOptions(int argc, const char* cons
       if (!value(o.screenshotPath)) return "--screenshot needs a file";
     } else if (a == "--frames") {
       if (!value(number)) return "--frames needs a count";
-      const char* end = number.data() + number.size();
-      auto [stop, error] = std::from_chars(number.data(), end, o.maxFrames);
-      if (error != std::errc() || stop != end || o.maxFrames < 0)
+      const std::optional<int> frames = wholeNumber<int>(number);
+      if (!frames || *frames < 0)
         return "--frames needs a whole count from 0 to 2147483647, not '" + printable(number) + "'";
+      o.maxFrames = *frames;
     } else if (a == "--seed") {
-      if (!value(number) || !(o.seed = parseSeed(number)))
+      if (!value(number) || !(o.seed = wholeNumber<uint64_t>(number)))
         return "--seed needs a whole number from 0 to 18446744073709551615, not '" + printable(number) + "'";
     } else {
       return "unknown argument '" + printable(a) + "'";

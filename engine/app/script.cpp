@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/app/run_ending.h"
+#include "engine/base/whole_number.h"
 #include "engine/text/printable.h"
 #include "engine/scene/world.h"
 
@@ -57,9 +58,10 @@ bool atEnd(std::istringstream& in) {
 bool readCount(std::istringstream& in, int& count) {
   std::string token;
   if (!(in >> token) || !atEnd(in)) return false;
-  const char* end = token.data() + token.size();
-  auto [stop, error] = std::from_chars(token.data(), end, count);
-  return error == std::errc() && stop == end && count >= 0;
+  const std::optional<int> number = wholeNumber<int>(token);
+  if (!number || *number < 0) return false;
+  count = *number;
+  return true;
 }
 
 }  // namespace

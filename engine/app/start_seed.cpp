@@ -1,11 +1,11 @@
 #include "engine/app/start_seed.h"
 
-#include <charconv>
 #include <chrono>
 #include <random>
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/base/whole_number.h"
 #include "engine/text/printable.h"
 #include "engine/services/settings.h"
 #include "engine/scene/world.h"
@@ -28,18 +28,10 @@ uint64_t entropySeed() {
 
 }  // namespace
 
-std::optional<uint64_t> parseSeed(std::string_view text) {
-  uint64_t seed = 0;
-  const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, seed);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return seed;
-}
-
 uint64_t seedAtStart(World& world, std::optional<uint64_t> commandLine, const Settings& settings) {
   std::optional<uint64_t> seed = commandLine;
   if (const std::string text = settings.get(setting::kSeed); !seed && !text.empty()) {
-    seed = parseSeed(text);
+    seed = wholeNumber<uint64_t>(text);
     if (!seed)
       log::warning("settings: seed '" + printable(text) +
                    "' is not a whole number from 0 to 18446744073709551615; a fresh seed is drawn");

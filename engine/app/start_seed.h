@@ -11,9 +11,6 @@ namespace engine {
 class Settings;
 class World;
 
-// A whole number from 0 to 18446744073709551615 in decimal, or nothing.
-std::optional<uint64_t> parseSeed(std::string_view text);
-
 // Seeds the world's random source as above and returns the seed used.
 uint64_t seedAtStart(World& world, std::optional<uint64_t> commandLine, const Settings& settings);
 

@@ -37,6 +37,26 @@ int flagsFor(FileUse use) {
   return O_RDONLY;
 }
 
+// Opens a regular file as `openRegularFile` does, and says what the opened file is in `status`.
+std::variant<FileDescriptor, FileReadError> openExamined(const std::filesystem::path& path, FileUse use,
+                                                         struct stat& status) {
+  using Kind = FileReadError::Kind;
+  // What stands there is looked at before it is opened, so that a device is not even opened;
+  // the opened file is looked at again, as something else may have been put there between.
+  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return notAFile(path, status.st_mode);
+  // Non-blocking, so that opening a pipe nobody reads or writes does not wait for one.
+  FileDescriptor file{::open(path.c_str(), flagsFor(use) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644)};
+  if (file.get() < 0) {
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    if (missing && use == FileUse::Read) return failure(Kind::Missing, path, "does not exist");
+    return failure(Kind::Unreadable, path, std::string("cannot be opened: ") + std::strerror(errno));
+  }
+  if (::fstat(file.get(), &status) != 0)
+    return failure(Kind::Unreadable, path, std::string("cannot be examined: ") + std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) return notAFile(path, status.st_mode);
+  return file;
+}
+
 }  // namespace
 
 FileDescriptor::~FileDescriptor() {
@@ -53,22 +73,8 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
 }
 
 std::variant<FileDescriptor, FileReadError> openRegularFile(const std::filesystem::path& path, FileUse use) {
-  using Kind = FileReadError::Kind;
-  // What stands there is looked at before it is opened, so that a device is not even opened;
-  // the opened file is looked at again, as something else may have been put there between.
   struct stat status {};
-  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return notAFile(path, status.st_mode);
-  // Non-blocking, so that opening a pipe nobody reads or writes does not wait for one.
-  FileDescriptor file{::open(path.c_str(), flagsFor(use) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644)};
-  if (file.get() < 0) {
-    const bool missing = errno == ENOENT || errno == ENOTDIR;
-    if (missing && use == FileUse::Read) return failure(Kind::Missing, path, "does not exist");
-    return failure(Kind::Unreadable, path, std::string("cannot be opened: ") + std::strerror(errno));
-  }
-  if (::fstat(file.get(), &status) != 0)
-    return failure(Kind::Unreadable, path, std::string("cannot be examined: ") + std::strerror(errno));
-  if (!S_ISREG(status.st_mode)) return notAFile(path, status.st_mode);
-  return file;
+  return openExamined(path, use, status);
 }
 
 bool writeAll(const FileDescriptor& file, std::string_view bytes) {
@@ -83,12 +89,10 @@ bool writeAll(const FileDescriptor& file, std::string_view bytes) {
 
 std::variant<std::string, FileReadError> readWholeFile(const std::filesystem::path& path, size_t maxBytes) {
   using Kind = FileReadError::Kind;
-  auto opened = openRegularFile(path, FileUse::Read);
+  struct stat status {};
+  auto opened = openExamined(path, FileUse::Read, status);
   if (auto* error = std::get_if<FileReadError>(&opened)) return std::move(*error);
   const FileDescriptor& file = std::get<FileDescriptor>(opened);
-  struct stat status {};
-  if (::fstat(file.get(), &status) != 0)
-    return failure(Kind::Unreadable, path, std::string("cannot be examined: ") + std::strerror(errno));
   const std::string tooLarge = "is larger than the " + std::to_string(maxBytes) + " bytes allowed";
   if (static_cast<unsigned long long>(status.st_size) > maxBytes) return failure(Kind::TooLarge, path, tooLarge);
 

@@ -83,9 +83,8 @@ class Rigidbody : public Component {
   std::unique_ptr<btRigidBody> body_;
   std::vector<Collider*> solids_;  // in the order of the compound's children
   bool inWorld_ = false;
-  bool needsRefresh_ = false;
-  Vector3
-      stepStartVelocity_;  // what contacts of the step report  // its parts changed: mass, friction and pairs to renew
+  bool needsRefresh_ = false;  // its parts changed: mass, friction and pairs to renew
+  Vector3 stepStartVelocity_;  // what contacts of the step report
   uint64_t poseVersion_ = 0;
 };
 

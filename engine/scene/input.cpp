@@ -44,18 +44,18 @@ void Input::beginFrame() {
     while (!queue.empty()) {
       PointerEvent e = queue.front();
       if (e.kind == PointerEvent::Down) {
-        if (touch != touches_.end()) {
+        if (touch != touches_.end()) {  // already down
           queue.pop_front();
           continue;
-        }  // already down
+        }
         touches_.push_back({it->first, e.position, {}, TouchPhase::Began});
         queue.pop_front();
         break;
       }
-      if (touch == touches_.end()) {
+      if (touch == touches_.end()) {  // a move or an up without a touch
         queue.pop_front();
         continue;
-      }  // move or up without a touch
+      }
       touch->deltaPosition = touch->deltaPosition + (e.position - touch->position);
       touch->position = e.position;
       queue.pop_front();

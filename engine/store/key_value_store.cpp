@@ -1,17 +1,8 @@
 #include "engine/store/key_value_store.h"
 
-#include <charconv>
 #include <exception>
 
 namespace engine {
-
-std::optional<int> integerInText(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
 
 KeyValueStore::WriteGroup::WriteGroup(KeyValueStore& store)
     : store_(&store), exceptionsAtStart_(std::uncaught_exceptions()) {

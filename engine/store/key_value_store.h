@@ -12,10 +12,6 @@
 
 namespace engine {
 
-// The integer a text holds, written as the store writes one: decimal digits, a leading minus
-// at most, within int's range; nothing for any other text.
-std::optional<int> integerInText(std::string_view text);
-
 class KeyValueStore {
  public:
   class WriteGroup {
@@ -43,7 +39,7 @@ class KeyValueStore {
 
   virtual bool hasKey(std::string_view key) const = 0;
   // A value reads as the type asked for where it holds one: an integer as its decimal text,
-  // a text that is a decimal integer within int's range (integerInText) as that integer.
+  // a text that is a decimal integer within int's range (wholeNumber) as that integer.
   // Anything else reads as missing.
   virtual int getInt(std::string_view key, int fallback = 0) const = 0;
   virtual std::string getString(std::string_view key, std::string_view fallback = "") const = 0;

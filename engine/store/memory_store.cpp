@@ -1,5 +1,7 @@
 #include "engine/store/memory_store.h"
 
+#include "engine/base/whole_number.h"
+
 namespace engine {
 
 bool MemoryStore::hasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
@@ -8,7 +10,7 @@ int MemoryStore::getInt(std::string_view key, int fallback) const {
   const auto found = entries_.find(key);
   if (found == entries_.end()) return fallback;
   if (const int* value = std::get_if<int>(&found->second)) return *value;
-  return integerInText(std::get<std::string>(found->second)).value_or(fallback);
+  return wholeNumber<int>(std::get<std::string>(found->second)).value_or(fallback);
 }
 
 std::string MemoryStore::getString(std::string_view key, std::string_view fallback) const {

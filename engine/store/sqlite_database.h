@@ -1,11 +1,10 @@
 #pragma once
-// One SQLite database file of the data folder, opened for this process alone (it holds
-// locks on the folder and on the file, single_copy_lock.h). WAL journal; a damaged file, or one whose tables do not
-// take the game's writes, is moved aside (with a log line) and a fresh one started; when it cannot be moved aside it is
-// left alone and the open fails. A second copy of the game that finds the folder in use is refused with a clear
-// message.
-// A database opened for writing is this process's alone while open (exclusive locking): no other
-// connection reads it meanwhile.
+// One SQLite database file of the data folder, opened for this process alone: it holds locks
+// on the folder and on the file (single_copy_lock.h), and a database opened for writing uses
+// exclusive locking, so no other connection reads it meanwhile. WAL journal; a damaged file,
+// or one whose tables do not take the game's writes, is moved aside (with a log line) and a
+// fresh one started; when it cannot be moved aside it is left alone and the open fails. A
+// second copy of the game that finds the folder in use is refused with a clear message.
 #include <sys/types.h>
 
 #include <filesystem>

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/base/log.h"
+#include "engine/base/whole_number.h"
 
 namespace engine {
 
@@ -74,7 +75,7 @@ int SqliteStore::getInt(std::string_view key, int fallback) const {
   auto found = entries().find(key);
   if (found == entries().end()) return fallback;
   if (const std::string* text = std::get_if<std::string>(&found->second))
-    return integerInText(*text).value_or(fallback);
+    return wholeNumber<int>(*text).value_or(fallback);
   const int64_t* value = std::get_if<int64_t>(&found->second);
   if (!value) return fallback;
   if (*value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max())

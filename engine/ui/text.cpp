@@ -120,10 +120,8 @@ bool Text::fitsItsBox() {
 }
 
 Color Text::shadeOf(int paragraph, const UiElement& element) const {
-  if (paragraph >= static_cast<int>(paragraphColors.size())) return UiPainter::shade(*this, element);
-  Color c = paragraphColors[paragraph] * tint();
-  c.a *= element.alpha;
-  return c;
+  const bool ownColour = paragraph < static_cast<int>(paragraphColors.size());
+  return UiPainter::shade(ownColour ? paragraphColors[paragraph] : color, *this, element);
 }
 
 void Text::draw(const UiElement& element, UiPainter& painter) {

@@ -14,7 +14,11 @@ bool overlaps(const Rect2D& a, const Rect2D& b) {
 }  // namespace
 
 Color UiPainter::shade(const Graphic& graphic, const UiElement& element) {
-  Color c = graphic.color * graphic.tint();
+  return shade(graphic.color, graphic, element);
+}
+
+Color UiPainter::shade(Color base, const Graphic& graphic, const UiElement& element) {
+  Color c = base * graphic.tint();
   c.a *= element.alpha;
   return c;
 }

@@ -18,6 +18,8 @@ class UiPainter {
   FontLibrary& fonts() { return fonts_; }
   // The colour a graphic draws with: its colour, its tint and its groups' alpha.
   static Color shade(const Graphic& graphic, const UiElement& element);
+  // The same over another base colour (a text's paragraph of its own colour).
+  static Color shade(Color base, const Graphic& graphic, const UiElement& element);
 
   void rect(const UiElement& element, const Rect2D& local, Vector2 uvMin, Vector2 uvMax, Color color,
             const TexturePtr& texture);

@@ -4,9 +4,10 @@
 //
 // Frame order: in the animate step (after behaviours' per-frame steps and routines, before
 // their late steps) the canvases are laid out, this frame's touches are dispatched (so
-// listeners run there), the back key taps the screen's back button, the edited input field takes the typed text, and
-// scroll views advance. In the render step the render system's overlay painter lays everything out again (late steps
-// may have moved things) and fills the 2D draw list.
+// listeners run there), the back key taps the screen's back button, the edited input field
+// takes the typed text, and scroll views advance. In the render step the render system's
+// overlay painter lays everything out again (late steps may have moved things) and fills the
+// 2D draw list.
 //
 // Everything but the drawing works without a GPU: layout, hit testing and text measuring
 // are CPU work, so tests and the headless game can tap controls by name.

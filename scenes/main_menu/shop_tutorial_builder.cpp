@@ -44,13 +44,13 @@ struct StepPlace {
 };
 constexpr float kDown = 0, kUp = 180, kLeft = -90;
 constexpr StepPlace kPlaces[] = {
-    {{-252, -434}, {480, 280}, 200, 110, kLeft, 320},                        // 1: the hub's shop button
-    {{0, 354}, {888, 340}, 700, 630, kDown, -450},                           // 2: the shop's equipment button
-    {{0, -115}, {860, 220}, -335, -301, kUp, 460, 120, 120},                 // 3: the first boots
-    {{-390, 853}, {120, 140}, 610, 680, kUp, 100},                           // 4: the top bar's Back
-    {{0, 394}, {984, 720}, -150, -80, kUp, -480},                            // 5: the player card
+    {{-252, -434}, {480, 280}, 200, 110, kLeft, 320},                  // 1: the hub's shop button
+    {{0, 354}, {888, 340}, 700, 630, kDown, -450},                     // 2: the shop's equipment button
+    {{0, -115}, {860, 220}, -335, -301, kUp, 460, 120, 120},           // 3: the first boots
+    {{-390, 853}, {120, 140}, 610, 680, kUp, 100},                     // 4: the top bar's Back
+    {{0, 394}, {984, 720}, -150, -80, kUp, -480},                      // 5: the player card
     {kLockerButtonAt, kLockerButtonSize, -651, -688, kDown, 260, 64},  // 6: the locker button, under the stat boxes
-    {{0, 220}, {860, 376}, -150, -80, kUp, -500},                            // 7: the first boots in the locker
+    {{0, 220}, {860, 376}, -150, -80, kUp, -500},                      // 7: the first boots in the locker
 };
 
 // A panel: the shade that takes the touches, the coach's card with "Text" and "Text (1)"
@@ -60,8 +60,8 @@ engine::GameObject& coachPanel(const std::string& name, engine::Transform& root,
                                const engine::Vector2* size) {
   // The control pointed at stays bright, in a hole as large as its gold frame.
   constexpr engine::Color kShade{0, 0, 0, 0.45f};
-  engine::Image& shade = target ? ui::shadeWithHole(name, root, kShade, *target, *size + engine::Vector2{24, 24})
-                                : ui::panel(name, root, kShade);
+  const engine::Vector2 outer = target ? *size + engine::Vector2{24, 24} : engine::Vector2{};
+  engine::Image& shade = target ? ui::shadeWithHole(name, root, kShade, *target, outer) : ui::panel(name, root, kShade);
   engine::Transform& p = shade.transform();
   ui::modalCard("Image (1)", p, {{0.5f, 0.5f}, {984, 360}, {0, coachY}});
   look::icon("Image", p, {{0.5f, 0.5f}, {220, 220}, {-492 + 48 + 110, coachY}}, MenuIcon::Trainer);
@@ -76,8 +76,7 @@ engine::GameObject& coachPanel(const std::string& name, engine::Transform& root,
            {look::kSmall, look::kGold, TextAlignment::MiddleLeft, true, true, ui::kSmallMinSize});
   if (target) {
     // A gold frame round what the button lies over.
-    engine::RectTransform& frame = ui::element("Resalte", p, {{0.5f, 0.5f}, *size + engine::Vector2{24, 24}, *target});
-    const engine::Vector2 outer = *size + engine::Vector2{24, 24};
+    engine::RectTransform& frame = ui::element("Resalte", p, {{0.5f, 0.5f}, outer, *target});
     constexpr float kLine = 8;
     const ui::Place sides[] = {{{0.5f, 1}, {outer.x, kLine}, {0, -kLine / 2}},
                                {{0.5f, 0}, {outer.x, kLine}, {0, kLine / 2}},

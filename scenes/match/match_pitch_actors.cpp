@@ -179,7 +179,7 @@ PitchActors buildPitchActors(const MatchSceneData& d, const GoalArea& area, Game
   rig.shootGestureListener = actors.listener;
   rig.lookAtTarget = &pelota.transform();
   rig.fakeBall = copy.transform().child(0);
-  rig.positionTarget = &localMark("ObjetivoCamara", cameraRig, d.objetivoCamara);
+  rig.positionTarget = &cameraRig.transform();
   rig.positionOffset = d.derivaCamara;
 
   JugadorMover& mover = footballer(d, area, actors, pelota, rig, celebrationCamera(d));

@@ -122,10 +122,9 @@ struct MatchSceneData {
   // the swipe ends, and a higher eye would press every shot down.
   engine::Vector3 camaraLocal{0, 2.3f, -7};
   float camaraInclinacion = 8;
-  // After a kick the rig only rises a little where it stands (a mark it carries, read at the
-  // kick) while it turns after the ball: any drift forward or across the pitch slides the
-  // goal off the picture's side at crosses and wide free kicks.
-  engine::Vector3 objetivoCamara{0, 0, 0};
+  // After a kick the rig drifts to its own place, read at the kick, raised by this: it only
+  // rises a little while it turns after the ball, as any drift forward or across the pitch
+  // slides the goal off the picture's side at crosses and wide free kicks.
   engine::Vector3 derivaCamara{0, 0.4f, 0};
   float campoVision = 70;
   float campoVisionCelebracion = 62;

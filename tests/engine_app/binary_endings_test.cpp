@@ -71,8 +71,7 @@ TEST_P(EarlyEnds, StoreThisRunsLeavingTime) {
     kill(game, GetParam().signal);
   }
   EXPECT_EQ(exitCodeOf(game), 0);
-  std::ifstream logFile(data / "log");
-  const std::string log(std::istreambuf_iterator<char>(logFile), {});
+  const std::string log = contentsOf(data / "log");
   const size_t quitAfter = log.find("quit after ");
   ASSERT_NE(quitAfter, std::string::npos) << log;
   EXPECT_LT(std::stoi(log.substr(quitAfter + 11)), 120) << "the run ended after the splash's two seconds";

@@ -4,6 +4,8 @@
 
 using namespace game_binary;
 
+// A damaged store in a folder the game may not write: it is left as it is, and the game
+// says so and stops rather than play on a store it cannot keep.
 TEST(GameBinary, ADamagedStoreThatCannotBeMovedAsideStopsTheGameWithAClearMessage) {
   const GameCopyForAnyone game;
   if (!game.unreachable.empty()) GTEST_SKIP() << game.unreachable;
@@ -142,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(HeadlessRuns, WhereTheLogGoes,
 
 namespace {
 
+// A disk already full at start: the game opens the career it can read, plays the script to its
+// end, and says once that nothing can be saved because the disk is full.
 TEST(GameBinary, OnADiskFullAtStartTheGamePlaysTheCareerItReads) {
   const test::FullDisk disk;
   if (!disk.mounted()) GTEST_SKIP() << "a small disk of its own needs root to mount a tmpfs";

@@ -28,9 +28,6 @@ TEST(GameBinary, AScriptThatIsNoFileIsRefusedAtOnce) {
   }
 }
 
-// A damaged store in a folder the game may not write: it is left as it is, and the game
-// says so and stops rather than play on a store it cannot keep.
-
 TEST(GameBinary, HelpPrintsTheOptionsAndTheScriptCommands) {
   FILE* out = popen(("\"" + std::string(GAME_BINARY) + "\" --help 2>/dev/null").c_str(), "r");
   ASSERT_TRUE(out);
@@ -55,9 +52,6 @@ TEST(GameBinary, AHeadlessScreenshotIsRefusedWithAClearMessage) {
   EXPECT_NE(errors.find("--screenshot needs a window"), std::string::npos) << errors;
   EXPECT_FALSE(std::filesystem::exists(data / "shot.png"));
 }
-
-// A disk already full at start: the game opens the career it can read, plays the script to its
-// end, and says once that nothing can be saved because the disk is full.
 
 TEST(GameBinary, OpensAWindowAndQuitsCleanly) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: the windowed run is covered under Xvfb";

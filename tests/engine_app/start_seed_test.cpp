@@ -7,6 +7,7 @@
 
 #include "engine/app/app_options.h"
 #include "engine/app/start_seed.h"
+#include "engine/base/whole_number.h"
 #include "engine/base/log.h"
 #include "engine/services/settings.h"
 #include "engine/scene/world.h"
@@ -32,7 +33,7 @@ TEST(StartSeed, OnlyWholeDecimalNumbersThatFitAreSeeds) {
                             {"0x10", std::nullopt},
                             {"1.5", std::nullopt},
                             {"seven", std::nullopt}};
-  for (const SeedCase& c : cases) EXPECT_EQ(engine::parseSeed(c.text), c.seed) << "'" << c.text << "'";
+  for (const SeedCase& c : cases) EXPECT_EQ(engine::wholeNumber<uint64_t>(c.text), c.seed) << "'" << c.text << "'";
 }
 
 TEST(StartSeed, TheCommandLineWinsOverTheSettingWhichWinsOverAFreshSeed) {

@@ -41,11 +41,9 @@ class CameraFraming : public match_test::PlayTest, public ::testing::WithParamIn
   // The goal's mouth: the foot of each post and the middle of the bar, seen under the match's
   // panels at the top of the screen, not behind them.
   ::testing::AssertionResult goalOnScreen() const {
-    const float underThePanels = engine::GameObject::find("CanvasPartido/PanelDisparo")
-                                     ->getComponent<engine::RectTransform>()
-                                     ->screenRect()
-                                     .y /
-                                 match_test::kHeight;
+    const float underThePanels =
+        engine::GameObject::find("CanvasPartido/PanelDisparo")->getComponent<engine::RectTransform>()->screenRect().y /
+        match_test::kHeight;
     for (const Vector3& p : {Vector3{-3.66f, 0, 0}, Vector3{3.66f, 0, 0}, Vector3{0, 2.44f, 0}}) {
       if (auto seen = onScreen("the goal's mouth", p); !seen) return seen;
       if (const Vector3 v = matchCamera().worldToViewportPoint(p); v.y > underThePanels)
@@ -118,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfPlay, CameraFraming,
                                            PlayCase{"chest_control_left", match_test::openPlayDraws(1, {0, -8, -20})},
                                            PlayCase{"wing_cross_right", match_test::openPlayDraws(2, {-9, 18})},
                                            PlayCase{"wing_cross_left", match_test::openPlayDraws(2, {-7, -18})},
-                                           PlayCase{"wing_cross_by_the_goal_line", match_test::openPlayDraws(2, {-5, -15.01})},
+                                           PlayCase{"wing_cross_by_the_goal_line",
+                                                    match_test::openPlayDraws(2, {-5, -15.01})},
                                            PlayCase{"bicycle_kick", match_test::openPlayDraws(5, {8, 2, -5})}),
                          [](const ::testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.what); });
 

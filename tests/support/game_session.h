@@ -115,11 +115,8 @@ class GameSession {
     running_ = false;
     ownedWorld_.reset();
   }
-  bool running() const { return running_; }
 
   engine::Services& services() { return *services_; }
-  // The open database of a folder, for reading what it holds between frames.
-  engine::SqliteDatabase& database() { return *database_; }
   GameManager& manager() { return *GameManager::Instance(); }
   std::string scene() { return world.scenes().activeName(); }
 
@@ -215,7 +212,6 @@ class GameSession {
   std::function<void()> afterEachFrame;
   // Sees the database of each run of a folder as soon as it is open, before the game starts.
   std::function<void(engine::SqliteDatabase&)> onOpened;
-  long framesRun = 0;
   std::string openError;
   std::string lastMissing;  // the last object a tap did not find
 
@@ -268,7 +264,6 @@ class GameSession {
     }
     world.step(kFrame);
     services_->pump(world.time().unscaledTime);
-    ++framesRun;
     if (afterEachFrame) afterEachFrame();
   }
   void rebuildWorld() {

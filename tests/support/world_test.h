@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <memory>
-#include <new>
 
 #include "engine/services/clock.h"
 #include "engine/services/services.h"
@@ -42,14 +41,6 @@ class WorldTest : public ::testing::Test {
   bool runUntil(
       Condition condition, double maxSeconds, Each beforeEachFrame = [] {}) {
     return runFramesUntil(condition, maxSeconds, kFrame, beforeEachFrame, [this] { seconds(kFrame); });
-  }
-
-  // A new run on the same services, as when the game starts again: the store keeps what the
-  // last run saved. The new world takes the old one's place, so `world` still names it.
-  void restartWorld() {
-    engine::World* old = ownedWorld_.get();
-    old->~World();
-    new (old) engine::World();
   }
 
   // The world goes before the fixture's own members, whose logs its teardown may still write.
