@@ -1,7 +1,7 @@
 #pragma once
-// What the season's and the shop's screens ask of the main-menu hub and of the top bar above
-// them. The hub (menu) and the top bar (shop) implement these; callers find the hub on
-// "PanelPrincipal" and reach the panels it holds as scene objects, by what they are.
+// What the season's and the shop's screens ask of the main-menu hub above them. The hub (menu)
+// implements it; callers find the hub on "PanelPrincipal" and reach the panels it holds as
+// scene objects, by what they are (the top bar's count-ups: core/reward_receivers.h).
 #include "core/menu_receivers.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/game_object.h"
@@ -49,14 +49,4 @@ class CareerHub : public MenuPlayButtonOwner {
   virtual void HideMenuJugador() = 0;
   virtual void ShowTutorialTienda() = 0;
   virtual engine::AudioClipPtr MusicaPrePartido() const = 0;
-};
-
-// The top bar's coin count-ups, on the hub's HubPanel::kTopBar.
-class CoinCountUps {
- public:
-  virtual ~CoinCountUps() = default;
-  // The salary count-up, after the bar froze the counter at the match's end.
-  virtual void HacerAnimacionCobrar() = 0;
-  // A count-up of `dinero` coins already added to the balance.
-  virtual void HacerAnimacionCobrarEvento(int dinero) = 0;
 };

@@ -28,7 +28,10 @@ std::string clubName(const LeagueTable& league, int row) {
 void PantallaDeCarga::Show(int escena) {
   GameManager* manager = GameManager::Instance();
   if (!manager) return;
-  if (manager->entrPotencia || manager->entrPrecision || manager->entrResistencia) {
+  const bool training = manager->entrPotencia || manager->entrPrecision || manager->entrResistencia;
+  setActive(tarjetaPartido, !training);
+  setActive(tarjetaEntreno, training);
+  if (training) {
     setText(local, " ");
     setText(visitante, " ");
   } else {

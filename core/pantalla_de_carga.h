@@ -1,6 +1,7 @@
 #pragma once
 // The main menu's loading panel before a match or a training: the two clubs of the next
-// match (blank for a training) and a random tip, then the scene after a short wait.
+// match on its card (blank for a training, whose own card stands in its place) and a random
+// tip, then the scene after a short wait.
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 
@@ -18,6 +19,7 @@ class PantallaDeCarga : public engine::Behaviour {
   engine::Ref<engine::Text> tips, local, visitante;
   float tiempoEspera = 2;
   engine::Ref<engine::GameObject> cargar;
+  engine::Ref<engine::GameObject> tarjetaPartido, tarjetaEntreno;  // optional
 
   void Show(int escena);
 

@@ -12,10 +12,11 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
+#include "core/extensions/string_extensions.h"
 #include "engine/base/log.h"
 #include "engine/services/json_record.h"
-#include "engine/text/utf8.h"
 
 template <class Owner, class Number>
 struct StoredRange {
@@ -42,13 +43,6 @@ constexpr StoredTextCap<Owner> storedTextCap(std::string_view name, std::string 
   return {name, member, characters};
 }
 
-// The bytes that the first `characters` characters of a text take.
-inline size_t bytesOfFirstCharacters(std::string_view text, size_t characters) {
-  size_t at = 0;
-  for (size_t n = 0; n < characters && at < text.size(); ++n) at += engine::decodeUtf8(text, at).length;
-  return at;
-}
-
 template <class Number>
 std::string storedNumberText(Number value) {
   if constexpr (std::is_floating_point_v<Number>) {
@@ -64,12 +58,12 @@ std::string storedNumberText(Number value) {
 template <class Owner>
 void KeepInCap(Owner& record, const StoredTextCap<Owner>& cap, std::string_view key) {
   std::string& text = record.*(cap.member);
-  const size_t kept = bytesOfFirstCharacters(text, cap.characters);
-  if (kept == text.size()) return;
+  std::string kept = Extensions::System::String::StringExtensions::Truncate(text, static_cast<int>(cap.characters));
+  if (kept.size() == text.size()) return;
   engine::log::warning("stored '" + std::string(key) + "' has a " + std::string(cap.name) + " longer than " +
                        std::to_string(cap.characters) + " characters; it is read as its first " +
                        std::to_string(cap.characters));
-  text.resize(kept);
+  text = std::move(kept);
 }
 
 // Brings every listed member of a record read under `key` into its range or cap.

@@ -70,10 +70,7 @@ std::string upperName(const LeagueTable& league, int slot) {
 
 }  // namespace
 
-MainMenuManager* MainMenuManager::Find() {
-  engine::GameObject* hub = engine::GameObject::find(kObjectName);
-  return hub ? hub->getComponent<MainMenuManager>() : nullptr;
-}
+MainMenuManager* MainMenuManager::Find() { return dynamic_cast<MainMenuManager*>(CareerHub::Find()); }
 
 // ---- Building the menu ----------------------------------------------------------------
 

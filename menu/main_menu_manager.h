@@ -37,7 +37,6 @@ class TeamsInfo;
 
 class MainMenuManager : public engine::Behaviour, public CareerHub {
  public:
-  static constexpr const char* kObjectName = "PanelPrincipal";
   // The hub of the open main menu, or nothing elsewhere.
   static MainMenuManager* Find();
 

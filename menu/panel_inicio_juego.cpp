@@ -72,9 +72,9 @@ void PanelInicioJuego::fillOffer(Oferta& slot, int key) {
   ShowKitIcon(slot.team.get(), TeamsDB::GetTeamLocalEquip("equipLocal", k).value_or(""));
 }
 
-void PanelInicioJuego::ButtonOk() {
+bool PanelInicioJuego::ButtonOk() {
   GameManager* manager = GameManager::Instance();
-  if (!manager) return;
+  if (!manager) return false;
   ::GamePersistentData& record = manager->GamePersistentData();
   if (veces == 0) {
     // The field keeps the name within its limit; spaces around it are not part of it.
@@ -83,15 +83,15 @@ void PanelInicioJuego::ButtonOk() {
     if (inputDorsal) inputDorsal->setActive(true);
     if (mensajeDeInput) mensajeDeInput->setText(GameText("Inicio.Dorsal"));
     veces = 1;
-    return;
+    return false;
   }
-  if (veces != 1) return;
+  if (veces != 1) return false;
   const std::optional<DorsalDigits> digits = ParseDorsal(trimmed(dorsal ? dorsal->text() : ""));
   if (!digits) {
     // No number to put on the shirt: the step asks again.
     if (dorsal) dorsal->setText("");
     if (mensajeDeInput) mensajeDeInput->setText(GameText("Inicio.Dorsal"));
-    return;
+    return true;
   }
   record.DorsalDerecha(digits->derecha);
   record.DorsalIzquierda(digits->izquierda);
@@ -99,6 +99,7 @@ void PanelInicioJuego::ButtonOk() {
   if (creacionPersonaje) creacionPersonaje->Show();
   if (bienvenida)
     bienvenida->setText(GameTextUpper("Menu.Inicio.Bienvenido") + engine::toUpper(record.Nombre()) + "\n \n \n");
+  return false;
 }
 
 void PanelInicioJuego::GuardarDataEquipos() {

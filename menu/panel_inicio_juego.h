@@ -50,7 +50,8 @@ class PanelInicioJuego : public engine::Behaviour {
 
   static constexpr int kSalarioInicial = 20;
 
-  void ButtonOk();
+  // The name, then the shirt number; true when the number was refused and is asked again.
+  bool ButtonOk();
   void EquiposInteresados();
   void GuardarDataEquipos();
   void BotonEquipo1();  // Spain

@@ -11,7 +11,6 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "scenes/ui/shown_while_filled.h"
 #include "scenes/ui_builder.h"
 
 namespace scenes {
@@ -46,7 +45,8 @@ void buildLoadingPanel(engine::Transform& canvas) {
                [] { return ui::iconTexture(assets::textures::Icon::Training); });
   ui::title("Titulo", training.transform(), {{0.5f, 0}, {nameWidth, 120}, {0, ui::kMargin + 60}}, "Entrenos.Titulo");
   training.gameObject().setActive(false);
-  ui::showWhileFilled(panel.gameObject(), *screen.local, match.gameObject(), &training.gameObject());
+  screen.tarjetaPartido = &match.gameObject();
+  screen.tarjetaEntreno = &training.gameObject();
   // A tip beneath, on its own card.
   ui::card("TarjetaConsejo", panel.transform(), {{0.5f, 0.2f}, {ui::kContentWidth, 340}, {0, 0}});
   ui::lazyIcon("IconoConsejo", panel.transform(), {{0.5f, 0.2f}, {72, 72}, {0, 170 - ui::kMargin - 36}},

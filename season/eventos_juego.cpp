@@ -5,6 +5,7 @@
 #include <string>
 
 #include "career/hub_receivers.h"
+#include "core/reward_receivers.h"
 #include "career/panel_no_energia.h"
 #include "core/button_click.h"
 #include "core/game_manager.h"
@@ -180,8 +181,8 @@ void EventosJuego::toPreMatch() {
 void EventosJuego::BotonAceptar() {
   if (answered_ || !GameManager::Instance()) return;
   PlayButtonClick();
-  CoinCountUps* topBar = nullptr;
-  if (CareerHub* hub = CareerHub::Find()) topBar = hub->Panel<CoinCountUps>(HubPanel::kTopBar);
+  CoinRewardReceiver* topBar = nullptr;
+  if (CareerHub* hub = CareerHub::Find()) topBar = hub->Panel<CoinRewardReceiver>(HubPanel::kTopBar);
   switch (eventAleatorio) {
     case kMaletin:
       GameManager::Instance()->maletin = true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "career/hub_receivers.h"
+#include "core/reward_receivers.h"
 #include "career/panel_pop_up.h"
 #include "core/button_click.h"
 #include "core/game_manager.h"
@@ -101,8 +102,9 @@ int drawApart(int from, int to, std::initializer_list<int> taken) {
 
 // The division of the country's tables that holds the club, or 0.
 int divisionHolding(const std::string& pais, int key) {
+  GameManager& gm = *GameManager::Instance();
   for (int division = 1; division <= 3; ++division)
-    if (const LeagueTable* table = GameManager::Instance()->Liga(pais, division))
+    if (const LeagueTable* table = gm.Liga(pais, division))
       for (const TeamsInfo& row : *table)
         if (row.key == key) return division;
   return 0;
@@ -111,15 +113,17 @@ int divisionHolding(const std::string& pais, int key) {
 // The player's league becomes rows of its own: rearranging the stored leagues must leave the
 // final table of the season just played on screen and in the saves until the choice is made.
 void keepFinalTable() {
+  GameManager& gm = *GameManager::Instance();
   LeagueTable own;
-  for (int i = 0; i < LeagueTable::kRows; ++i) own[i] = GameManager::Instance()->ligaJugador[i];
-  GameManager::Instance()->ligaJugador = own;
+  for (int i = 0; i < LeagueTable::kRows; ++i) own[i] = gm.ligaJugador[i];
+  gm.ligaJugador = own;
 }
 
 }  // namespace
 
 TeamsInfo* FinLiga::club() const {
-  return RowAtSlot(GameManager::Instance()->ligaJugador, GameManager::Instance()->GamePersistentData().Team());
+  GameManager& gm = *GameManager::Instance();
+  return RowAtSlot(gm.ligaJugador, gm.GamePersistentData().Team());
 }
 
 void FinLiga::save() { SaveFinTemporada(engine::services().store(), guardada_); }
@@ -284,12 +288,14 @@ void FinLiga::CalcularResultadosOtrasLigas(int division, const std::string& pais
 void FinLiga::rememberMoves() {
   guardada_.movimientos = true;
   for (const MovedName& m : kMovedNames) guardada_.*m.stored = nameOf(this->*m.text);
-  for (const MovedKey& m : kMovedKeys) guardada_.*m.stored = GameManager::Instance()->*m.key;
+  GameManager& gm = *GameManager::Instance();
+  for (const MovedKey& m : kMovedKeys) guardada_.*m.stored = gm.*m.key;
 }
 
 void FinLiga::recallMoves() {
   for (const MovedName& m : kMovedNames) setText(this->*m.text, guardada_.*m.stored);
-  for (const MovedKey& m : kMovedKeys) GameManager::Instance()->*m.key = guardada_.*m.stored;
+  GameManager& gm = *GameManager::Instance();
+  for (const MovedKey& m : kMovedKeys) gm.*m.key = guardada_.*m.stored;
 }
 
 // ---- Screen 3 ------------------------------------------------------------------------
@@ -446,7 +452,8 @@ void FinLiga::closeIntoTheNextSeason() {
   if (engine::GameObject* play = mainmenu->PlayButton()) play->setActive(true);
   if (engine::GameObject* bar = mainmenu->PanelObject(HubPanel::kTopBar)) {
     bar->setActive(true);
-    if (auto* counts = bar->getComponent<CoinCountUps>(); counts && sueldoPorCobrar) counts->HacerAnimacionCobrar();
+    if (auto* counts = bar->getComponent<CoinRewardReceiver>(); counts && sueldoPorCobrar)
+      counts->HacerAnimacionCobrar();
   }
   sueldoPorCobrar = false;
 }

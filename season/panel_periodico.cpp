@@ -3,6 +3,7 @@
 #include <string>
 
 #include "career/hub_receivers.h"
+#include "core/reward_receivers.h"
 #include "core/game_manager.h"
 #include "core/game_text.h"
 #include "engine/scene/game_object.h"
@@ -122,7 +123,7 @@ void PanelPeriodico::backToTheMenu() {
   GameManager* manager = GameManager::Instance();
   if (!hub || !manager) return;
   hub->MostrarBotones();
-  if (auto* topBar = hub->Panel<CoinCountUps>(HubPanel::kTopBar)) topBar->HacerAnimacionCobrar();
+  if (auto* topBar = hub->Panel<CoinRewardReceiver>(HubPanel::kTopBar)) topBar->HacerAnimacionCobrar();
   if (engine::GameObject* play = hub->PlayButton()) play->setActive(true);
   const ::GamePersistentData& record = manager->GamePersistentData();
   if (record.Tutorial() && !record.TutorialTienda()) hub->ShowTutorialTienda();

@@ -69,8 +69,7 @@ void setBonus(engine::GameObject& button, const EquipInfo& item) {
 // The shop's catalogue entry of that kind and index: the source of boots textures and hair
 // models.
 const EquipInfo* catalogueEntry(std::vector<EquipInfo> Equipamiento::*list, int i) {
-  CareerHub* hub = CareerHub::Find();
-  PanelTienda* tienda = hub ? hub->Panel<PanelTienda>(HubPanel::kTienda) : nullptr;
+  PanelTienda* tienda = PanelTienda::OfHub();
   Equipamiento* shop = tienda ? tienda->equipo.get() : nullptr;
   if (!shop || i < 0 || static_cast<size_t>(i) >= (shop->*list).size()) return nullptr;
   return &(shop->*list)[i];
@@ -185,14 +184,13 @@ void PanelEquipamiento::equipWithBonuses(bool boots, int i) {
     EquipInfo& chosen = owned[j];
     chosen.equipado = true;
     paintButton(buttonAt(buttons, j), kEquipado);
+    moveBonuses(record, chosen, +1);
     if (boots) {
       const EquipInfo* entry = catalogueEntry(&Equipamiento::botas, i);
       record.Botas(textureName(entry ? entry->textura : chosen.textura));
+      if (jugador && jugador->cuerpo) footballer::DressBoots(*jugador->cuerpo, record.Botas());
+      refreshPhoto();  // the hub's photo wears them too, at once
     }
-    moveBonuses(record, chosen, +1);
-    if (boots && jugador && jugador->cuerpo) footballer::DressBoots(*jugador->cuerpo, record.Botas());
-    // The hub's photo wears them too, at once.
-    if (boots) refreshPhoto();
     manager->AnalyticsEquipamiento(boots ? "Botas" : "Accesorio", chosen.name);
   }
 }

@@ -136,6 +136,11 @@ PanelTienda::Section PanelTienda::section(Kind kind) const {
   return {};
 }
 
+PanelTienda* PanelTienda::OfHub() {
+  CareerHub* hub = CareerHub::Find();
+  return hub ? hub->Panel<PanelTienda>(HubPanel::kTienda) : nullptr;
+}
+
 // ---- Entries -------------------------------------------------------------------------
 
 void PanelTienda::enter(float crossFade) {

@@ -19,6 +19,9 @@ class Lujo;
 
 class PanelTienda : public engine::Behaviour {
  public:
+  // The hub's shop panel, or null away from the main menu.
+  static PanelTienda* OfHub();
+
   // Where ResetPos puts the main buttons (local heights).
   static constexpr float kAlturaEquipamiento = 550, kAlturaBebidas = 183.125f, kAlturaLujo = -183.125f;
 

@@ -16,7 +16,7 @@ class Text;
 }
 class PanelTienda;
 
-class TopBar : public engine::Behaviour, public CoinRewardReceiver, public CoinCountUps {
+class TopBar : public engine::Behaviour, public CoinRewardReceiver {
  public:
   static constexpr int kEnergiaLlena = 15;
 

@@ -17,12 +17,6 @@ constexpr float kVelocidadOcultarMenu = 1;
 constexpr int kMenuJugador = 1;
 constexpr int kPasos = 8;
 
-// The hub's shop panel, or null away from the main menu.
-PanelTienda* shop() {
-  CareerHub* hub = CareerHub::Find();
-  return hub ? hub->Panel<PanelTienda>(HubPanel::kTienda) : nullptr;
-}
-
 template <class T>
 T* childOf(engine::GameObject* panel, const char* name) {
   engine::Transform* found = panel ? panel->transform().find(name) : nullptr;
@@ -101,14 +95,14 @@ void TutorialTienda::Boton1() {
   advance(0, [] {
     CareerHub* mainmenu = CareerHub::Find();
     if (!mainmenu) return;
-    if (auto* tienda = mainmenu->Panel<PanelTienda>(HubPanel::kTienda)) tienda->ShowDesdeMainMenu();
+    if (PanelTienda* tienda = PanelTienda::OfHub()) tienda->ShowDesdeMainMenu();
     mainmenu->OcultarBotones(kVelocidadOcultarMenu);
   });
 }
 
 void TutorialTienda::Boton0() {
   advance(1, [] {
-    if (PanelTienda* tienda = shop()) tienda->BotonEquipamiento();
+    if (PanelTienda* tienda = PanelTienda::OfHub()) tienda->BotonEquipamiento();
   });
 }
 
@@ -123,7 +117,7 @@ void TutorialTienda::Boton2() {
       record.Coins(record.Coins() + kRegalo);
       record.RegaloTienda(true);
     }
-    PanelTienda* tienda = shop();
+    PanelTienda* tienda = PanelTienda::OfHub();
     if (Equipamiento* equipo = tienda ? tienda->equipo.get() : nullptr) equipo->ComprarBota(kPrimerasBotas);
     // Stored with the gift even where nothing was bought (the boots owned already).
     if (gift) manager->SaveData();

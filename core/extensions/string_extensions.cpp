@@ -117,10 +117,10 @@ std::string StringExtensions::Reverse(std::string_view s) {
 }
 
 std::string StringExtensions::Truncate(std::string_view s, int charCount) {
-  const std::vector<size_t> starts = characterStarts(s);
-  if (charCount < 0) charCount = 0;
-  return static_cast<size_t>(charCount) >= starts.size() - 1 ? std::string(s)
-                                                             : std::string(s.substr(0, starts[charCount]));
+  // Walks only the characters kept: a stored text far over its cap is not decoded whole.
+  size_t at = 0;
+  for (int n = 0; n < charCount && at < s.size(); ++n) at += engine::decodeUtf8(s, at).length;
+  return std::string(s.substr(0, at));
 }
 
 std::vector<std::string> StringExtensions::SplitAndTrim(std::string_view s, std::string_view separatorChars, int count,

@@ -106,12 +106,8 @@ void buildNameCard(engine::Transform& screen, PanelInicioJuego& panel) {
   engine::Ref<engine::Text> prompt(panel.mensajeDeInput.get());
   look::button("BotonOk", c, {{0.5f, 0}, {760, 160}, {0, 48 + 80}}, look::kPrimary, "Menu.Continuar",
                [ref, numberBox, prompt] {
-                 if (!ref) return;
-                 const bool askingNumber = ref->veces == 1;
-                 ref->ButtonOk();
-                 // Still asking after a Continue: the number was refused, and the field says so.
-                 if (askingNumber && ref->veces == 1 && ref->panelNombre && ref->panelNombre->activeSelf())
-                   markField(numberBox, prompt, true);
+                 // A refused number: the field says so.
+                 if (ref && ref->ButtonOk()) markField(numberBox, prompt, true);
                });
   number.onValueChanged.add([numberBox, prompt](const std::string&) { markField(numberBox, prompt, false); });
   panel.panelNombre = &card.gameObject();

@@ -8,6 +8,8 @@
 
 namespace scenes::ui {
 
+namespace {
+
 void colourChanges(engine::Text& text) {
   text.paragraphColors.clear();
   const std::string& value = text.text();
@@ -22,12 +24,13 @@ void colourChanges(engine::Text& text) {
   }
 }
 
+}  // namespace
+
 void ChangeColours::onLateFrame() {
   engine::Text* text = gameObject().getComponent<engine::Text>();
-  if (!text || (done_ && text->text() == coloured_)) return;
+  if (!text || text->text() == coloured_) return;
   colourChanges(*text);
   coloured_ = text->text();
-  done_ = true;
 }
 
 }  // namespace scenes::ui

@@ -2,6 +2,7 @@
 // Colours a text of changes by their sign, line by line, whatever writes it: a line that
 // starts with "+" in the good green, one that starts with "-" in the bad red, any other in
 // the text's own colour (white for a neutral figure).
+#include <optional>
 #include <string>
 
 #include "engine/scene/behaviour.h"
@@ -18,11 +19,7 @@ class ChangeColours : public engine::Behaviour {
   void onLateFrame() override;
 
  private:
-  std::string coloured_;
-  bool done_ = false;
+  std::optional<std::string> coloured_;  // the text last coloured
 };
-
-// The colours of the text's lines, as ChangeColours gives them.
-void colourChanges(engine::Text& text);
 
 }  // namespace scenes::ui

@@ -26,6 +26,8 @@ class FakeEndScreen : public engine::Behaviour, public DoubleSalaryReceiver {
 class FakeTopBar : public engine::Behaviour, public CoinRewardReceiver {
  public:
   void HacerAnimacionCobrarVideoAd(int dinero) override { counted.push_back(dinero); }
+  void HacerAnimacionCobrarEvento(int) override {}
+  void HacerAnimacionCobrar() override {}
   std::vector<int> counted;
 };
 
