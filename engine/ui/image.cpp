@@ -51,11 +51,12 @@ void Image::draw(const UiElement& element, UiPainter& painter) {
     drawSliced(element, painter, grown, shadow.sprite, shadow.borderScale, shadowShade);
   }
   Color shade = UiPainter::shade(*this, element);
-  if (type == Type::Filled && fillMethod != FillMethod::Radial360 && sprite.texture && !sprite.border.empty()) {
+  const bool sliceable = sprite.texture && !sprite.border.empty();
+  if (type == Type::Filled && fillMethod != FillMethod::Radial360 && sliceable) {
     drawSliced(element, painter, linearFillRect(r), sprite, borderScale, shade);
   } else if (type == Type::Filled) {
     drawFilled(element, painter, shade);
-  } else if (type == Type::Sliced && sprite.texture && !sprite.border.empty()) {
+  } else if (type == Type::Sliced && sliceable) {
     drawSliced(element, painter, r, sprite, borderScale, shade);
   } else {
     painter.rect(element, r, sprite.uvMin(), sprite.uvMax(), shade, sprite.texture);
@@ -63,12 +64,12 @@ void Image::draw(const UiElement& element, UiPainter& painter) {
 }
 
 Rect2D Image::linearFillRect(const Rect2D& r) const {
-  if (fillMethod == FillMethod::Vertical) {
-    const float height = r.height * fillAmount_;
-    return {r.x, fillOrigin == FillOrigin::Top ? r.y + r.height - height : r.y, r.width, height};
-  }
-  const float width = r.width * fillAmount_;
-  return {fillOrigin == FillOrigin::Right ? r.x + r.width - width : r.x, r.y, width, r.height};
+  // A linear fill is one rectangle of the unit square, or none at all.
+  const FillShape shape = fillShape(fillMethod, fillOrigin, fillClockwise, fillAmount_);
+  if (shape.count == 0) return {r.x, r.y, 0, 0};
+  const FillPiece& piece = shape.pieces[0];
+  return {r.x + piece.a.x * r.width, r.y + piece.a.y * r.height, (piece.b.x - piece.a.x) * r.width,
+          (piece.b.y - piece.a.y) * r.height};
 }
 
 void Image::drawFilled(const UiElement& element, UiPainter& painter, Color shade) {

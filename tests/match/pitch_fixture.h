@@ -23,7 +23,6 @@ class PitchTest : public test::GameTest {
  public:
   enum class Outcome { Goal, Saved, Wide };
 
-  static constexpr int kMatchScene = 4;
   static constexpr float kGravity = 9.81f;
   static constexpr engine::Vector3 kPenaltySpot{0, 0.11f, -9};
 

@@ -126,7 +126,6 @@ class PlayTest : public test::GameTest {
     return runUntil([&] { return sim->tiempo > before; }, 1);
   }
 
-  static constexpr int kMatchScene = 4;
   MatchSimulation* sim = nullptr;
   Pelota* ball = nullptr;
   ShootGestureListener* listener = nullptr;

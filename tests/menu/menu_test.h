@@ -16,7 +16,6 @@ class MenuTest : public GameTest {
     world.loadNow(kMainMenuScene);
     frames(3);
   }
-  static constexpr int kMainMenuScene = 2;
   // Name, shirt number, the look as it first shows, and the offer of screen slot `slot`.
   void startCareer(const std::string& name, const std::string& number, int slot) {
     type("PanelNombre/InputNombre", name);

@@ -28,7 +28,7 @@ class ShopScreensSmoke : public test::WindowShotTest<>, public ::testing::WithPa
   void openMenu(int coins) {
     saveStartedCareer();
     manager().GamePersistentData().Coins(coins);
-    world.loadNow(2);
+    world.loadNow(kMainMenuScene);
     frames(3);
   }
   MainMenuManager& hub() { return *MainMenuManager::Find(); }

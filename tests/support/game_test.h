@@ -19,6 +19,8 @@ namespace test {
 class GameTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = GameSession::kFrame;
+  // The game's scenes as its build list numbers them.
+  static constexpr int kMainMenuScene = 2, kMatchScene = 4;
 
   GameTest() {
     services.settings().set(engine::setting::kLanguage, "English");

@@ -48,7 +48,6 @@ class TrainingScene : public test::TrainingTest {
     ASSERT_TRUE(runUntilScene("MainMenu", 10));
     frames(3);
   }
-  static constexpr int kMatchScene = 4;
   static constexpr Vector3 kCorners[] = {{2.6f, 0.9f, 0}, {-2.4f, 1.6f, 0}, {0.8f, 0.4f, 0}};
 };
 
